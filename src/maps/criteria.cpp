@@ -1,0 +1,5 @@
+#include "maps/maps.h"
+
+namespace maps {
+
+}  // namespace maps

@@ -1,0 +1,99 @@
+// The map-file core: reading a map's header, its status, renaming it to a
+// status, and testing it against search criteria. Standard library only.
+//
+// Texts are bytes as they stand in the file (map files are 8-bit text), and
+// file names are bytes as on disk, resolved against the current directory.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace maps {
+
+// The four texts a map's header gives, untrimmed where the reading rules say so.
+struct MapHeader {
+    std::string name;
+    std::string theater;
+    std::string width;
+    std::string height;
+};
+
+enum class MapStatus { Enabled, Disabled };
+
+// Every failure of the core; what() names the file (or pattern) and the reason.
+class MapError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// --- Reading -----------------------------------------------------------------
+
+// Reads the name, theater, width and height lines of a map file.
+MapHeader ReadMapHeader(const std::string& fileName);
+
+// "SNOW" -> "Snow". Throws MapError for an empty theater.
+std::string TerrainCaption(std::string_view theater);
+
+// "96", "64" -> "96x64".
+std::string SizeText(std::string_view width, std::string_view height);
+
+// " (Small)", " (Medium)", " (Large)", " (Huge)" or " (Unknown)".
+std::string SizeClassSuffix(std::string_view sizeText);
+
+// Enabled when the name ends in "mpr" exactly, Disabled otherwise.
+MapStatus StatusOf(std::string_view fileName);
+
+// --- The folder ----------------------------------------------------------------
+
+// The map files of a folder: names ending ".mpr" or ".mps" in any case,
+// sorted by their bytes. Throws MapError when the folder cannot be read.
+std::vector<std::string> ListMapFiles(const std::string& folder);
+
+// The length of a file in bytes. Throws MapError when it cannot be taken.
+std::uintmax_t MapFileSize(const std::string& fileName);
+
+// The whole content of a regular file, refused with MapError beyond maxBytes.
+std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
+
+// --- Renaming ------------------------------------------------------------------
+
+// The name without its last three characters, followed by "mpr" or "mps".
+// Throws MapError for a name shorter than three characters.
+std::string NameForStatus(std::string_view fileName, MapStatus status);
+
+// Renames the file to NameForStatus and returns the new name; never replaces
+// an existing file. Throws MapError naming the file and the reason.
+std::string SetMapStatus(const std::string& fileName, MapStatus status);
+
+// Renames every listed map's other-status name to the wanted status,
+// ignoring each failure.
+void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status);
+
+// --- Matching ------------------------------------------------------------------
+
+struct SearchCriteria {
+    std::string namePattern = "*";
+    bool temperate = true;
+    bool snow = true;
+    bool interior = true;
+    bool small = true;
+    bool mediumTall = true;
+    bool mediumWide = true;
+    bool large = true;
+    bool huge = true;
+};
+
+// Throws MapError naming the pattern when it is not a valid pattern.
+void CheckPattern(std::string_view pattern);
+
+// Whole-text wildcard match: ? * # [list] [!list]. Throws MapError for an
+// invalid pattern, whatever the text.
+bool WildcardMatch(std::string_view text, std::string_view pattern);
+
+// The name, terrain and size tests, in that order.
+bool MatchesCriteria(const MapHeader& header, const SearchCriteria& criteria);
+
+}  // namespace maps

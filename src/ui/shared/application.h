@@ -1,0 +1,5 @@
+#pragma once
+
+// Name, version, icon and font shared by the program and its tests, so the
+// tests see the windows exactly as a user does. Call once after QApplication.
+void SetUpApplication();

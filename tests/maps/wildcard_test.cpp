@@ -1,0 +1,3 @@
+#include "maps/maps.h"
+
+#include <gtest/gtest.h>
