@@ -1,6 +1,7 @@
 #include "shared/application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 
 void SetUpApplication()
@@ -9,4 +10,10 @@ void SetUpApplication()
     QApplication::setApplicationName("Quellmir");
     QApplication::setApplicationVersion("1.00");
     QApplication::setWindowIcon(QIcon(":/quellmir.svg"));
+
+    // The windows have fixed layouts; a condensed face at this size is the
+    // largest with which every caption fits its control.
+    QFont font("DejaVu Sans Condensed");
+    font.setPixelSize(10);
+    QApplication::setFont(font);
 }
