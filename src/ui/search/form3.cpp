@@ -1,9 +1,121 @@
 #include "search/form3.h"
 
-#include "main/form1.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shared/centre_on_screen.h"
+#include "shared/program_activation.h"
+#include "shared/twips.h"
+
+namespace {
+
+// Controls are laid out as the twips of their container say.
+template <typename Control>
+Control* Place(QWidget* container, const char* name, int left, int top, int width, int height)
+{
+    auto* control = new Control(container);
+    control->setObjectName(name);
+    control->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    return control;
+}
+
+QGroupBox* Frame(QWidget* container, const char* name, const QString& caption, int left, int top,
+                 int width, int height)
+{
+    auto* frame = Place<QGroupBox>(container, name, left, top, width, height);
+    frame->setTitle(caption);
+    return frame;
+}
+
+template <typename Button>
+Button* Captioned(QWidget* container, const char* name, const QString& caption, int left, int top,
+                  int width, int height)
+{
+    auto* button = Place<Button>(container, name, left, top, width, height);
+    button->setText(caption);
+    return button;
+}
+
+}  // namespace
 
 Form3::Form3(Form1& mainWindow, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , mainWindow_(mainWindow)
 {
+    setWindowTitle("Map Search");
+    setFixedSize(Twips(6375), Twips(2175));
+    BuildControls();
+    SetInitialValues();
+
+    auto* activation = new ProgramActivation(*this);
+    connect(activation, &ProgramActivation::activated, this, [this] { CentreOnScreen(*this); });
+    connect(command1_, &QPushButton::clicked, this, &Form3::Search);
+}
+
+void Form3::BuildControls()
+{
+    frame1_ = Frame(this, "Frame1", "Search by map name...", 120, 120, 2055, 615);
+    text1_ = Place<QLineEdit>(frame1_, "Text1", 120, 240, 1815, 285);
+
+    frame4_ = Frame(this, "Frame4", "Display...", 120, 840, 2055, 855);
+    option1_ = Captioned<QRadioButton>(frame4_, "Option1", "First match only", 120, 240, 1815, 255);
+    option2_ = Captioned<QRadioButton>(frame4_, "Option2", "All matches", 120, 480, 1215, 255);
+
+    frame3_ = Frame(this, "Frame3", "Search by size...", 2280, 120, 1815, 1575);
+    check4_ = Captioned<QCheckBox>(frame3_, "Check4", "Small (64x64)", 120, 240, 1575, 255);
+    check5_ = Captioned<QCheckBox>(frame3_, "Check5", "Medium (64x126)", 120, 480, 1575, 255);
+    check6_ = Captioned<QCheckBox>(frame3_, "Check6", "Medium (126x64)", 120, 720, 1575, 255);
+    check7_ = Captioned<QCheckBox>(frame3_, "Check7", "Large (96x96)", 120, 960, 1575, 255);
+    check8_ = Captioned<QCheckBox>(frame3_, "Check8", "Huge (126x126)", 120, 1200, 1575, 255);
+
+    frame2_ = Frame(this, "Frame2", "Search by terrain...", 4200, 120, 2055, 1095);
+    check1_ = Captioned<QCheckBox>(frame2_, "Check1", "Temperate", 120, 240, 1095, 255);
+    check2_ = Captioned<QCheckBox>(frame2_, "Check2", "Snow", 120, 480, 1095, 255);
+    check3_ = Captioned<QCheckBox>(frame2_, "Check3", "Interior", 120, 720, 1095, 255);
+
+    command1_ = Captioned<QPushButton>(this, "Command1", "Search", 4200, 1320, 2055, 375);
+
+    progressBar1_ = Place<QProgressBar>(this, "ProgressBar1", 120, 1800, 6135, 255);
+    progressBar1_->setRange(0, 100);
+    progressBar1_->setTextVisible(false);
+
+    QWidget* const order[] = {text1_, option1_, option2_, check4_, check5_, check6_,
+                               check7_, check8_, check1_, check2_, check3_, command1_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    progressBar1_->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form3::SetInitialValues()
+{
+    text1_->setText("*");
+    option1_->setChecked(true);
+    for (QCheckBox* check : {check1_, check2_, check3_, check4_, check5_, check6_, check7_, check8_})
+        check->setChecked(true);
+    command1_->setEnabled(true);
+    progressBar1_->setValue(0);
+    focusNameBoxOnShow_ = true;
+}
+
+void Form3::reject()
+{
+    // Escape and the frame's close button close the window; a window opened
+    // afresh starts from the initial values.
+    SetInitialValues();
+    QDialog::reject();
+}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (focusNameBoxOnShow_) {
+        text1_->setFocus();
+        focusNameBoxOnShow_ = false;
+    }
 }

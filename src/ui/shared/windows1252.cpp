@@ -23,3 +23,25 @@ QString FromWindows1252(std::string_view bytes)
     }
     return text;
 }
+
+std::string ToWindows1252(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        char byte = '\0';
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            byte = static_cast<char>(code);
+        } else {
+            for (int i = 0; i < 32; ++i) {
+                if (kHighControls[i] == code) {
+                    byte = static_cast<char>(0x80 + i);
+                    break;
+                }
+            }
+        }
+        bytes.push_back(byte);
+    }
+    return bytes;
+}
