@@ -1,9 +1,103 @@
 #include "viewer/form2.h"
 
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <exception>
+#include <string>
+
 #include "main/form1.h"
+#include "maps/maps.h"
+#include "shared/centre_on_screen.h"
+#include "shared/file_names.h"
+#include "shared/program_activation.h"
+#include "shared/twips.h"
+#include "shared/windows1252.h"
+
+namespace {
+
+// Beyond this a file is no map, and loading it would freeze the program.
+constexpr std::uintmax_t kMaxMapTextBytes = 64 * 1024 * 1024;
+
+// Map files come with CR, LF or CRLF line endings, sometimes mixed.
+QString WithLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
 
 Form2::Form2(Form1& mainWindow, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , mainWindow_(mainWindow)
 {
+    setWindowTitle(tr("Quellmir: Source code for map <untitled>."));
+
+    auto* menuBar = new QMenuBar(this);
+    // A top-level entry with no menu: a click on it triggers the action.
+    QAction* exitAction = menuBar->addAction(tr("Click here to exit back to the Quellmir"));
+    exitAction->setObjectName("EX");
+    connect(exitAction, &QAction::triggered, this, &QWidget::hide);
+
+    // Read-only, since edits are never written back; still selectable so that
+    // parts of a map can be copied.
+    textView_ = new QPlainTextEdit(this);
+    textView_->setObjectName("RichTextBox1");
+    textView_->setReadOnly(true);
+    textView_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Map text is line-oriented: wrapping would show one line as several.
+    textView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixedPitch.setPixelSize(QFontInfo(font()).pixelSize());
+    textView_->setFont(fixedPitch);
+    textView_->setFixedSize(Twips(6735), Twips(2655));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(textView_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(new ProgramActivation(*this), &ProgramActivation::activated, this, &Form2::OnActivated);
+}
+
+void Form2::OnActivated()
+{
+    CentreOnScreen(*this);
+    setWindowTitle(tr("Quellmir: Source code for map \"%1.\"").arg(mainWindow_.DisplayedMapName()));
+
+    const std::string fileName = mainWindow_.SelectedMapName();
+    QString text;
+    try {
+        text = WithLineFeeds(FromWindows1252(maps::ReadMapText(fileName, kMaxMapTextBytes)));
+    } catch (const std::exception& error) {
+        textView_->clear();
+        ReportLoadFailure(tr("Cannot show the map file %1:\n%2")
+                              .arg(DisplayFileName(fileName), ErrorText(error)));
+        return;
+    }
+    textView_->setPlainText(text);
+    textView_->moveCursor(QTextCursor::Start);
+}
+
+void Form2::ReportLoadFailure(const QString& message)
+{
+    // The box closing would activate the viewer again, and so load and fail
+    // again without end; with the viewer hidden first, one failure is one
+    // message. Queued, because hiding ends the modal loop only once it runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            hide();
+            QMessageBox::warning(&mainWindow_, tr("Quellmir"), message);
+        },
+        Qt::QueuedConnection);
 }

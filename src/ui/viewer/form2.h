@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class Form1;
+class QPlainTextEdit;
 
-// The source viewer: the selected map file's whole text.
+// The source viewer: the selected map file's whole text. Each activation
+// loads the file anew, so the view always shows what is on disk now.
 class Form2 : public QDialog {
     Q_OBJECT
 
@@ -12,5 +14,10 @@ public:
     explicit Form2(Form1& mainWindow, QWidget* parent = nullptr);
 
 private:
+    void OnActivated();
+    // Hides the viewer, then reports the failure over the main window.
+    void ReportLoadFailure(const QString& message);
+
     Form1& mainWindow_;
+    QPlainTextEdit* textView_;
 };

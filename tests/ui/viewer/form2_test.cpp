@@ -1,12 +1,344 @@
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "main/form1.h"
 #include "shared/application.h"
+#include "viewer/form2.h"
+
+namespace {
+
+// A map in the usual layout, named `name`, with `body` after its header.
+QByteArray MapBytes(const QByteArray& name, const QByteArray& body = {})
+{
+    return "[Basic]\r\nNameLine=1\r\nName=" + name
+        + "\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n" + body;
+}
+
+// What MapBytes looks like in the view.
+QString MapShown(const QString& name, const QString& body = {})
+{
+    return "[Basic]\nNameLine=1\nName=" + name
+        + "\n\n[Map]\nTheater=SNOW\nX=1\nY=1\nWidth=64\nHeight=64\n" + body;
+}
+
+QString CaptionFor(const QString& mapName)
+{
+    return "Quellmir: Source code for map \"" + mapName + ".\"";
+}
+
+enum class Leave { ByExitEntry, ByEscape, ByCloseButton };
+
+struct ViewerSighting {
+    QString caption;
+    QString text;
+    int scrollPosition = -1;
+};
+
+// Answers the program's modal windows while a command runs: records what the
+// viewer shows once it is active and then leaves it, and records and accepts
+// each message box. The test checks the records after the command returns,
+// so a failed check never leaves a window open.
+class ModalDriver : public QObject {
+public:
+    explicit ModalDriver(Leave leave)
+        : leave_(leave)
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalDriver::Poll);
+        timer_.start(10);
+        clock_.start();
+    }
+
+    // Scrolls the view to its end before leaving, to see the next showing
+    // start at the top again.
+    bool scrollToEndBeforeLeaving = false;
+
+    QList<ViewerSighting> sightings;
+    QStringList messages;
+    QStringList messageTitles;
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            messageTitles << box->windowTitle();
+            box->accept();
+        } else if (auto* viewer = qobject_cast<Form2*>(modal);
+                   viewer && QApplication::activeWindow() == viewer) {
+            Record(*viewer);
+            LeaveViewer(*viewer);
+        } else if (modal && clock_.elapsed() > 10000) {
+            // Something will not go away; end it rather than hang the run.
+            modal->hide();
+        }
+    }
+
+    void Record(Form2& viewer)
+    {
+        ViewerSighting sighting;
+        sighting.caption = viewer.windowTitle();
+        if (auto* view = viewer.findChild<QPlainTextEdit*>("RichTextBox1")) {
+            sighting.text = view->toPlainText();
+            sighting.scrollPosition = view->verticalScrollBar()->value();
+            if (scrollToEndBeforeLeaving)
+                view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        }
+        sightings << sighting;
+    }
+
+    void LeaveViewer(Form2& viewer)
+    {
+        switch (leave_) {
+        case Leave::ByExitEntry:
+            if (auto* exit = viewer.findChild<QAction*>("EX"))
+                exit->trigger();
+            else
+                viewer.hide();
+            break;
+        case Leave::ByEscape:
+            QTest::keyClick(viewer.focusWidget() ? viewer.focusWidget() : &viewer, Qt::Key_Escape);
+            break;
+        case Leave::ByCloseButton:
+            viewer.close();
+            break;
+        }
+    }
+
+    Leave leave_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class Form2Test : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { SetUpApplication(); }
+
+    void init()
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        previousFolder_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_->path()));
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(previousFolder_);
+        folder_.reset();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    }
+
+    void view_showsEveryLineDecodedUnderTheMapsName()
+    {
+        WriteFile("coastal.mpr", MapBytes("Coastal Run", "Lf=1\nCr=Caf\xE9\rCrLf=\x80\r\n\r\nLast=end"));
+        Form1 main;
+        ShowAndSelect(main, "coastal.mpr");
+
+        ModalDriver driver(Leave::ByExitEntry);
+        ClickView(main);
+
+        QCOMPARE(driver.messages, QStringList());
+        QCOMPARE(driver.sightings.size(), 1);
+        QCOMPARE(driver.sightings[0].caption, CaptionFor("Coastal Run"));
+        QCOMPARE(driver.sightings[0].text,
+                 MapShown("Coastal Run", QString::fromUtf8("Lf=1\nCr=Caf\u00E9\nCrLf=\u20AC\n\nLast=end")));
+    }
+
+    void viewer_isAFixedWindowWithItsExitEntryShownWhole()
+    {
+        WriteFile("a.mpr", MapBytes("Alpha"));
+        Form1 main;
+        ShowAndSelect(main, "a.mpr");
+        auto* viewer = main.findChild<Form2*>();
+        if (viewer)
+            QCOMPARE(viewer->windowTitle(), QString("Quellmir: Source code for map <untitled>."));
+
+        QRect exitEntry;
+        QRect menuArea;
+        ModalDriver driver(Leave::ByExitEntry);
+        QTimer::singleShot(0, this, [&] {
+            // Taken while the viewer is up and laid out, before the driver leaves it.
+            auto* shown = qobject_cast<Form2*>(QApplication::activeModalWidget());
+            auto* bar = shown ? shown->findChild<QMenuBar*>() : nullptr;
+            auto* exit = shown ? shown->findChild<QAction*>("EX") : nullptr;
+            if (bar && exit) {
+                exitEntry = bar->actionGeometry(exit);
+                menuArea = bar->rect();
+            }
+        });
+        ClickView(main);
+
+        viewer = main.findChild<Form2*>();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->isVisible());
+        QCOMPARE(driver.sightings.size(), 1);
+        auto* exit = viewer->findChild<QAction*>("EX");
+        QVERIFY(exit);
+        QCOMPARE(exit->text(), QString("Click here to exit back to the Quellmir"));
+        QVERIFY(!exitEntry.isEmpty());
+        QVERIFY(menuArea.contains(exitEntry));
+
+        auto* view = viewer->findChild<QPlainTextEdit*>("RichTextBox1");
+        QVERIFY(view);
+        QCOMPARE(view->size(), QSize(449, 177));
+        QCOMPARE(viewer->minimumSize(), viewer->maximumSize());
+        const Qt::WindowFlags flags = viewer->windowFlags();
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(viewer->parentWidget(), &main);
+    }
+
+    void viewAgain_showsTheNewlyPickedMapFromTheTop_data()
+    {
+        QTest::addColumn<Leave>("leave");
+        QTest::newRow("exit entry") << Leave::ByExitEntry;
+        QTest::newRow("Escape") << Leave::ByEscape;
+        QTest::newRow("close button") << Leave::ByCloseButton;
+    }
+
+    void viewAgain_showsTheNewlyPickedMapFromTheTop()
+    {
+        QFETCH(Leave, leave);
+        QByteArray longBody;
+        for (int line = 0; line < 200; ++line)
+            longBody += "Cell" + QByteArray::number(line) + "=0\r\n";
+        WriteFile("a.mpr", MapBytes("Alpha", longBody));
+        WriteFile("b.mpr", MapBytes("Beta", "Only=1\r\n"));
+        Form1 main;
+        ShowAndSelect(main, "a.mpr");
+
+        ModalDriver driver(leave);
+        driver.scrollToEndBeforeLeaving = true;
+        ClickView(main);
+        SelectFile(main, "b.mpr");
+        ClickView(main);
+
+        QCOMPARE(driver.messages, QStringList());
+        QCOMPARE(driver.sightings.size(), 2);
+        QCOMPARE(driver.sightings[0].caption, CaptionFor("Alpha"));
+        QCOMPARE(driver.sightings[1].caption, CaptionFor("Beta"));
+        QCOMPARE(driver.sightings[1].text, MapShown("Beta", "Only=1\n"));
+        QCOMPARE(driver.sightings[1].scrollPosition, 0);
+    }
+
+    void unloadableFile_givesOneMessageAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("removed") << true << QString();
+        QTest::newRow("too large") << false << QString("too large");
+    }
+
+    void unloadableFile_givesOneMessageAndTheProgramGoesOn()
+    {
+        QFETCH(bool, removed);
+        QFETCH(QString, reason);
+        WriteFile("a.mpr", MapBytes("Alpha"));
+        WriteFile("b.mpr", MapBytes("Beta"));
+        Form1 main;
+        ShowAndSelect(main, "a.mpr");
+        if (removed) {
+            QVERIFY(QFile::remove("a.mpr"));
+        } else {
+            QFile file("a.mpr");
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+        }
+
+        ModalDriver driver(Leave::ByExitEntry);
+        ClickView(main);
+        auto* viewer = main.findChild<Form2*>();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->isVisible());
+        QCOMPARE(driver.messages.size(), 1);
+        QCOMPARE(driver.messageTitles, QStringList("Quellmir"));
+        QVERIFY2(driver.messages[0].contains("a.mpr"), qPrintable(driver.messages[0]));
+        QVERIFY2(driver.messages[0].contains(reason), qPrintable(driver.messages[0]));
+
+        SelectFile(main, "b.mpr");
+        ClickView(main);
+        QCOMPARE(driver.messages.size(), 1);
+        QVERIFY(!driver.sightings.isEmpty());
+        QCOMPARE(driver.sightings.last().text, MapShown("Beta"));
+    }
+
+    void resultsView_showsTheSelectedResult()
+    {
+        WriteFile("a.mpr", MapBytes("Alpha"));
+        WriteFile("b.mps", MapBytes("Beta"));
+        WriteFile("c.mpr", MapBytes("Gamma"));
+        Form1 main;
+        ShowAndSelect(main, "a.mpr");
+        main.AddResult("b.mps");
+        main.AddResult("c.mpr");
+        main.EnterResultsView("2 hits");
+        main.SelectResultIndex(1);
+
+        ModalDriver driver(Leave::ByExitEntry);
+        ClickView(main);
+
+        QCOMPARE(driver.sightings.size(), 1);
+        QCOMPARE(driver.sightings[0].caption, CaptionFor("Gamma"));
+        QCOMPARE(driver.sightings[0].text, MapShown("Gamma"));
+    }
+
+private:
+    static void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    static void SelectFile(Form1& main, const std::string& fileName)
+    {
+        for (int index = 0; index < main.FileCount(); ++index) {
+            if (main.FileEntry(index) == fileName) {
+                main.SelectFileIndex(index);
+                return;
+            }
+        }
+        QFAIL(("not listed: " + fileName).c_str());
+    }
+
+    static void ShowAndSelect(Form1& main, const std::string& fileName)
+    {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        SelectFile(main, fileName);
+    }
+
+    // Returns when the viewer, shown modally, has been left again.
+    static void ClickView(Form1& main)
+    {
+        auto* button = main.findChild<QAbstractButton*>("Command1");
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        button->click();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString previousFolder_;
 };
 
 QTEST_MAIN(Form2Test)
