@@ -49,7 +49,8 @@ MapStatus StatusOf(std::string_view fileName);
 // --- The folder ----------------------------------------------------------------
 
 // The map files of a folder: names ending ".mpr" or ".mps" in any case,
-// sorted by their bytes. Throws MapError when the folder cannot be read.
+// sorted ignoring ASCII case, ties by their bytes. Directories are left out.
+// Throws MapError when the folder cannot be read.
 std::vector<std::string> ListMapFiles(const std::string& folder);
 
 // The length of a file in bytes. Throws MapError when it cannot be taken.
