@@ -11,6 +11,7 @@ QUELLMIR_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils imagemagick
+    librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
 
 # Installs the named packages that are not installed yet; a second run asks
