@@ -4,10 +4,12 @@ set(CPACK_PACKAGE_NAME quellmir)
 set(CPACK_PACKAGE_VENDOR "The Quellmir developers")
 set(CPACK_PACKAGE_CONTACT "The Quellmir developers <quellmir@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop tool for the map files of a game")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Quellmir works on one folder of a game's map files: it lists the maps and \
-shows the attributes of the selected one, enables and disables maps by \
-renaming them, searches them by name, terrain and size, and shows a map's text.")
+# dpkg wants the long description in lines of under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Quellmir works on one folder of a game's map files: it lists the maps and"
+  "shows the attributes of the selected one, enables and disables maps by"
+  "renaming them, searches them by name, terrain and size, and shows the text"
+  "of a map file.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
