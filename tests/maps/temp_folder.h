@@ -1,0 +1,45 @@
+// A fresh folder under the system's temporary folder for one test, removed
+// with all it holds when the test ends.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace maps::testing {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static std::atomic<int> count{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("quellmir-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directory(path_);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Writes `content` byte for byte and returns the file's full name.
+    std::string Write(const std::string& name, const std::string& content) const
+    {
+        const auto file = path_ / name;
+        std::ofstream(file, std::ios::binary) << content;
+        return file.string();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace maps::testing
