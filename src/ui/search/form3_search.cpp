@@ -49,6 +49,7 @@ void Form3::Search()
     try {
         maps::CheckPattern(criteria.namePattern);
     } catch (const maps::MapError& error) {
+        // The core's message names the pattern and what is wrong with it.
         WarnInvalidPattern(ErrorText(error));
         return;
     }
@@ -138,9 +139,7 @@ void Form3::WarnSkipped(const QStringList& reasons)
 
 void Form3::WarnInvalidPattern(const QString& reason)
 {
-    QMessageBox::warning(this, "Map Search",
-                         QString("Cannot search with the name pattern \"%1\":\n%2")
-                             .arg(text1_->text(), reason));
+    QMessageBox::warning(this, "Map Search", reason);
     command1_->setEnabled(true);
     progressBar1_->setValue(0);
     text1_->setFocus();
