@@ -1,3 +1,104 @@
 #include "maps/maps.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace maps {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::string ErrorOf(const auto& call)
+{
+    try {
+        call();
+    } catch (const MapError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
+{
+    TempFolder folder;
+    for (const char* name : {"c.Mpr", "B.mpr", "a.mps", "A.MPS", "\xFF\xFE.mpr", "notes.txt", "mpr", "x.mprx",
+                             "x.mp", "b.mpr.bak"})
+        folder.Write(name, "");
+    fs::create_directory(folder.path() / "folder.mpr");
+    fs::create_directory_symlink(folder.path() / "folder.mpr", folder.path() / "link_to_folder.mps");
+    fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling.mpr");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.MPS").c_str(), 0600), 0);
+
+    const std::vector<std::string> expected{"A.MPS", "a.mps", "B.mpr", "c.Mpr", "dangling.mpr", "pipe.MPS",
+                                            "\xFF\xFE.mpr"};
+    EXPECT_EQ(ListMapFiles(folder.path().string()), expected);
+}
+
+TEST(ListMapFiles, EmptyFolderGivesNoNames)
+{
+    TempFolder folder;
+    EXPECT_TRUE(ListMapFiles(folder.path().string()).empty());
+}
+
+TEST(ListMapFiles, MissingFolderNamesTheFolder)
+{
+    TempFolder folder;
+    const std::string missing = (folder.path() / "gone").string();
+    EXPECT_EQ(ErrorOf([&] { ListMapFiles(missing); }),
+              "Cannot list the maps of the folder \"" + missing + "\": No such file or directory.");
+}
+
+TEST(MapFileSize, GivesTheLengthThroughLinks)
+{
+    TempFolder folder;
+    const std::string file = folder.Write("alpha.mpr", std::string(1234, 'x'));
+    fs::create_symlink(file, folder.path() / "link.mpr");
+    EXPECT_EQ(MapFileSize(file), 1234u);
+    EXPECT_EQ(MapFileSize((folder.path() / "link.mpr").string()), 1234u);
+
+    const std::string missing = (folder.path() / "gone.mpr").string();
+    EXPECT_EQ(ErrorOf([&] { MapFileSize(missing); }),
+              "Cannot take the size of map \"" + missing + "\": No such file or directory.");
+}
+
+TEST(ReadMapText, GivesEveryByteUpToTheLimit)
+{
+    TempFolder folder;
+    std::string content = "[Basic]\r\nName=Caf\xE9\r\n";
+    content += '\0';
+    content += std::string(100000, 'z');  // more than one read's worth
+    const std::string file = folder.Write("alpha.mpr", content);
+    EXPECT_EQ(ReadMapText(file, content.size()), content);
+    EXPECT_EQ(ReadMapText(folder.Write("empty.mpr", ""), 0), "");
+}
+
+TEST(ReadMapText, RefusesAFileOverTheLimitWithItsSize)
+{
+    TempFolder folder;
+    const std::string file = folder.Write("big.mpr", std::string(101, 'x'));
+    EXPECT_EQ(ErrorOf([&] { ReadMapText(file, 100); }),
+              "Cannot show map \"" + file + "\": the file is too large to show (101 bytes).");
+}
+
+TEST(ReadMapText, RefusesWhatIsNotARegularFile)
+{
+    TempFolder folder;
+    const std::string fifo = (folder.path() / "pipe.mpr").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string missing = (folder.path() / "gone.mpr").string();
+
+    EXPECT_EQ(ErrorOf([&] { ReadMapText(fifo, 1000); }), "Cannot read map \"" + fifo + "\": it is not a regular file.");
+    EXPECT_EQ(ErrorOf([&] { ReadMapText(folder.path().string(), 1000); }),
+              "Cannot read map \"" + folder.path().string() + "\": it is not a regular file.");
+    EXPECT_EQ(ErrorOf([&] { ReadMapText(missing, 1000); }),
+              "Cannot read map \"" + missing + "\": No such file or directory.");
+}
+
+}  // namespace
+}  // namespace maps
