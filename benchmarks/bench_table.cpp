@@ -1,0 +1,194 @@
+// Reads the JSON results of the benchmark programs and prints one Markdown
+// table: each figure beside its baseline from the same run, the ratio (or the
+// extra memory) and whether it meets its target. Exits 1 when one does not.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+enum class Target {
+    Ratio,         // figure / baseline at most `limit`
+    AbsoluteTime,  // figure at most `limit` nanoseconds; the ratio is shown only
+    ExtraMemory,   // figure - baseline at most `limit` MiB
+};
+
+struct Figure {
+    const char* key;
+    const char* label;
+    const char* baselineLabel;
+    Target target;
+    double limit;
+};
+
+constexpr Figure kFigures[] = {
+    {"read-header", "ReadMapHeader, one typical map", "open, read 4 KiB, close", Target::Ratio, 1.3},
+    {"core-search", "core search loop, 10,000 maps", "bare loop to the 5th [Map] line", Target::Ratio, 1.3},
+    {"search-window", "search window, All matches, 10,000 maps", "core search loop", Target::Ratio, 1.2},
+    {"enable-all", "Enable All, 10,000 maps, renames + refresh", "renameat2 loop", Target::Ratio, 1.5},
+    {"start-up", "Form1 shown, 10,000 maps", "Form1 shown, empty folder", Target::Ratio, 1.5},
+    {"wildcard", "WildcardMatch, 20 \"*a\" then \"b\", 10,000 a", "\"*\" on the same text", Target::AbsoluteTime,
+     1e6},
+    {"search-memory", "peak memory, 10,000-map search", "empty-folder start-up", Target::ExtraMemory, 20},
+    {"long-line-memory", "peak memory, 1 GiB without a line break", "a typical map", Target::ExtraMemory, 8},
+};
+
+struct Sample {
+    std::vector<double> nanoseconds;
+    std::vector<double> peakBytes;
+    QString error;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double ToNanoseconds(double value, const QString& unit)
+{
+    if (unit == "us") return value * 1e3;
+    if (unit == "ms") return value * 1e6;
+    if (unit == "s") return value * 1e9;
+    return value;
+}
+
+// "search-window/figure/manual_time" -> "search-window/figure".
+QString RunKey(const QString& runName)
+{
+    return runName.section('/', 0, 1);
+}
+
+bool ReadResults(const QString& path, QMap<QString, Sample>& samples)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (document.isNull()) {
+        std::fprintf(stderr, "cannot parse %s: %s\n", qPrintable(path), qPrintable(parseError.errorString()));
+        return false;
+    }
+    for (const QJsonValue& value : document.object().value("benchmarks").toArray()) {
+        const QJsonObject run = value.toObject();
+        if (run.value("run_type").toString() != "iteration") {
+            continue;
+        }
+        Sample& sample = samples[RunKey(run.value("run_name").toString())];
+        if (run.value("error_occurred").toBool()) {
+            sample.error = run.value("error_message").toString();
+            continue;
+        }
+        sample.nanoseconds.push_back(
+            ToNanoseconds(run.value("real_time").toDouble(), run.value("time_unit").toString()));
+        if (run.contains("peak_bytes")) {
+            sample.peakBytes.push_back(run.value("peak_bytes").toDouble());
+        }
+    }
+    return true;
+}
+
+QString FormatTime(double ns)
+{
+    if (ns < 1e3) return QString::number(ns, 'f', 0) + " ns";
+    if (ns < 1e6) return QString::number(ns / 1e3, 'f', 2) + " µs";
+    if (ns < 1e9) return QString::number(ns / 1e6, 'f', 2) + " ms";
+    return QString::number(ns / 1e9, 'f', 2) + " s";
+}
+
+QString FormatMiB(double bytes)
+{
+    return QString::number(bytes / (1024.0 * 1024.0), 'f', 1) + " MiB";
+}
+
+// The problem with a sample, or nothing when it can be used.
+std::optional<QString> Unusable(const Sample* sample, bool memory)
+{
+    if (!sample) return QString("not run");
+    if (!sample->error.isEmpty()) return "error: " + sample->error;
+    if ((memory ? sample->peakBytes : sample->nanoseconds).empty()) return QString("no result");
+    return std::nullopt;
+}
+
+// One row of the table; returns whether the target is met.
+bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
+{
+    const bool memory = figure.target == Target::ExtraMemory;
+    const auto find = [&](const char* role) -> const Sample* {
+        auto it = samples.constFind(QString(figure.key) + "/" + role);
+        return it == samples.constEnd() ? nullptr : &*it;
+    };
+    const Sample* measured = find("figure");
+    const Sample* baseline = find("baseline");
+    QString value, base, ratio, target, verdict;
+    bool met = false;
+    std::optional<QString> problem = Unusable(measured, memory);
+    if (!problem) problem = Unusable(baseline, memory);
+    if (problem) {
+        value = *problem;
+        verdict = "MISSED";
+    } else if (memory) {
+        const double peak = Median(measured->peakBytes);
+        const double basePeak = Median(baseline->peakBytes);
+        value = FormatMiB(peak);
+        base = FormatMiB(basePeak);
+        ratio = (peak >= basePeak ? "+" : "") + FormatMiB(peak - basePeak);
+        target = "at most +" + QString::number(figure.limit) + " MiB";
+        met = peak - basePeak <= figure.limit * 1024 * 1024;
+    } else {
+        const double time = Median(measured->nanoseconds);
+        const double baseTime = Median(baseline->nanoseconds);
+        value = FormatTime(time);
+        base = FormatTime(baseTime);
+        ratio = QString::number(time / baseTime, 'f', 2);
+        if (figure.target == Target::Ratio) {
+            target = "at most " + QString::number(figure.limit, 'f', 1);
+            met = time / baseTime <= figure.limit;
+        } else {
+            target = "under " + FormatTime(figure.limit);
+            met = time < figure.limit;
+        }
+    }
+    if (verdict.isEmpty()) verdict = met ? "OK" : "MISSED";
+    std::printf("| %s | %s | %s: %s | %s | %s | %s |\n", figure.label, qPrintable(value), figure.baselineLabel,
+                qPrintable(base), qPrintable(ratio), qPrintable(target), qPrintable(verdict));
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList paths = app.arguments().mid(1);
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "usage: %s RESULTS.json...\n", argv[0]);
+        return 2;
+    }
+    QMap<QString, Sample> samples;
+    for (const QString& path : paths) {
+        if (!ReadResults(path, samples)) {
+            return 2;
+        }
+    }
+    std::printf("| figure | time or memory | baseline | ratio | target | result |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    bool allMet = true;
+    for (const Figure& figure : kFigures) {
+        allMet = PrintRow(figure, samples) && allMet;
+    }
+    return allMet ? 0 : 1;
+}

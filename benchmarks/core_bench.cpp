@@ -1,0 +1,109 @@
+// The map core against the operating system's floor: one header, a search
+// over a folder of 10,000 maps, and a pattern that makes naive matchers
+// backtrack exponentially.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bare_file_ops.h"
+#include "core_search.h"
+#include "map_generator.h"
+#include "maps/maps.h"
+#include "scratch_folder.h"
+
+namespace {
+
+constexpr std::size_t kFolderMaps = 10'000;
+const std::string kTypicalMap = "typical.mpr";
+
+struct Fixture {
+    bench::ScratchFolder scratch;
+    std::filesystem::path folder = scratch.MakeSubfolder("maps");
+    std::vector<std::string> names = bench::GenerateMapFolder(folder, kFolderMaps, bench::GeneratedStatus::Mixed);
+
+    Fixture()
+    {
+        bench::WriteTypicalMap(folder, kTypicalMap);
+        bench::FlushFileSystems();
+    }
+};
+
+const Fixture& SharedFixture()
+{
+    static const Fixture fixture;
+    return fixture;
+}
+
+void BM_ReadMapHeader(benchmark::State& state)
+{
+    bench::CurrentDirectory here(SharedFixture().folder);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(maps::ReadMapHeader(kTypicalMap));
+    }
+}
+BENCHMARK(BM_ReadMapHeader)->Name("read-header/figure");
+
+void BM_ReadFirstBlock(benchmark::State& state)
+{
+    bench::CurrentDirectory here(SharedFixture().folder);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::ReadFirstBlock(kTypicalMap));
+    }
+}
+BENCHMARK(BM_ReadFirstBlock)->Name("read-header/baseline");
+
+void BM_CoreSearch(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    const maps::SearchCriteria defaults;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::CoreSearch(fixture.names, defaults));
+    }
+}
+BENCHMARK(BM_CoreSearch)->Name("core-search/figure")->Unit(benchmark::kMillisecond);
+
+void BM_ReadThroughMapSection(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    for (auto _ : state) {
+        int lines = 0;
+        for (const std::string& name : fixture.names) {
+            lines += bench::ReadThroughMapSection(name);
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_ReadThroughMapSection)->Name("core-search/baseline")->Unit(benchmark::kMillisecond);
+
+// 20 "*a" groups then "b": a matcher that retries every star position is
+// exponential in the groups; 10,000 "a"s and no "b" make it try them all.
+void BM_WildcardBacktracking(benchmark::State& state)
+{
+    std::string pattern;
+    for (int i = 0; i < 20; ++i) {
+        pattern += "*a";
+    }
+    pattern += "b";
+    const std::string text(10'000, 'a');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(maps::WildcardMatch(text, pattern));
+    }
+}
+BENCHMARK(BM_WildcardBacktracking)->Name("wildcard/figure")->Unit(benchmark::kMicrosecond);
+
+void BM_WildcardStar(benchmark::State& state)
+{
+    const std::string text(10'000, 'a');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(maps::WildcardMatch(text, "*"));
+    }
+}
+BENCHMARK(BM_WildcardStar)->Name("wildcard/baseline")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Which extension the generated maps get.
+enum class GeneratedStatus { Enabled, Disabled, Mixed };
+
+// The text of one made-up map of about 40 KB: the header lines first, in the
+// usual layout with CRLF line ends, then other sections of filler. The same
+// index always gives the same text.
+std::string MapText(std::size_t index);
+
+// Writes `count` maps into `folder` (which must exist) and returns their bare
+// file names in the order written. Most of them match the default search
+// criteria; a few have a theater or a size that no search accepts.
+std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, std::size_t count,
+                                           GeneratedStatus status);
+
+// A typical map of the generated kind, written as `folder/fileName`.
+void WriteTypicalMap(const std::filesystem::path& folder, const std::string& fileName);
+
+}  // namespace bench

@@ -1,0 +1,84 @@
+// Does one job and prints the process's peak resident memory in KiB, so that
+// each figure is measured in a process of its own:
+//   start-up FOLDER   the main window shown in FOLDER
+//   search FOLDER     the same, then an "All matches" search over FOLDER
+//   read-header FILE  ReadMapHeader of FILE, a failure included
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "main/form1.h"
+#include "maps/maps.h"
+#include "scratch_folder.h"
+#include "search/form3.h"
+#include "shared/application.h"
+#include "window_driver.h"
+
+namespace {
+
+long PeakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+int RunWindows(int argc, char** argv, const char* folder, bool search)
+{
+    bench::CurrentDirectory here(folder);
+    // Headless, so the figures do not depend on a display server.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication();
+    Form1 form1;
+    bench::ShowAndSettle(form1);
+    if (search) {
+        Form3 form3(form1, &form1);
+        bench::ShowAndSettle(form3);
+        bench::RunAllMatchesSearch(form3);
+        if (form1.ResultCount() < 2) {
+            std::fprintf(stderr, "the search found %d maps\n", form1.ResultCount());
+            return 1;
+        }
+    }
+    std::printf("%ld\n", PeakResidentKiB());
+    return 0;
+}
+
+int ReadHeader(const char* fileName)
+{
+    try {
+        maps::ReadMapHeader(fileName);
+    } catch (const maps::MapError&) {
+        // Refusing the file is a fine outcome; only the memory it took counts.
+    }
+    std::printf("%ld\n", PeakResidentKiB());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s start-up|search FOLDER | read-header FILE\n", argv[0]);
+        return 2;
+    }
+    const char* job = argv[1];
+    if (std::strcmp(job, "start-up") == 0 || std::strcmp(job, "search") == 0) {
+        return RunWindows(argc, argv, argv[2], std::strcmp(job, "search") == 0);
+    }
+    if (std::strcmp(job, "read-header") == 0) {
+        return ReadHeader(argv[2]);
+    }
+    std::fprintf(stderr, "unknown job %s\n", job);
+    return 2;
+}

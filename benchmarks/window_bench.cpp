@@ -1,0 +1,185 @@
+// The windows over a folder of 10,000 maps, against the core or the
+// operating system doing the same work: the search window's run, "Enable
+// All", and the main window's start-up.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bare_file_ops.h"
+#include "core_search.h"
+#include "main/form1.h"
+#include "map_generator.h"
+#include "maps/maps.h"
+#include "scratch_folder.h"
+#include "search/form3.h"
+#include "shared/application.h"
+#include "window_driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kFolderMaps = 10'000;
+
+// Every map disabled: "Enable All" has work for all of them, and the search
+// and the start-up list them as any others.
+struct Fixture {
+    bench::ScratchFolder scratch;
+    std::filesystem::path folder = scratch.MakeSubfolder("maps");
+    std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
+    std::vector<std::string> names =
+        bench::GenerateMapFolder(folder, kFolderMaps, bench::GeneratedStatus::Disabled);
+
+    Fixture() { bench::FlushFileSystems(); }
+};
+
+const Fixture& SharedFixture()
+{
+    static const Fixture fixture;
+    return fixture;
+}
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_SearchWindowAllMatches(benchmark::State& state)
+{
+    bench::CurrentDirectory here(SharedFixture().folder);
+    Form1 form1;
+    bench::ShowAndSettle(form1);
+    Form3 form3(form1, &form1);
+    QAction& clearReferences = bench::MenuAction(form1, "FA_Menu");
+    for (auto _ : state) {
+        if (form1.InResultsView()) {
+            clearReferences.trigger();
+        }
+        bench::ShowAndSettle(form3);
+        const auto start = Clock::now();
+        bench::RunAllMatchesSearch(form3);
+        state.SetIterationTime(SecondsSince(start));
+        if (form1.ResultCount() < 2 || !form1.InResultsView()) {
+            state.SkipWithError("the search did not end in the results view");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SearchWindowAllMatches)->Name("search-window/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CoreSearch(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    const maps::SearchCriteria defaults;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::CoreSearch(fixture.names, defaults));
+    }
+}
+BENCHMARK(BM_CoreSearch)->Name("search-window/baseline")->Unit(benchmark::kMillisecond);
+
+std::string Enabled(const std::string& name)
+{
+    return maps::NameForStatus(name, maps::MapStatus::Enabled);
+}
+
+// Puts every map back to disabled; fails when one was not enabled, since the
+// figure would then have measured less than the whole job.
+bool DisableAgain(const std::vector<std::string>& names)
+{
+    try {
+        for (const std::string& name : names) {
+            bench::RenameNoReplace(Enabled(name), name);
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void BM_EnableAll(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    Form1 form1;
+    bench::ShowAndSettle(form1);
+    QAction& enableAll = bench::MenuAction(form1, "FE_Menu");
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        enableAll.trigger();
+        bench::Settle();
+        state.SetIterationTime(SecondsSince(start));
+
+        if (!DisableAgain(fixture.names)) {
+            state.SkipWithError("\"Enable All\" left maps disabled");
+            break;
+        }
+        form1.ScreenCheck();
+        bench::Settle();
+    }
+}
+BENCHMARK(BM_EnableAll)->Name("enable-all/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RenameLoop(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    std::vector<std::string> enabledNames;
+    for (const std::string& name : fixture.names) {
+        enabledNames.push_back(Enabled(name));
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < fixture.names.size(); ++i) {
+            bench::RenameNoReplace(fixture.names[i], enabledNames[i]);
+        }
+        state.SetIterationTime(SecondsSince(start));
+        DisableAgain(fixture.names);
+    }
+}
+BENCHMARK(BM_RenameLoop)->Name("enable-all/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Constructed and shown until it has painted; taking it down is not timed.
+void MeasureStartUp(benchmark::State& state, const std::filesystem::path& folder)
+{
+    bench::CurrentDirectory here(folder);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto form1 = std::make_unique<Form1>();
+        bench::ShowAndSettle(*form1);
+        state.SetIterationTime(SecondsSince(start));
+        form1.reset();
+        bench::Settle();
+    }
+}
+
+void BM_StartUpFullFolder(benchmark::State& state)
+{
+    MeasureStartUp(state, SharedFixture().folder);
+}
+BENCHMARK(BM_StartUpFullFolder)->Name("start-up/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartUpEmptyFolder(benchmark::State& state)
+{
+    MeasureStartUp(state, SharedFixture().emptyFolder);
+}
+BENCHMARK(BM_StartUpEmptyFolder)->Name("start-up/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // Headless, so the figures do not depend on a display server.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

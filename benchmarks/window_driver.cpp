@@ -1,0 +1,58 @@
+#include "window_driver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "main/form1.h"
+#include "search/form3.h"
+
+namespace bench {
+namespace {
+
+template <typename Child>
+Child& RequiredChild(QObject& parent, const char* objectName)
+{
+    Child* child = parent.findChild<Child*>(objectName);
+    if (!child) {
+        std::fprintf(stderr, "no %s in %s\n", objectName, parent.metaObject()->className());
+        std::abort();
+    }
+    return *child;
+}
+
+}  // namespace
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void ShowAndSettle(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "%s was never exposed\n", window.metaObject()->className());
+        std::abort();
+    }
+    Settle();
+}
+
+QAction& MenuAction(Form1& form1, const char* objectName)
+{
+    return RequiredChild<QAction>(form1, objectName);
+}
+
+void RunAllMatchesSearch(Form3& form3)
+{
+    RequiredChild<QAbstractButton>(form3, "Option2").click();
+    RequiredChild<QAbstractButton>(form3, "Command1").click();
+    Settle();
+}
+
+}  // namespace bench

@@ -1,0 +1,24 @@
+#pragma once
+
+class Form1;
+class Form3;
+class QAction;
+class QWidget;
+
+namespace bench {
+
+// Shows a window and lets it finish laying out and painting, as a user
+// would see it.
+void ShowAndSettle(QWidget& window);
+
+// Handles whatever the windows have queued (layout, repaint).
+void Settle();
+
+// The main window's menu entry by its objectName; aborts when it is missing,
+// since every figure that uses one would measure nothing.
+QAction& MenuAction(Form1& form1, const char* objectName);
+
+// Chooses "All matches" and clicks "Search", as a user would.
+void RunAllMatchesSearch(Form3& form3);
+
+}  // namespace bench
