@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 
 void SetUpApplication()
@@ -10,6 +11,8 @@ void SetUpApplication()
     QApplication::setApplicationName("Quellmir");
     QApplication::setApplicationVersion("1.00");
     QApplication::setWindowIcon(QIcon(":/quellmir.svg"));
+    // Lets desktops link the windows to the launcher entry and its icon.
+    QGuiApplication::setDesktopFileName("org.example.Quellmir");
 
     // The windows have fixed layouts; a condensed face at this size is the
     // largest with which every caption fits its control.
