@@ -1,5 +1,6 @@
 #include "maps/maps.h"
 #include "maps/regular_file.h"
+#include "maps/text_case.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,15 +27,14 @@ public:
         return Next([](const char*, std::size_t) {});
     }
 
-    // Reads one line and tells whether, ASCII letters folded, it equals
-    // `lowerText`. False when the file has no more lines.
+    // Reads one line and tells whether, lower-cased, it equals `lowerText`. False when the file has no more lines.
     bool NextEquals(std::string_view lowerText, bool& equal)
     {
         std::size_t length = 0;
         equal = true;
         const bool read = Next([&](const char* piece, std::size_t size) {
             for (std::size_t i = 0; equal && i < size; ++i, ++length)
-                equal = length < lowerText.size() && FoldAscii(piece[i]) == lowerText[length];
+                equal = length < lowerText.size() && LowerChar(piece[i]) == lowerText[length];
         });
         equal = equal && length == lowerText.size();
         return read;
@@ -54,8 +54,6 @@ public:
     }
 
 private:
-    static char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
     bool Fill()
     {
         if (atEnd_)

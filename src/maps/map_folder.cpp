@@ -1,5 +1,6 @@
 #include "maps/maps.h"
 #include "maps/regular_file.h"
+#include "maps/text_case.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,7 @@ namespace maps {
 
 namespace {
 
+// Only ASCII letters fold in the order: names are bytes on disk, often UTF-8.
 char FoldAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
@@ -23,8 +25,7 @@ bool IsMapFileName(std::string_view name)
 {
     if (name.size() < 4)
         return false;
-    std::string extension(name.substr(name.size() - 4));
-    std::transform(extension.begin(), extension.end(), extension.begin(), FoldAscii);
+    const std::string extension = ToLower(name.substr(name.size() - 4));
     return extension == ".mpr" || extension == ".mps";
 }
 
