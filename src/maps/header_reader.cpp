@@ -27,7 +27,8 @@ public:
         return Next([](const char*, std::size_t) {});
     }
 
-    // Reads one line and tells whether, lower-cased, it equals `lowerText`. False when the file has no more lines.
+    // Reads one line and tells whether, lower-cased, it equals `lowerText`.
+    // False when the file has no more lines.
     bool NextEquals(std::string_view lowerText, bool& equal)
     {
         std::size_t length = 0;
