@@ -1,24 +1,265 @@
 #include "main/form1.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "main/pick_list.h"
 #include "search/form3.h"
+#include "shared/centre_on_screen.h"
+#include "shared/twips.h"
 #include "viewer/form2.h"
 
-Form1::Form1(QWidget* parent)
-    : QMainWindow(parent)
+namespace {
+
+QRect TwipsRect(int left, int top, int width, int height)
 {
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& geometry)
+{
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* label = Place(new QLabel(text, container), name, geometry);
+    // Values come from map files: never let one read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// A one-pixel horizontal line; a grey one with a white one a pixel below and
+// to the right of it draws an etched separator.
+void MakeLine(QWidget* container, const char* name, QColor colour, int left, int top, int right)
+{
+    auto* line = Place(new QWidget(container), name, QRect(Twips(left), Twips(top), Twips(right - left), 1));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+}
+
+// Three columns filled top to bottom, then left to right, scrolling sideways.
+void ShowInThreeColumns(QListWidget& list)
+{
+    list.setFlow(QListView::TopToBottom);
+    list.setWrapping(true);
+    list.setResizeMode(QListView::Adjust);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int columnWidth = list.contentsRect().width() / 3;
+    list.setGridSize(QSize(columnWidth, list.fontMetrics().height() + 2));
+    list.setTextElideMode(Qt::ElideRight);
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(tr("Quellmir - By the Quellmir developers (quellmir@example.org)"));
+    folder_ = std::filesystem::current_path().string();
+
+    BuildMenus();
+    BuildControls();
+    SetFocusOrder();
+    ConnectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    RereadFileList();
+    ShowFolderInDirList(QFile::decodeName(QByteArray::fromStdString(folder_)));
+    FillDriveList();
+
+    form2_ = new Form2(*this, this);
+    form3_ = new Form3(*this, this);
 }
 
 Form1::~Form1() = default;
 
-void Form1::ScreenCheck() {}
-std::string Form1::SelectedMapName() const { return {}; }
-QString Form1::DisplayedMapName() const { return {}; }
-bool Form1::InResultsView() const { return false; }
-int Form1::FileCount() const { return 0; }
-std::string Form1::FileEntry(int) const { return {}; }
-void Form1::SelectFileIndex(int) {}
-void Form1::ClearResults() {}
-void Form1::AddResult(const std::string&) {}
-int Form1::ResultCount() const { return 0; }
-void Form1::SelectResultIndex(int) {}
-void Form1::EnterResultsView(const QString&) {}
+void Form1::BuildMenus()
+{
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName("F_Menu");
+    feMenu_ = fileMenu->addAction(tr("&Enable All"));
+    feMenu_->setObjectName("FE_Menu");
+    fdMenu_ = fileMenu->addAction(tr("&Disable All"));
+    fdMenu_->setObjectName("FD_Menu");
+    fileMenu->addSeparator()->setObjectName("Sep1");
+    fxMenu_ = fileMenu->addAction(tr("E&xit Program"));
+    fxMenu_->setObjectName("FX_Menu");
+
+    QMenu* searchMenu = menuBar()->addMenu(tr("&Search"));
+    searchMenu->setObjectName("S_Menu");
+    sfMenu_ = searchMenu->addAction(tr("&Search for a map"));
+    sfMenu_->setObjectName("SF_Menu");
+    faMenu_ = searchMenu->addAction(tr("&Clear all references"));
+    faMenu_->setObjectName("FA_Menu");
+    faMenu_->setEnabled(false);
+}
+
+void Form1::BuildControls()
+{
+    auto* area = new QWidget(this);
+    area->setFixedSize(Twips(7095), Twips(2775));
+    setCentralWidget(area);
+
+    frame2_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", TwipsRect(120, 120, 3735, 2175));
+    file1_ = Place(new PickList(frame2_), "File1", TwipsRect(120, 240, 1455, 1815));
+    dir1_ = Place(new QTreeWidget(frame2_), "Dir1", TwipsRect(1680, 240, 1935, 1380));
+    dir1_->setHeaderHidden(true);
+    dir1_->setRootIsDecorated(false);
+    dir1_->setItemsExpandable(false);
+    dir1_->setIndentation(Twips(120));
+    dir1_->setUniformRowHeights(true);
+    dir1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dir1_->header()->setStretchLastSection(false);
+    drive1_ = Place(new QComboBox(frame2_), "Drive1", TwipsRect(1680, 1740, 1935, 315));
+
+    picture1_ = Place(new QWidget(frame2_), "Picture1", TwipsRect(120, 240, 3495, 1815));
+    picture1_->hide();
+    list1_ = Place(new PickList(picture1_), "List1", TwipsRect(0, 0, 3495, 1425));
+    ShowInThreeColumns(*list1_);
+    label7_ = MakeLabel(picture1_, "Label7", tr("2 hits"), TwipsRect(0, 1560, 3495, 255), Qt::AlignRight);
+    label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label7_->setLineWidth(1);
+
+    command1_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", TwipsRect(120, 2400, 3735, 255));
+    command1_->setEnabled(false);
+
+    frame1_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", TwipsRect(4080, 120, 2895, 2535));
+    MakeLabel(frame1_, "Label1", tr("Name:"), TwipsRect(120, 240, 735, 255));
+    label8_ = MakeLabel(frame1_, "Label8", {}, TwipsRect(960, 240, 1815, 225), Qt::AlignRight);
+    MakeLabel(frame1_, "Label2", tr("Terrain:"), TwipsRect(120, 480, 735, 255));
+    label9_ = MakeLabel(frame1_, "Label9", {}, TwipsRect(960, 480, 1815, 255), Qt::AlignRight);
+    MakeLabel(frame1_, "Label3", tr("Size:"), TwipsRect(120, 720, 735, 255));
+    label10_ = MakeLabel(frame1_, "Label10", {}, TwipsRect(960, 720, 1815, 255), Qt::AlignRight);
+    MakeLine(frame1_, "Line1", QColor(0x80, 0x80, 0x80), 120, 1080, 2760);
+    MakeLine(frame1_, "Line2", Qt::white, 135, 1095, 2775);
+    MakeLabel(frame1_, "Label4", tr("File name:"), TwipsRect(120, 1320, 735, 255));
+    label11_ = MakeLabel(frame1_, "Label11", {}, TwipsRect(960, 1320, 1815, 255), Qt::AlignRight);
+    MakeLabel(frame1_, "Label5", tr("File size:"), TwipsRect(120, 1560, 735, 255));
+    label12_ = MakeLabel(frame1_, "Label12", {}, TwipsRect(960, 1560, 1815, 255), Qt::AlignRight);
+    MakeLine(frame1_, "Line3", QColor(0x80, 0x80, 0x80), 120, 1920, 2760);
+    MakeLine(frame1_, "Line4", Qt::white, 135, 1935, 2775);
+    MakeLabel(frame1_, "Label6", tr("Status:"), TwipsRect(120, 2160, 735, 255));
+    option1_ = Place(new QRadioButton(tr("Enabled"), frame1_), "Option1", TwipsRect(840, 2160, 975, 255));
+    option2_ = Place(new QRadioButton(tr("Disabled"), frame1_), "Option2", TwipsRect(1800, 2160, 975, 255));
+    option1_->setEnabled(false);
+    option2_->setEnabled(false);
+    option2_->setChecked(true);
+}
+
+void Form1::SetFocusOrder()
+{
+    QWidget::setTabOrder(file1_, list1_);
+    QWidget::setTabOrder(list1_, option1_);
+    QWidget::setTabOrder(option1_, option2_);
+    QWidget::setTabOrder(option2_, command1_);
+    QWidget::setTabOrder(command1_, dir1_);
+    QWidget::setTabOrder(dir1_, drive1_);
+    file1_->setFocus();
+}
+
+void Form1::ConnectHandlers()
+{
+    connect(file1_, &PickList::picked, this, [this](int row) { DisplayMap(file1_->NameAt(row)); });
+    connect(list1_, &PickList::picked, this, [this](int row) { DisplayMap(list1_->NameAt(row)); });
+    connect(dir1_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ChangeFolder(item->data(0, Qt::UserRole).toString()); });
+
+    // Only a user's click changes a file: selecting an option in code does not.
+    connect(option1_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Enabled); });
+    connect(option2_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Disabled); });
+    connect(feMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Enabled); });
+    connect(fdMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Disabled); });
+    connect(faMenu_, &QAction::triggered, this, &Form1::ClearAllReferences);
+
+    connect(command1_, &QPushButton::clicked, this, [this] { form2_->exec(); });
+    connect(sfMenu_, &QAction::triggered, this, [this] { form3_->exec(); });
+    connect(fxMenu_, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (loaded_ || event->spontaneous())
+        return;
+    loaded_ = true;
+    CentreOnScreen(*this);
+    SelectFileIndex(0);
+}
+
+std::string Form1::SelectedMapName() const
+{
+    return InResultsView() ? list1_->NameAt(list1_->SelectedRow()) : file1_->NameAt(file1_->SelectedRow());
+}
+
+QString Form1::DisplayedMapName() const
+{
+    return label8_->text();
+}
+
+bool Form1::InResultsView() const
+{
+    return !picture1_->isHidden();
+}
+
+int Form1::FileCount() const
+{
+    return file1_->count();
+}
+
+std::string Form1::FileEntry(int index) const
+{
+    return file1_->NameAt(index);
+}
+
+void Form1::SelectFileIndex(int index)
+{
+    file1_->SelectRowQuietly(index);
+    if (index >= 0 && index < file1_->count())
+        DisplayMap(file1_->NameAt(index));
+}
+
+void Form1::ClearResults()
+{
+    list1_->SetNames({});
+}
+
+void Form1::AddResult(const std::string& fileName)
+{
+    list1_->InsertName(list1_->count(), fileName);
+}
+
+int Form1::ResultCount() const
+{
+    return list1_->count();
+}
+
+void Form1::SelectResultIndex(int index)
+{
+    list1_->SelectRowQuietly(index);
+    if (index >= 0 && index < list1_->count())
+        DisplayMap(list1_->NameAt(index));
+}

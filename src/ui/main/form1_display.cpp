@@ -1,0 +1,59 @@
+// The selection display: the picked map's attributes and status.
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+#include "main/form1.h"
+#include "shared/file_names.h"
+#include "shared/windows1252.h"
+
+namespace {
+
+QString FileSizeCaption(std::uintmax_t bytes)
+{
+    // Digits grouped by threes with a comma, whatever the user's locale.
+    static const QLocale grouping(QLocale::English, QLocale::UnitedStates);
+    return grouping.toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
+}
+
+}  // namespace
+
+// Each label is set as soon as its value is known, so that a failure leaves
+// the labels not reached showing the previous map.
+void Form1::DisplayMap(const std::string& fileName)
+{
+    option1_->setEnabled(true);
+    option2_->setEnabled(true);
+    command1_->setEnabled(true);
+    label11_->setText(DisplayFileName(fileName));
+    try {
+        label12_->setText(FileSizeCaption(maps::MapFileSize(fileName)));
+        const maps::MapHeader header = maps::ReadMapHeader(fileName);
+        label8_->setText(FromWindows1252(header.name));
+        label9_->setText(FromWindows1252(maps::TerrainCaption(header.theater)));
+        const std::string size = maps::SizeText(header.width, header.height);
+        label10_->setText(FromWindows1252(size + maps::SizeClassSuffix(size)));
+        ShowStatus(maps::StatusOf(fileName));
+    } catch (const std::exception& error) {
+        Warn(ErrorText(error));
+    }
+}
+
+void Form1::ShowStatus(maps::MapStatus status)
+{
+    displayedStatus_ = status;
+    ShowDisplayedStatus();
+}
+
+// Checking an option in code renames nothing: only its clicked signal does.
+void Form1::ShowDisplayedStatus()
+{
+    // Before any map was shown the options keep their initial state.
+    if (displayedStatus_.value_or(maps::MapStatus::Disabled) == maps::MapStatus::Enabled)
+        option1_->setChecked(true);
+    else
+        option2_->setChecked(true);
+}

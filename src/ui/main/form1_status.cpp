@@ -1,0 +1,108 @@
+// The status commands, the results view and the refresh of the list in use.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <exception>
+
+#include "main/form1.h"
+#include "main/pick_list.h"
+#include "shared/file_names.h"
+
+void Form1::ChangeStatus(maps::MapStatus status)
+{
+    const std::string oldName = SelectedMapName();
+    if (oldName.empty()) {
+        ShowDisplayedStatus();
+        Warn(InResultsView() ? tr("No map is selected in the results list. Please pick a map first.")
+                             : tr("No map is selected in the file list. Please pick a map first."));
+        return;
+    }
+
+    std::string newName;
+    try {
+        newName = maps::SetMapStatus(oldName, status);
+    } catch (const std::exception& error) {
+        // Nothing was renamed: the clicked option must not claim otherwise.
+        ShowDisplayedStatus();
+        Warn(ErrorText(error));
+        return;
+    }
+
+    if (InResultsView()) {
+        const int row = list1_->SelectedRow();
+        list1_->RemoveRow(row);
+        list1_->InsertName(row, newName);
+        SelectResultIndex(row);
+    }
+    ScreenCheck();
+}
+
+void Form1::ChangeAllStatus(maps::MapStatus status)
+{
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(file1_->count()));
+    for (int row = 0; row < file1_->count(); ++row)
+        names.push_back(file1_->NameAt(row));
+    maps::SetAllStatus(names, status);
+    ScreenCheck();
+}
+
+void Form1::ClearAllReferences()
+{
+    ClearResults();
+    picture1_->hide();
+    file1_->show();
+    dir1_->show();
+    drive1_->show();
+    faMenu_->setEnabled(false);
+    feMenu_->setEnabled(true);
+    fdMenu_->setEnabled(true);
+    SelectFileIndex(0);
+    ScreenCheck();
+}
+
+void Form1::EnterResultsView(const QString& countCaption)
+{
+    label7_->setText(countCaption);
+    // The panel covers the folder controls; hiding them keeps them out of
+    // the focus order as well.
+    file1_->hide();
+    dir1_->hide();
+    drive1_->hide();
+    picture1_->show();
+    picture1_->raise();
+    faMenu_->setEnabled(true);
+    feMenu_->setEnabled(false);
+    fdMenu_->setEnabled(false);
+}
+
+void Form1::ScreenCheck()
+{
+    if (InResultsView()) {
+        const int row = list1_->SelectedRow();
+        list1_->viewport()->update();
+        picture1_->update();
+        SelectResultIndex(row);
+    } else {
+        const int row = file1_->SelectedRow();
+        RereadFileList();
+        SelectFileIndex(row);
+    }
+}
+
+void Form1::RereadFileList()
+{
+    try {
+        file1_->SetNames(maps::ListMapFiles(folder_));
+    } catch (const std::exception& error) {
+        Warn(ErrorText(error));
+    }
+}
+
+void Form1::Warn(const QString& message)
+{
+    QMessageBox::warning(this, tr("Quellmir"), message);
+}

@@ -1,0 +1,97 @@
+#include "main/pick_list.h"
+
+#include <QByteArray>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include "shared/file_names.h"
+
+namespace {
+
+QListWidgetItem* NameItem(const std::string& name)
+{
+    auto* item = new QListWidgetItem(DisplayFileName(name));
+    item->setData(Qt::UserRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    return item;
+}
+
+}  // namespace
+
+PickList::PickList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &PickList::OnSelectionChanged);
+}
+
+void PickList::SetNames(const std::vector<std::string>& names)
+{
+    // One repaint for the whole list instead of one layout pass per entry.
+    setUpdatesEnabled(false);
+    {
+        const QScopedValueRollback quiet(quiet_, true);
+        clear();
+        for (const std::string& name : names)
+            addItem(NameItem(name));
+    }
+    setUpdatesEnabled(true);
+}
+
+void PickList::InsertName(int row, const std::string& name)
+{
+    const QScopedValueRollback quiet(quiet_, true);
+    insertItem(row, NameItem(name));
+}
+
+void PickList::RemoveRow(int row)
+{
+    const QScopedValueRollback quiet(quiet_, true);
+    delete takeItem(row);
+}
+
+std::string PickList::NameAt(int row) const
+{
+    const QListWidgetItem* entry = item(row);
+    if (!entry)
+        return {};
+    const QByteArray bytes = entry->data(Qt::UserRole).toByteArray();
+    return bytes.toStdString();
+}
+
+int PickList::SelectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void PickList::SelectRowQuietly(int row)
+{
+    const QScopedValueRollback quiet(quiet_, true);
+    if (row >= 0 && row < count()) {
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        scrollToItem(item(row));
+    } else {
+        clearSelection();
+    }
+}
+
+void PickList::mousePressEvent(QMouseEvent* event)
+{
+    const int before = SelectedRow();
+    QListWidget::mousePressEvent(event);
+    // A press on the entry already selected changes no selection, yet it is
+    // a pick all the same.
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    if (hit.isValid() && hit.row() == before && SelectedRow() == before)
+        emit picked(before);
+}
+
+void PickList::OnSelectionChanged()
+{
+    if (quiet_)
+        return;
+    const int row = SelectedRow();
+    if (row >= 0)
+        emit picked(row);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+// A list whose entries are map file names: each shows the name readably and
+// keeps its bytes as on disk. It reports every pick by the user (a click, also
+// on the entry already selected, or a move with the keyboard) once, while
+// selecting a row in code reports nothing, so the caller decides when its
+// handler runs.
+class PickList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit PickList(QWidget* parent = nullptr);
+
+    // Replaces every entry in one go, with nothing selected.
+    void SetNames(const std::vector<std::string>& names);
+    void InsertName(int row, const std::string& name);
+    void RemoveRow(int row);
+    std::string NameAt(int row) const;
+
+    // The selected row, or -1.
+    int SelectedRow() const;
+    // Selects the row, or nothing when it is out of range, without reporting.
+    void SelectRowQuietly(int row);
+
+signals:
+    void picked(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OnSelectionChanged();
+
+    bool quiet_ = false;
+};
