@@ -1,5 +1,159 @@
 #include "maps/maps.h"
+#include "maps/no_replace_rename.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace maps {
+
+namespace {
+
+// Enough to get past temporary names left by earlier failures, few enough
+// to give up quickly in a folder that refuses every name.
+constexpr int kTemporaryNameAttempts = 100;
+
+const char* ExtensionFor(MapStatus status)
+{
+    return status == MapStatus::Enabled ? "mpr" : "mps";
+}
+
+MapStatus OtherStatus(MapStatus status)
+{
+    return status == MapStatus::Enabled ? MapStatus::Disabled : MapStatus::Enabled;
+}
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+bool DiffersOnlyInCase(const std::string& a, const std::string& b)
+{
+    return a != b && std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                                [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+// The entries themselves, not what a link points to: a rename moves entries.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::string Reason(const RenameResult& result, const std::string& newName)
+{
+    if (result.unsupported)
+        return "its file system supports neither renames that never replace a file nor hard links";
+    switch (result.error) {
+    case EEXIST:
+        return "\"" + newName + "\" already exists";
+    case ENOENT:
+        return "the file does not exist";
+    default:
+        return std::strerror(result.error);
+    }
+}
+
+[[noreturn]] void ThrowStatusError(MapStatus status, const std::string& fileName, const std::string& reason)
+{
+    const char* verb = status == MapStatus::Enabled ? "enable" : "disable";
+    throw MapError(std::string("Cannot ") + verb + " \"" + fileName + "\": " + reason + ".");
+}
+
+}  // namespace
+
+RenameResult RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    // EINVAL: the file system does not take the flag; ENOSYS: the kernel has no renameat2.
+    if (errno == EINVAL || errno == ENOSYS)
+        return LinkThenUnlink(from, to);
+    return {errno};
+}
+
+RenameResult LinkThenUnlink(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        return {error, error == EPERM || error == EOPNOTSUPP};
+    }
+    if (::unlink(from.c_str()) == 0)
+        return {};
+    const int error = errno;
+    // Both names lead to the file now; dropping the new one restores how
+    // things were, unless another program has put something else there.
+    if (SameFile(from, to))
+        ::unlink(to.c_str());
+    return {error};
+}
+
+RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
+{
+    const std::string folder = from.substr(0, from.rfind('/') + 1);
+    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const std::string temporary = prefix + std::to_string(attempt);
+        const RenameResult away = RenameNoReplace(from, temporary);
+        if (away.error == EEXIST)
+            continue;
+        if (away.error != 0)
+            return away;
+        const RenameResult into = RenameNoReplace(temporary, to);
+        if (into.error == 0)
+            return into;
+        if (RenameNoReplace(temporary, from).error != 0)
+            throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + Reason(into, to) +
+                           ", and its name could not be given back; the file is now \"" + temporary + "\".");
+        return into;
+    }
+    throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": no temporary name in its folder is free.");
+}
+
+std::string NameForStatus(std::string_view fileName, MapStatus status)
+{
+    if (fileName.size() < 3)
+        throw MapError("Cannot give \"" + std::string(fileName) +
+                       "\" a map extension: the name is shorter than three characters.");
+    std::string name(fileName.substr(0, fileName.size() - 3));
+    name += ExtensionFor(status);
+    return name;
+}
+
+std::string SetMapStatus(const std::string& fileName, MapStatus status)
+{
+    if (fileName.size() < 3)
+        ThrowStatusError(status, fileName, "the name is shorter than three characters");
+    std::string newName = NameForStatus(fileName, status);
+    if (newName == fileName)
+        return newName;
+    RenameResult result = RenameNoReplace(fileName, newName);
+    // A file system that ignores case finds the file itself under the new
+    // name; a different file there is a real clash and stays refused.
+    if (result.error == EEXIST && DiffersOnlyInCase(fileName, newName) && SameFile(fileName, newName))
+        result = RenameThroughTemporaryName(fileName, newName);
+    if (result.error != 0)
+        ThrowStatusError(status, fileName, Reason(result, newName));
+    return newName;
+}
+
+void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
+{
+    const MapStatus other = OtherStatus(status);
+    for (const std::string& name : fileNames) {
+        if (name.size() < 3)
+            continue;
+        // The result is ignored: a missing source usually just means the map
+        // already has the wanted status.
+        RenameNoReplace(NameForStatus(name, other), NameForStatus(name, status));
+    }
+}
 
 }  // namespace maps

@@ -1,3 +1,215 @@
 #include "maps/maps.h"
+#include "maps/no_replace_rename.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace maps {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;  // name -> content
+
+std::string ErrorOf(const auto& call)
+{
+    try {
+        call();
+    } catch (const MapError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// Runs in a fresh folder made the current directory, as the program works
+// with bare names resolved against it.
+class RenamingTest : public ::testing::Test {
+protected:
+    RenamingTest() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
+    ~RenamingTest() override { fs::current_path(previous_); }
+
+    void Put(const Files& files) const
+    {
+        for (const auto& [name, content] : files)
+            folder_.Write(name, content);
+    }
+
+    // Every entry of the folder with its content, so a stray or lost file shows.
+    Files Contents() const
+    {
+        Files files;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    }
+
+    TempFolder folder_;
+    fs::path previous_;
+};
+
+TEST(NameForStatus, SwapsTheLastThreeCharacters)
+{
+    EXPECT_EQ(NameForStatus("alpha.mpr", MapStatus::Disabled), "alpha.mps");
+    EXPECT_EQ(NameForStatus("alpha.mpr", MapStatus::Enabled), "alpha.mpr");
+    EXPECT_EQ(NameForStatus("BETA.MPS", MapStatus::Enabled), "BETA.mpr");
+    EXPECT_EQ(NameForStatus("notes.txt", MapStatus::Disabled), "notes.mps");
+    EXPECT_EQ(NameForStatus("abc", MapStatus::Enabled), "mpr");
+}
+
+TEST(NameForStatus, NameShorterThanThreeCharactersFails)
+{
+    EXPECT_EQ(ErrorOf([] { NameForStatus("ab", MapStatus::Enabled); }),
+              "Cannot give \"ab\" a map extension: the name is shorter than three characters.");
+    EXPECT_THROW(NameForStatus("", MapStatus::Disabled), MapError);
+}
+
+struct RenameCase {
+    const char* what;
+    Files before;
+    std::string fileName;
+    MapStatus status;
+    std::string result;  // the new name, or the error's message
+    Files after;
+};
+
+TEST_F(RenamingTest, SetMapStatusCases)
+{
+    const auto E = MapStatus::Enabled;
+    const auto D = MapStatus::Disabled;
+    const Files both{{"alpha.mpr", "enabled copy"}, {"alpha.mps", "disabled copy"}};
+    const RenameCase cases[] = {
+        {"disable", {{"alpha.mpr", "A"}}, "alpha.mpr", D, "alpha.mps", {{"alpha.mps", "A"}}},
+        {"enable", {{"beta.mps", "B"}}, "beta.mps", E, "beta.mpr", {{"beta.mpr", "B"}}},
+        {"already enabled", {{"alpha.mpr", "A"}}, "alpha.mpr", E, "alpha.mpr", {{"alpha.mpr", "A"}}},
+        {"already disabled", {{"beta.mps", "B"}}, "beta.mps", D, "beta.mps", {{"beta.mps", "B"}}},
+        {"capital extension enabled", {{"gamma.MPR", "G"}}, "gamma.MPR", E, "gamma.mpr", {{"gamma.mpr", "G"}}},
+        {"capital extension disabled", {{"gamma.MPR", "G"}}, "gamma.MPR", D, "gamma.mps", {{"gamma.mps", "G"}}},
+        {"disable onto a taken name", both, "alpha.mpr", D,
+         "Cannot disable \"alpha.mpr\": \"alpha.mps\" already exists.", both},
+        {"enable onto a taken name", both, "alpha.mps", E,
+         "Cannot enable \"alpha.mps\": \"alpha.mpr\" already exists.", both},
+        {"source missing", {}, "beta.mps", E, "Cannot enable \"beta.mps\": the file does not exist.", {}},
+        {"folder part is a file", {{"notes.txt", "N"}}, "notes.txt/delta.mpr", D,
+         "Cannot disable \"notes.txt/delta.mpr\": Not a directory.", {{"notes.txt", "N"}}},
+        {"short name", {{"ab", "S"}}, "ab", E,
+         "Cannot enable \"ab\": the name is shorter than three characters.", {{"ab", "S"}}},
+        {"empty name", {}, "", D, "Cannot disable \"\": the name is shorter than three characters.", {}},
+    };
+    for (const RenameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, content] : Contents())
+            fs::remove(name);
+        Put(c.before);
+        std::string result;
+        try {
+            result = SetMapStatus(c.fileName, c.status);
+        } catch (const MapError& error) {
+            result = error.what();
+        }
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(Contents(), c.after);
+    }
+}
+
+TEST_F(RenamingTest, SetMapStatusRefusesAnotherNameOfTheSameFile)
+{
+    // Two names of one file pass the same-file test a case-insensitive file
+    // system gives; the detour must still refuse and restore the old name.
+    Put({{"omega.MPR", "O"}});
+    ASSERT_EQ(::link("omega.MPR", "omega.mpr"), 0);
+    EXPECT_EQ(ErrorOf([] { SetMapStatus("omega.MPR", MapStatus::Enabled); }),
+              "Cannot enable \"omega.MPR\": \"omega.mpr\" already exists.");
+    EXPECT_EQ(Contents(), (Files{{"omega.MPR", "O"}, {"omega.mpr", "O"}}));
+}
+
+TEST_F(RenamingTest, SetMapStatusReportsADeniedRename)
+{
+    Put({{"alpha.mpr", "A"}});
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(".", W_OK) == 0) {
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    const std::string error = ErrorOf([] { SetMapStatus("alpha.mpr", MapStatus::Disabled); });
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    EXPECT_EQ(error, "Cannot disable \"alpha.mpr\": Permission denied.");
+    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}}));
+}
+
+struct BulkCase {
+    const char* what;
+    Files before;
+    std::vector<std::string> list;
+    MapStatus status;
+    Files after;
+};
+
+TEST_F(RenamingTest, SetAllStatusCases)
+{
+    const auto E = MapStatus::Enabled;
+    const auto D = MapStatus::Disabled;
+    const Files mixed{{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"gamma.mpr", "G"}};
+    const std::vector<std::string> mixedList{"alpha.mpr", "beta.mps", "gamma.mpr"};
+    const Files both{{"alpha.mpr", "enabled copy"}, {"alpha.mps", "disabled copy"}};
+    const BulkCase cases[] = {
+        {"disable a mixed list", mixed, mixedList, D, {{"alpha.mps", "A"}, {"beta.mps", "B"}, {"gamma.mps", "G"}}},
+        {"enable a mixed list", mixed, mixedList, E, {{"alpha.mpr", "A"}, {"beta.mpr", "B"}, {"gamma.mpr", "G"}}},
+        {"enable with both names taken", both, {"alpha.mpr", "alpha.mps"}, E, both},
+        {"disable with both names taken", both, {"alpha.mpr", "alpha.mps"}, D, both},
+        {"empty list", mixed, {}, E, mixed},
+        {"failures in the middle",
+         {{"first.mpr", "1"}, {"taken.mpr", "T1"}, {"taken.mps", "T2"}, {"ab", "S"}, {"notes.txt", "N"}, {"last.mpr", "L"}},
+         {"first.mpr", "", "ab", "missing.mpr", "taken.mpr", "notes.txt/x.mpr", "last.mpr"},
+         D,
+         {{"first.mps", "1"}, {"taken.mpr", "T1"}, {"taken.mps", "T2"}, {"ab", "S"}, {"notes.txt", "N"}, {"last.mps", "L"}}},
+    };
+    for (const BulkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, content] : Contents())
+            fs::remove(name);
+        Put(c.before);
+        EXPECT_NO_THROW(SetAllStatus(c.list, c.status));
+        EXPECT_EQ(Contents(), c.after);
+    }
+}
+
+// The fallback for file systems that refuse the no-replace flag, run here
+// directly since ext4 and tmpfs take the flag.
+TEST_F(RenamingTest, LinkThenUnlinkRenamesWithoutReplacing)
+{
+    Put({{"alpha.mps", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}});
+    EXPECT_EQ(LinkThenUnlink("alpha.mps", "alpha.mpr").error, 0);
+    EXPECT_EQ(LinkThenUnlink("beta.mps", "beta.mpr").error, EEXIST);
+    EXPECT_EQ(LinkThenUnlink("gone.mps", "gone.mpr").error, ENOENT);
+    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}}));
+}
+
+// The detour a case-only rename takes on a file system that ignores case,
+// with names that include their folder.
+TEST_F(RenamingTest, RenameThroughTemporaryNameSkipsTakenNamesAndReplacesNothing)
+{
+    const std::string stale = ".quellmir-rename-" + std::to_string(::getpid()) + "-";
+    Put({{"omega.MPR", "O"}, {"sigma.MPR", "S"}, {"sigma.mpr", "other"}, {stale + "0", "left over"}});
+    const std::string dir = folder_.path().string() + "/";
+
+    EXPECT_EQ(RenameThroughTemporaryName(dir + "omega.MPR", dir + "omega.mpr").error, 0);
+    EXPECT_EQ(RenameThroughTemporaryName(dir + "sigma.MPR", dir + "sigma.mpr").error, EEXIST);
+    EXPECT_EQ(RenameThroughTemporaryName(dir + "gone.MPR", dir + "gone.mpr").error, ENOENT);
+    EXPECT_EQ(Contents(),
+              (Files{{"omega.mpr", "O"}, {"sigma.MPR", "S"}, {"sigma.mpr", "other"}, {stale + "0", "left over"}}));
+}
+
+}  // namespace
+}  // namespace maps
