@@ -85,7 +85,6 @@ void Form2::OnActivated()
         return;
     }
     textView_->setPlainText(text);
-    textView_->moveCursor(QTextCursor::Start);
 }
 
 void Form2::ReportLoadFailure(const QString& message)

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "main/form1.h"
@@ -68,22 +69,49 @@ public:
     QList<ViewerSighting> sightings;
     QStringList messages;
     QStringList messageTitles;
+    // A viewer still up when its message closes would be activated again,
+    // and so load and fail once more.
+    QList<bool> viewerUpWithMessage;
 
 private:
     void Poll()
     {
+        if (clock_.elapsed() > 5000) {
+            EndEveryDialog();
+            return;
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
             messageTitles << box->windowTitle();
+            viewerUpWithMessage << ViewerVisible();
             box->accept();
         } else if (auto* viewer = qobject_cast<Form2*>(modal);
                    viewer && QApplication::activeWindow() == viewer) {
             Record(*viewer);
             LeaveViewer(*viewer);
-        } else if (modal && clock_.elapsed() > 10000) {
-            // Something will not go away; end it rather than hang the run.
-            modal->hide();
+        }
+    }
+
+    static bool ViewerVisible()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+            return qobject_cast<Form2*>(window) && window->isVisible();
+        });
+    }
+
+    // Something keeps coming back: end it rather than hang the run, the
+    // viewer first so that a closing message box cannot bring it back.
+    static void EndEveryDialog()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Form2*>(window))
+                window->hide();
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(window))
+                window->hide();
         }
     }
 
@@ -220,11 +248,12 @@ private slots:
     void viewAgain_showsTheNewlyPickedMapFromTheTop()
     {
         QFETCH(Leave, leave);
+        // Both longer than the view, so that each could be shown scrolled.
         QByteArray longBody;
         for (int line = 0; line < 200; ++line)
             longBody += "Cell" + QByteArray::number(line) + "=0\r\n";
         WriteFile("a.mpr", MapBytes("Alpha", longBody));
-        WriteFile("b.mpr", MapBytes("Beta", "Only=1\r\n"));
+        WriteFile("b.mpr", MapBytes("Beta", longBody + "Last=1\r\n"));
         Form1 main;
         ShowAndSelect(main, "a.mpr");
 
@@ -238,7 +267,8 @@ private slots:
         QCOMPARE(driver.sightings.size(), 2);
         QCOMPARE(driver.sightings[0].caption, CaptionFor("Alpha"));
         QCOMPARE(driver.sightings[1].caption, CaptionFor("Beta"));
-        QCOMPARE(driver.sightings[1].text, MapShown("Beta", "Only=1\n"));
+        QCOMPARE(driver.sightings[1].text,
+                 MapShown("Beta", QString::fromLatin1(longBody).replace("\r\n", "\n") + "Last=1\n"));
         QCOMPARE(driver.sightings[1].scrollPosition, 0);
     }
 
@@ -272,6 +302,7 @@ private slots:
         QVERIFY(!viewer->isVisible());
         QCOMPARE(driver.messages.size(), 1);
         QCOMPARE(driver.messageTitles, QStringList("Quellmir"));
+        QCOMPARE(driver.viewerUpWithMessage, QList<bool>{false});
         QVERIFY2(driver.messages[0].contains("a.mpr"), qPrintable(driver.messages[0]));
         QVERIFY2(driver.messages[0].contains(reason), qPrintable(driver.messages[0]));
 
@@ -335,6 +366,10 @@ private:
         QVERIFY(button);
         QVERIFY(button->isEnabled());
         button->click();
+        // The offscreen platform has no window manager to give the focus
+        // back to the main window once the viewer is gone.
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
     }
 
     std::unique_ptr<QTemporaryDir> folder_;
