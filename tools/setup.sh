@@ -13,6 +13,8 @@ QUELLMIR_PACKAGES=(
     xvfb xauth x11-utils imagemagick
     librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
+# Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.
+QUELLMIR_FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 
 # Installs the named packages that are not installed yet; a second run asks
 # apt nothing and so starts in well under a second.
