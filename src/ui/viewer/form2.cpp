@@ -75,13 +75,18 @@ void Form2::OnActivated()
     setWindowTitle(tr("Quellmir: Source code for map \"%1.\"").arg(mainWindow_.DisplayedMapName()));
 
     const std::string fileName = mainWindow_.SelectedMapName();
+    // After a change of folder the button stays enabled with nothing picked.
+    if (fileName.empty()) {
+        ReportLoadFailure(mainWindow_.InResultsView()
+                              ? tr("No map is selected in the results list. Please pick a map first.")
+                              : tr("No map is selected in the file list. Please pick a map first."));
+        return;
+    }
     QString text;
     try {
         text = WithLineFeeds(FromWindows1252(maps::ReadMapText(fileName, kMaxMapTextBytes)));
     } catch (const std::exception& error) {
-        textView_->clear();
-        ReportLoadFailure(tr("Cannot show the map file %1:\n%2")
-                              .arg(DisplayFileName(fileName), ErrorText(error)));
+        ReportLoadFailure(ErrorText(error));
         return;
     }
     textView_->setPlainText(text);
@@ -89,6 +94,7 @@ void Form2::OnActivated()
 
 void Form2::ReportLoadFailure(const QString& message)
 {
+    textView_->clear();
     // The box closing would activate the viewer again, and so load and fail
     // again without end; with the viewer hidden first, one failure is one
     // message. Queued, because hiding ends the modal loop only once it runs.

@@ -15,7 +15,7 @@ public:
 
 private:
     void OnActivated();
-    // Hides the viewer, then reports the failure over the main window.
+    // Empties and hides the viewer, then reports over the main window.
     void ReportLoadFailure(const QString& message);
 
     Form1& mainWindow_;

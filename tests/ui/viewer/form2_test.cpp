@@ -41,6 +41,7 @@ QString CaptionFor(const QString& mapName)
 }
 
 enum class Leave { ByExitEntry, ByEscape, ByCloseButton };
+enum class Fault { Removed, TooLarge, NothingPicked };
 
 struct ViewerSighting {
     QString caption;
@@ -154,6 +155,7 @@ private:
 }  // namespace
 
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Fault)
 
 class Form2Test : public QObject {
     Q_OBJECT
@@ -274,25 +276,35 @@ private slots:
 
     void unloadableFile_givesOneMessageAndTheProgramGoesOn_data()
     {
-        QTest::addColumn<bool>("removed");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("removed") << true << QString();
-        QTest::newRow("too large") << false << QString("too large");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("removed") << Fault::Removed << QStringList{"\"a.mpr\"", "No such file"};
+        QTest::newRow("too large") << Fault::TooLarge << QStringList{"\"a.mpr\"", "too large"};
+        QTest::newRow("no result picked")
+            << Fault::NothingPicked << QStringList{"No map is selected in the results list"};
     }
 
     void unloadableFile_givesOneMessageAndTheProgramGoesOn()
     {
-        QFETCH(bool, removed);
-        QFETCH(QString, reason);
+        QFETCH(Fault, fault);
+        QFETCH(QStringList, told);
         WriteFile("a.mpr", MapBytes("Alpha"));
         WriteFile("b.mpr", MapBytes("Beta"));
         Form1 main;
         ShowAndSelect(main, "a.mpr");
-        if (removed) {
+        switch (fault) {
+        case Fault::Removed:
             QVERIFY(QFile::remove("a.mpr"));
-        } else {
+            break;
+        case Fault::TooLarge: {
             QFile file("a.mpr");
             QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+            break;
+        }
+        case Fault::NothingPicked:
+            main.AddResult("b.mpr");
+            main.EnterResultsView("1 hits");
+            break;
         }
 
         ModalDriver driver(Leave::ByExitEntry);
@@ -303,13 +315,17 @@ private slots:
         QCOMPARE(driver.messages.size(), 1);
         QCOMPARE(driver.messageTitles, QStringList("Quellmir"));
         QCOMPARE(driver.viewerUpWithMessage, QList<bool>{false});
-        QVERIFY2(driver.messages[0].contains("a.mpr"), qPrintable(driver.messages[0]));
-        QVERIFY2(driver.messages[0].contains(reason), qPrintable(driver.messages[0]));
+        for (const QString& part : told)
+            QVERIFY2(driver.messages[0].contains(part), qPrintable(driver.messages[0]));
 
-        SelectFile(main, "b.mpr");
+        if (fault == Fault::NothingPicked)
+            main.SelectResultIndex(0);
+        else
+            SelectFile(main, "b.mpr");
         ClickView(main);
         QCOMPARE(driver.messages.size(), 1);
         QVERIFY(!driver.sightings.isEmpty());
+        QCOMPARE(driver.sightings.last().caption, CaptionFor("Beta"));
         QCOMPARE(driver.sightings.last().text, MapShown("Beta"));
     }
 
