@@ -19,6 +19,16 @@ QString FileSizeCaption(std::uintmax_t bytes)
     return grouping.toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
 }
 
+// The core's message for an empty theater knows no file; the user needs it.
+std::string TerrainOf(const maps::MapHeader& header, const std::string& fileName)
+{
+    try {
+        return maps::TerrainCaption(header.theater);
+    } catch (const maps::MapError& error) {
+        throw maps::MapError("Cannot show map \"" + fileName + "\". " + error.what());
+    }
+}
+
 }  // namespace
 
 // Each label is set as soon as its value is known, so that a failure leaves
@@ -33,7 +43,7 @@ void Form1::DisplayMap(const std::string& fileName)
         label12_->setText(FileSizeCaption(maps::MapFileSize(fileName)));
         const maps::MapHeader header = maps::ReadMapHeader(fileName);
         label8_->setText(FromWindows1252(header.name));
-        label9_->setText(FromWindows1252(maps::TerrainCaption(header.theater)));
+        label9_->setText(FromWindows1252(TerrainOf(header, fileName)));
         const std::string size = maps::SizeText(header.width, header.height);
         label10_->setText(FromWindows1252(size + maps::SizeClassSuffix(size)));
         ShowStatus(maps::StatusOf(fileName));

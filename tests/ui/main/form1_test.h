@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "main_window_fixture.h"
+
+class Form1BrowseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void start_showsTheFirstMapWithTheFileListFocused();
+    void start_inAnEmptyFolderShowsNothingAndDisablesTheCommands();
+    void display_showsTheMapsAttributes_data();
+    void display_showsTheMapsAttributes();
+    void picks_runTheDisplayForClicksKeysAndCode();
+    void brokenMap_warnsOnceAndKeepsWhatWasNotReached_data();
+    void brokenMap_warnsOnceAndKeepsWhatWasNotReached();
+    void changingFolder_listsItWithNothingSelectedAndKeepsTheLabels();
+    void captions_fitTheirControls();
+
+private:
+    std::unique_ptr<ScratchFolder> folder_;
+};
+
+class Form1StatusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void folderView_optionsRenameTheSelectedMapAndKeepItsPosition();
+    void resultsView_optionsReplaceTheEntryInPlace();
+    void alreadySelectedOption_renamesNothing_data();
+    void alreadySelectedOption_renamesNothing();
+    void bulkCommands_renameEveryMapAndKeepThePosition();
+    void failedChange_keepsBothFilesAndShowsTheRealStatus_data();
+    void failedChange_keepsBothFilesAndShowsTheRealStatus();
+    void noSelection_asksForAMapAndRenamesNothing_data();
+    void noSelection_asksForAMapAndRenamesNothing();
+    void resultsView_showsThreeColumnsOverTheFolderControls();
+    void clearAllReferences_onAnEmptyFolderSelectsNothing();
+
+private:
+    std::unique_ptr<ScratchFolder> folder_;
+};
