@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,6 +48,9 @@ struct ViewerSighting {
     QString caption;
     QString text;
     int scrollPosition = -1;
+    QRect frame;
+    QRect screen;
+    bool exitEntryWhole = false;
 };
 
 // Answers the program's modal windows while a command runs: records what the
@@ -120,6 +124,14 @@ private:
     {
         ViewerSighting sighting;
         sighting.caption = viewer.windowTitle();
+        sighting.frame = viewer.frameGeometry();
+        sighting.screen = viewer.screen()->geometry();
+        auto* bar = viewer.findChild<QMenuBar*>();
+        auto* exit = viewer.findChild<QAction*>("EX");
+        if (bar && exit) {
+            const QRect entry = bar->actionGeometry(exit);
+            sighting.exitEntryWhole = !entry.isEmpty() && bar->rect().contains(entry);
+        }
         if (auto* view = viewer.findChild<QPlainTextEdit*>("RichTextBox1")) {
             sighting.text = view->toPlainText();
             sighting.scrollPosition = view->verticalScrollBar()->value();
@@ -195,40 +207,29 @@ private slots:
                  MapShown("Coastal Run", QString::fromUtf8("Lf=1\nCr=Caf\u00E9\nCrLf=\u20AC\n\nLast=end")));
     }
 
-    void viewer_isAFixedWindowWithItsExitEntryShownWhole()
+    void viewer_isAFixedCentredWindowWithItsExitEntryShownWhole()
     {
         WriteFile("a.mpr", MapBytes("Alpha"));
         Form1 main;
         ShowAndSelect(main, "a.mpr");
+        // Away from the middle, where a dialog would open anyway.
+        main.move(0, 0);
         auto* viewer = main.findChild<Form2*>();
-        if (viewer)
-            QCOMPARE(viewer->windowTitle(), QString("Quellmir: Source code for map <untitled>."));
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), QString("Quellmir: Source code for map <untitled>."));
 
-        QRect exitEntry;
-        QRect menuArea;
         ModalDriver driver(Leave::ByExitEntry);
-        QTimer::singleShot(0, this, [&] {
-            // Taken while the viewer is up and laid out, before the driver leaves it.
-            auto* shown = qobject_cast<Form2*>(QApplication::activeModalWidget());
-            auto* bar = shown ? shown->findChild<QMenuBar*>() : nullptr;
-            auto* exit = shown ? shown->findChild<QAction*>("EX") : nullptr;
-            if (bar && exit) {
-                exitEntry = bar->actionGeometry(exit);
-                menuArea = bar->rect();
-            }
-        });
         ClickView(main);
 
-        viewer = main.findChild<Form2*>();
-        QVERIFY(viewer);
         QVERIFY(!viewer->isVisible());
         QCOMPARE(driver.sightings.size(), 1);
+        const ViewerSighting& seen = driver.sightings[0];
+        QVERIFY(seen.exitEntryWhole);
+        QCOMPARE(seen.frame.topLeft(), QPoint((seen.screen.width() - seen.frame.width()) / 2,
+                                              (seen.screen.height() - seen.frame.height()) / 2));
         auto* exit = viewer->findChild<QAction*>("EX");
         QVERIFY(exit);
         QCOMPARE(exit->text(), QString("Click here to exit back to the Quellmir"));
-        QVERIFY(!exitEntry.isEmpty());
-        QVERIFY(menuArea.contains(exitEntry));
-
         auto* view = viewer->findChild<QPlainTextEdit*>("RichTextBox1");
         QVERIFY(view);
         QCOMPARE(view->size(), QSize(449, 177));
