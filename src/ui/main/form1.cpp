@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -13,9 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QTreeWidget>
 #include <filesystem>
 
+#include "main/folder_list.h"
 #include "main/pick_list.h"
 #include "search/form3.h"
 #include "shared/centre_on_screen.h"
@@ -88,7 +87,7 @@ Form1::Form1(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     RereadFileList();
-    ShowFolderInDirList(QFile::decodeName(QByteArray::fromStdString(folder_)));
+    dir1_->ShowFolder(QFile::decodeName(QByteArray::fromStdString(folder_)));
     FillDriveList();
 
     form2_ = new Form2(*this, this);
@@ -126,14 +125,7 @@ void Form1::BuildControls()
 
     frame2_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", TwipsRect(120, 120, 3735, 2175));
     file1_ = Place(new PickList(frame2_), "File1", TwipsRect(120, 240, 1455, 1815));
-    dir1_ = Place(new QTreeWidget(frame2_), "Dir1", TwipsRect(1680, 240, 1935, 1380));
-    dir1_->setHeaderHidden(true);
-    dir1_->setRootIsDecorated(false);
-    dir1_->setItemsExpandable(false);
-    dir1_->setIndentation(Twips(120));
-    dir1_->setUniformRowHeights(true);
-    dir1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    dir1_->header()->setStretchLastSection(false);
+    dir1_ = Place(new FolderList(frame2_), "Dir1", TwipsRect(1680, 240, 1935, 1380));
     drive1_ = Place(new QComboBox(frame2_), "Drive1", TwipsRect(1680, 1740, 1935, 315));
 
     picture1_ = Place(new QWidget(frame2_), "Picture1", TwipsRect(120, 240, 3495, 1815));
@@ -185,8 +177,7 @@ void Form1::ConnectHandlers()
 {
     connect(file1_, &PickList::picked, this, [this](int row) { DisplayMap(file1_->NameAt(row)); });
     connect(list1_, &PickList::picked, this, [this](int row) { DisplayMap(list1_->NameAt(row)); });
-    connect(dir1_, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { ChangeFolder(item->data(0, Qt::UserRole).toString()); });
+    connect(dir1_, &FolderList::folderOpened, this, &Form1::ChangeFolder);
 
     // Only a user's click changes a file: selecting an option in code does not.
     connect(option1_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Enabled); });

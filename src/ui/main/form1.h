@@ -8,6 +8,7 @@
 
 class Form2;
 class Form3;
+class FolderList;
 class PickList;
 class QAction;
 class QComboBox;
@@ -15,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
 
 // The main window: the folder browser, the attributes panel with the status
 // options, the results panel and the menus. Its controls hold the program's
@@ -80,7 +80,6 @@ private:
 
     // Folder navigation.
     void ChangeFolder(const QString& path);
-    void ShowFolderInDirList(const QString& path);
     void FillDriveList();
 
     void Warn(const QString& message);
@@ -98,7 +97,7 @@ private:
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     PickList* file1_ = nullptr;
-    QTreeWidget* dir1_ = nullptr;
+    FolderList* dir1_ = nullptr;
     QComboBox* drive1_ = nullptr;
     QWidget* picture1_ = nullptr;
     PickList* list1_ = nullptr;

@@ -1,15 +1,14 @@
-// Folder navigation: the directory list, the drive list and the file list's
-// folder.
+// Folder navigation: the file list's folder follows the directory list, and
+// the process's current directory follows both.
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
-#include <QStyle>
-#include <QTreeWidget>
 #include <exception>
 
 #include "main/form1.h"
+#include "main/folder_list.h"
 #include "main/pick_list.h"
 #include "shared/file_names.h"
 
@@ -29,43 +28,7 @@ void Form1::ChangeFolder(const QString& path)
     }
     folder_ = folder;
     file1_->SetNames(names);
-    ShowFolderInDirList(path);
-}
-
-// The path from the root down to the folder, then the folder's subfolders.
-void Form1::ShowFolderInDirList(const QString& path)
-{
-    const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const auto makeItem = [](QTreeWidgetItem* parent, const QString& text, const QString& itemPath,
-                             const QIcon& icon) {
-        auto* item = new QTreeWidgetItem(parent, {text});
-        item->setData(0, Qt::UserRole, itemPath);
-        item->setIcon(0, icon);
-        return item;
-    };
-
-    QStringList chain;
-    for (QDir dir(QDir::cleanPath(QDir(path).absolutePath()));; ) {
-        chain.prepend(dir.absolutePath());
-        if (!dir.cdUp())
-            break;
-    }
-
-    dir1_->clear();
-    auto* current = new QTreeWidgetItem(dir1_, {QDir::toNativeSeparators(chain.first())});
-    current->setData(0, Qt::UserRole, chain.first());
-    current->setIcon(0, openFolder);
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        current = makeItem(current, QDir(chain[i]).dirName(), chain[i], openFolder);
-
-    const QDir folder(chain.last());
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        makeItem(current, name, folder.filePath(name), closedFolder);
-
-    dir1_->expandAll();
-    dir1_->setCurrentItem(current);
-    dir1_->scrollToItem(current);
+    dir1_->ShowFolder(path);
 }
 
 void Form1::FillDriveList()

@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTreeWidget>
 #include <exception>
 
 #include "main/form1.h"
+#include "main/folder_list.h"
 #include "main/pick_list.h"
 #include "shared/file_names.h"
 
