@@ -97,7 +97,8 @@ void Form2::ReportLoadFailure(const QString& message)
     textView_->clear();
     // The box closing would activate the viewer again, and so load and fail
     // again without end; with the viewer hidden first, one failure is one
-    // message. Queued, because hiding ends the modal loop only once it runs.
+    // message. Queued, so that the hiding surely falls inside the modal loop
+    // that it ends.
     QMetaObject::invokeMethod(
         this,
         [this, message] {

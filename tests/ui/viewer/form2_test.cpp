@@ -225,8 +225,10 @@ private slots:
         QCOMPARE(driver.sightings.size(), 1);
         const ViewerSighting& seen = driver.sightings[0];
         QVERIFY(seen.exitEntryWhole);
-        QCOMPARE(seen.frame.topLeft(), QPoint((seen.screen.width() - seen.frame.width()) / 2,
-                                              (seen.screen.height() - seen.frame.height()) / 2));
+        QCOMPARE(seen.frame.topLeft(),
+                 seen.screen.topLeft()
+                     + QPoint((seen.screen.width() - seen.frame.width()) / 2,
+                              (seen.screen.height() - seen.frame.height()) / 2));
         auto* exit = viewer->findChild<QAction*>("EX");
         QVERIFY(exit);
         QCOMPARE(exit->text(), QString("Click here to exit back to the Quellmir"));
