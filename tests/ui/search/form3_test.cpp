@@ -129,6 +129,7 @@ private slots:
     void controls_sitWhereTheTableSays();
     void captions_fitTheirControls();
     void focus_startsInNameBoxAndFollowsTheOrder();
+    void showing_centresTheWindowOnTheScreen();
 
     void firstMatchOnly_selectsFirstMatchAndHides();
     void firstMatchOnly_leavesResultsViewAsItIs();
@@ -203,7 +204,11 @@ void Form3Test::WriteMaps(const QList<FixtureMap>& maps)
 void Form3Test::OpenWindows()
 {
     main_ = std::make_unique<Form1>();
+    // The main window shows the folder's first map as it opens; a box it
+    // raised for that would mean the fixture is wrong.
+    BoxAnswerer answerer(*main_, {});
     main_->show();
+    QVERIFY2(answerer.seen.isEmpty(), qPrintable(answerer.seen.value(0).text));
     search_ = new Form3(*main_, main_.get());
     search_->show();
     search_->activateWindow();
@@ -347,6 +352,20 @@ void Form3Test::focus_startsInNameBoxAndFollowsTheOrder()
     } while (widget != Control<QLineEdit>("Text1"));
     QCOMPARE(order, QStringList({"Text1", "Option1", "Option2", "Check4", "Check5", "Check6", "Check7",
                                  "Check8", "Check1", "Check2", "Check3", "Command1"}));
+}
+
+void Form3Test::showing_centresTheWindowOnTheScreen()
+{
+    OpenWindows();
+    search_->hide();
+    search_->move(0, 0);
+    search_->show();
+    search_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(search_));
+    const QRect screen = search_->screen()->geometry();
+    const QRect frame = search_->frameGeometry();
+    QTRY_COMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                         screen.y() + (screen.height() - frame.height()) / 2));
 }
 
 // --- The run and its outcomes --------------------------------------------------
@@ -515,7 +534,9 @@ void Form3Test::unreadableMaps_areSkippedAndListedOnce()
 {
     QFETCH(bool, allMatches);
 
-    WriteFile("a_cut_short.mpr", "[Basic]\r\nFormat=1\r\nName=Half\r\n");
+    // The first map is the one the main window shows on opening, so it is a good one.
+    WriteMaps({kDesert});
+    WriteFile("a_truncated.mpr", "[Basic]\r\nFormat=1\r\nName=Half\r\n");
     WriteMaps({kAlpine});
     WriteFile("c_no_map_section.mps", "[Basic]\r\nFormat=1\r\nName=Nowhere\r\n\r\n[Waypoints]\r\n");
     WriteMaps({kMeadow});
@@ -525,7 +546,7 @@ void Form3Test::unreadableMaps_areSkippedAndListedOnce()
 
     QCOMPARE(seen_.size(), 1);
     QCOMPARE(seen_[0].icon, QMessageBox::Warning);
-    QVERIFY2(seen_[0].text.contains("a_cut_short.mpr"), qPrintable(seen_[0].text));
+    QVERIFY2(seen_[0].text.contains("a_truncated.mpr"), qPrintable(seen_[0].text));
     QCOMPARE(seen_[0].text.contains("c_no_map_section.mps"), allMatches);
     QVERIFY(!seen_[0].text.contains(kAlpine.fileName));
     // The warning comes before the outcome changes the main window.
@@ -540,6 +561,7 @@ void Form3Test::unreadableMaps_areSkippedAndListedOnce()
 
 void Form3Test::manyUnreadableMaps_listTheRestInDetails()
 {
+    WriteMaps({kDesert});
     for (int i = 0; i < 12; ++i)
         WriteFile(qPrintable(QString("broken%1.mpr").arg(i, 2, 10, QChar('0'))), "no header here\r\n");
     OpenWindows();
