@@ -1,14 +1,34 @@
 #include "main/folder_list.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QStyle>
 
 #include "shared/twips.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+
+// A folder of maps holds thousands of files: the directory entries' own types
+// tell the subfolders apart without a look at each file, as QDir would take.
+QStringList Subfolders(const QString& path)
+{
+    namespace fs = std::filesystem;
+    QStringList names;
+    std::error_code error;
+    const fs::path folder(QFile::encodeName(path).toStdString());
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code typeError;
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with('.') && entry->is_directory(typeError))
+            names << QFile::decodeName(QByteArray::fromStdString(name));
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -51,7 +71,9 @@ void FolderList::ShowFolder(const QString& path)
     }
 
     const QDir folder(chain.last());
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    QStringList subfolders = Subfolders(chain.last());
+    subfolders.sort(Qt::CaseInsensitive);
+    for (const QString& name : subfolders) {
         auto* item = new QTreeWidgetItem(current, {name});
         item->setData(0, kPathRole, folder.filePath(name));
         item->setIcon(0, closedFolder);

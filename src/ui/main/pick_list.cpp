@@ -3,15 +3,21 @@
 #include <QByteArray>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include "shared/file_names.h"
 
 namespace {
 
+QByteArray Bytes(const std::string& name)
+{
+    return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QListWidgetItem* NameItem(const std::string& name)
 {
     auto* item = new QListWidgetItem(DisplayFileName(name));
-    item->setData(Qt::UserRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    item->setData(Qt::UserRole, Bytes(name));
     return item;
 }
 
@@ -27,15 +33,20 @@ PickList::PickList(QWidget* parent)
 
 void PickList::SetNames(const std::vector<std::string>& names)
 {
-    // One repaint for the whole list instead of one layout pass per entry.
-    setUpdatesEnabled(false);
-    {
-        const QScopedValueRollback quiet(quiet_, true);
-        clear();
-        for (const std::string& name : names)
-            addItem(NameItem(name));
-    }
-    setUpdatesEnabled(true);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names)
+        texts << DisplayFileName(name);
+
+    const QScopedValueRollback quiet(quiet_, true);
+    clear();
+    // One insertion for the whole list rather than one per entry.
+    addItems(texts);
+    // The bytes are never shown, so no view needs to hear of them; a
+    // data-changed signal per entry would cost more than the entries.
+    const QSignalBlocker silentModel(model());
+    for (int row = 0; row < count(); ++row)
+        item(row)->setData(Qt::UserRole, Bytes(names[static_cast<std::size_t>(row)]));
 }
 
 void PickList::InsertName(int row, const std::string& name)
