@@ -7,6 +7,7 @@
 
 #include "shared/twips.h"
 
+#include <dirent.h>
 #include <filesystem>
 
 namespace {
@@ -17,16 +18,24 @@ constexpr int kPathRole = Qt::UserRole;
 // tell the subfolders apart without a look at each file, as QDir would take.
 QStringList Subfolders(const QString& path)
 {
-    namespace fs = std::filesystem;
     QStringList names;
-    std::error_code error;
-    const fs::path folder(QFile::encodeName(path).toStdString());
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code typeError;
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with('.') && entry->is_directory(typeError))
-            names << QFile::decodeName(QByteArray::fromStdString(name));
+    const QByteArray folder = QFile::encodeName(path);
+    DIR* entries = opendir(folder.constData());
+    if (!entries)
+        return names;
+    while (const dirent* entry = readdir(entries)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.')
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            std::error_code error;
+            isFolder = std::filesystem::is_directory(std::filesystem::path(folder.toStdString()) / name, error);
+        }
+        if (isFolder)
+            names << QFile::decodeName(name);
     }
+    closedir(entries);
     return names;
 }
 

@@ -9,15 +9,19 @@
 
 namespace {
 
-QByteArray Bytes(const std::string& name)
+// Most names are UTF-8 and their text gives the bytes back; only the others
+// keep their bytes beside the text, which saves a second value per entry.
+void KeepBytesIfNeeded(QListWidgetItem& item, const std::string& name)
 {
-    return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+    if (item.text().toUtf8() != bytes)
+        item.setData(Qt::UserRole, bytes);
 }
 
 QListWidgetItem* NameItem(const std::string& name)
 {
     auto* item = new QListWidgetItem(DisplayFileName(name));
-    item->setData(Qt::UserRole, Bytes(name));
+    KeepBytesIfNeeded(*item, name);
     return item;
 }
 
@@ -46,7 +50,7 @@ void PickList::SetNames(const std::vector<std::string>& names)
     // data-changed signal per entry would cost more than the entries.
     const QSignalBlocker silentModel(model());
     for (int row = 0; row < count(); ++row)
-        item(row)->setData(Qt::UserRole, Bytes(names[static_cast<std::size_t>(row)]));
+        KeepBytesIfNeeded(*item(row), names[static_cast<std::size_t>(row)]);
 }
 
 void PickList::InsertName(int row, const std::string& name)
@@ -66,8 +70,8 @@ std::string PickList::NameAt(int row) const
     const QListWidgetItem* entry = item(row);
     if (!entry)
         return {};
-    const QByteArray bytes = entry->data(Qt::UserRole).toByteArray();
-    return bytes.toStdString();
+    const QVariant bytes = entry->data(Qt::UserRole);
+    return (bytes.isValid() ? bytes.toByteArray() : entry->text().toUtf8()).toStdString();
 }
 
 int PickList::SelectedRow() const

@@ -16,6 +16,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 
 #include "main/form1.h"
 #include "main_window_fixture.h"
@@ -273,6 +275,27 @@ void Form1BrowseTest::changingFolder_listsItWithNothingSelectedAndKeepsTheLabels
     QTest::keyClick(dir1, Qt::Key_Return);
     QCOMPARE(QDir::currentPath(), top);
     QCOMPARE(form1->FileCount(), 1);
+}
+
+void Form1BrowseTest::fileNameNotUtf8_opensAndRenamesByItsBytes()
+{
+    const std::string latin1Name = "caf\xE9.mpr";
+    {
+        std::ofstream file(latin1Name, std::ios::binary);
+        const QByteArray bytes = MapBytes({"Latin"});
+        file.write(bytes.constData(), bytes.size());
+    }
+    const auto form1 = ShowMainWindow();
+
+    QCOMPARE(form1->FileEntry(0), latin1Name);
+    QCOMPARE(LabelText(*form1, "Label8"), QString("Latin"));
+    QVERIFY(LabelText(*form1, "Label11").startsWith("caf"));
+
+    MessageAnswerer answerer;
+    Child<QRadioButton>(*form1, "Option2")->click();
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(form1->FileEntry(0), std::string("caf\xE9.mps"));
+    QVERIFY(std::filesystem::exists("caf\xE9.mps"));
 }
 
 void Form1BrowseTest::captions_fitTheirControls()

@@ -20,6 +20,7 @@ private slots:
     void brokenMap_warnsOnceAndKeepsWhatWasNotReached_data();
     void brokenMap_warnsOnceAndKeepsWhatWasNotReached();
     void changingFolder_listsItWithNothingSelectedAndKeepsTheLabels();
+    void fileNameNotUtf8_opensAndRenamesByItsBytes();
     void captions_fitTheirControls();
 
 private:
