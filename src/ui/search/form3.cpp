@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "shared/centre_on_screen.h"
 #include "shared/program_activation.h"
@@ -84,6 +86,13 @@ void Form3::BuildControls()
     progressBar1_ = Place<QProgressBar>(this, "ProgressBar1", 120, 1800, 6135, 255);
     progressBar1_->setRange(0, 100);
     progressBar1_->setTextVisible(false);
+    // The bar repaints up to a hundred times inside a run that takes no
+    // input; the plain style draws it in a fraction of the application
+    // style's time, which keeps the run close to the cost of the reading.
+    if (QStyle* plain = QStyleFactory::create("Windows")) {
+        plain->setParent(progressBar1_);
+        progressBar1_->setStyle(plain);
+    }
 
     QWidget* const order[] = {text1_, option1_, option2_, check4_, check5_, check6_,
                                check7_, check8_, check1_, check2_, check3_, command1_};
