@@ -97,6 +97,20 @@ private:
     QPointer<QMessageBox> lastBox_;
 };
 
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 BoxAnswerer::Answer Click(QMessageBox::StandardButton button)
 {
     return [button](QMessageBox& box) { box.button(button)->click(); };
@@ -598,12 +612,17 @@ void Form3Test::progress_followsTheRunAndEndsAtZero()
     WriteMaps(maps);
     OpenWindows();
     Control<QRadioButton>("Option2")->setChecked(true);
+    QVERIFY(QTest::qWaitForWindowExposed(search_));
+    auto* bar = Control<QProgressBar>("ProgressBar1");
     QList<int> seenValues;
-    connect(Control<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged, this,
-            [&](int value) { seenValues.append(value); });
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) { seenValues.append(value); });
+    PaintCounter paints(*bar);
     Search();
 
     QCOMPARE(seenValues, values);
+    // The run takes no input and so runs no event loop: only a repaint at
+    // each new value shows the bar moving.
+    QVERIFY2(paints.count >= values.size() - 1, qPrintable(QString::number(paints.count)));
 }
 
 void Form3Test::hiding_keepsValues_closing_resetsThem_data()
