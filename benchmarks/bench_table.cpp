@@ -20,6 +20,7 @@ enum class Target {
     Ratio,         // figure / baseline at most `limit`
     AbsoluteTime,  // figure at most `limit` nanoseconds; the ratio is shown only
     ExtraMemory,   // figure - baseline at most `limit` MiB
+    None,          // shown for what it tells; no target
 };
 
 struct Figure {
@@ -35,7 +36,9 @@ constexpr Figure kFigures[] = {
     {"core-search", "core search loop, 10,000 maps", "bare loop to the 5th [Map] line", Target::Ratio, 1.3},
     {"search-window", "search window, All matches, 10,000 maps", "core search loop", Target::Ratio, 1.2},
     {"enable-all", "Enable All, 10,000 maps, renames + refresh", "renameat2 loop", Target::Ratio, 1.5},
-    {"start-up", "Form1 shown, 10,000 maps", "Form1 shown, empty folder", Target::Ratio, 1.5},
+    {"start-up", "start-up to Form1 shown, 10,000 maps", "the same, empty folder", Target::Ratio, 1.5},
+    {"form1-shown", "Form1 constructed and shown in a running program, 10,000 maps", "the same, empty folder",
+     Target::None, 0},
     {"wildcard", "WildcardMatch, 20 \"*a\" then \"b\", 10,000 a", "\"*\" on the same text", Target::AbsoluteTime,
      1e6},
     {"search-memory", "peak memory, 10,000-map search", "empty-folder start-up", Target::ExtraMemory, 20},
@@ -157,9 +160,13 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
         if (figure.target == Target::Ratio) {
             target = "at most " + QString::number(figure.limit, 'f', 1);
             met = time / baseTime <= figure.limit;
-        } else {
+        } else if (figure.target == Target::AbsoluteTime) {
             target = "under " + FormatTime(figure.limit);
             met = time < figure.limit;
+        } else {
+            target = "none";
+            met = true;
+            verdict = "-";
         }
     }
     if (verdict.isEmpty()) verdict = met ? "OK" : "MISSED";

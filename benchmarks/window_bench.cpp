@@ -1,6 +1,7 @@
 // The windows over a folder of 10,000 maps, against the core or the
-// operating system doing the same work: the search window's run, "Enable
-// All", and the main window's start-up.
+// operating system doing the same work: the search window's run and "Enable
+// All"; and, in the running program, the main window constructed and shown
+// with 10,000 maps against an empty folder.
 
 #include <benchmark/benchmark.h>
 
@@ -162,21 +163,20 @@ void BM_StartUpFullFolder(benchmark::State& state)
 {
     MeasureStartUp(state, SharedFixture().folder);
 }
-BENCHMARK(BM_StartUpFullFolder)->Name("start-up/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFullFolder)->Name("form1-shown/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartUpEmptyFolder(benchmark::State& state)
 {
     MeasureStartUp(state, SharedFixture().emptyFolder);
 }
-BENCHMARK(BM_StartUpEmptyFolder)->Name("start-up/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpEmptyFolder)->Name("form1-shown/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // Headless, so the figures do not depend on a display server.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseQuietOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpApplication();
     benchmark::RunSpecifiedBenchmarks();

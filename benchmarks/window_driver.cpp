@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
@@ -25,7 +26,24 @@ Child& RequiredChild(QObject& parent, const char* objectName)
     return *child;
 }
 
+QtMessageHandler defaultHandler = nullptr;
+
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("does not support propagateSizeHints")) {
+        return;
+    }
+    defaultHandler(type, context, message);
+}
+
 }  // namespace
+
+void UseQuietOffscreenPlatform()
+{
+    // Headless, so the figures do not depend on a display server.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(DropSizeHintWarnings);
+}
 
 void Settle()
 {

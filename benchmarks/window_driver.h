@@ -7,6 +7,10 @@ class QWidget;
 
 namespace bench {
 
+// Makes the offscreen platform the one in use and silences the warning it
+// gives each time a window's size hints are set. Call before QApplication.
+void UseQuietOffscreenPlatform();
+
 // Shows a window and lets it finish laying out and painting, as a user
 // would see it.
 void ShowAndSettle(QWidget& window);

@@ -1,11 +1,12 @@
-// Does one job and prints the process's peak resident memory in KiB, so that
-// each figure is measured in a process of its own:
+// Does one job in a process of its own, prints the process's peak resident
+// memory in KiB and ends at once, as a user's wait would end there:
 //   start-up FOLDER   the main window shown in FOLDER
 //   search FOLDER     the same, then an "All matches" search over FOLDER
 //   read-header FILE  ReadMapHeader of FILE, a failure included
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -31,11 +32,18 @@ long PeakResidentKiB()
     return -1;
 }
 
+// Skips the teardown: it is no part of the job measured.
+[[noreturn]] void ReportAndEnd()
+{
+    std::printf("%ld\n", PeakResidentKiB());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int RunWindows(int argc, char** argv, const char* folder, bool search)
 {
     bench::CurrentDirectory here(folder);
-    // Headless, so the figures do not depend on a display server.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::UseQuietOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpApplication();
     Form1 form1;
@@ -49,8 +57,7 @@ int RunWindows(int argc, char** argv, const char* folder, bool search)
             return 1;
         }
     }
-    std::printf("%ld\n", PeakResidentKiB());
-    return 0;
+    ReportAndEnd();
 }
 
 int ReadHeader(const char* fileName)
@@ -60,8 +67,7 @@ int ReadHeader(const char* fileName)
     } catch (const maps::MapError&) {
         // Refusing the file is a fine outcome; only the memory it took counts.
     }
-    std::printf("%ld\n", PeakResidentKiB());
-    return 0;
+    ReportAndEnd();
 }
 
 }  // namespace

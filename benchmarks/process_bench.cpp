@@ -1,10 +1,13 @@
-// Peak memory, each figure and baseline in a child process of its own: the
-// 10,000-map search against the start-up in an empty folder, and a 1 GiB file
-// without a line break against a typical map.
+// The figures that need a process of their own, each figure and baseline in
+// a fresh child: the start-up with 10,000 maps against one in an empty
+// folder, timed from the spawn to the main window shown; the peak memory of
+// the 10,000-map search against that of the empty-folder start-up; and that
+// of reading a 1 GiB file without a line break against a typical map.
 
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -28,6 +31,7 @@ struct Fixture {
     bench::ScratchFolder scratch;
     std::filesystem::path folder = scratch.MakeSubfolder("maps");
     std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
+    std::filesystem::path typicalMap = scratch.path() / kTypicalMap;
     std::filesystem::path longLineMap = scratch.path() / "long-line.mpr";
 
     Fixture()
@@ -50,8 +54,13 @@ const Fixture& SharedFixture()
     return fixture;
 }
 
-// Runs the probe with a job and its argument; returns the peak it reports.
-double ProbePeakBytes(const std::string& job, const std::string& argument)
+struct ProbeRun {
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+// Runs the probe with a job and its argument, from the spawn to its end.
+ProbeRun RunProbe(const std::string& job, const std::string& argument)
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -60,11 +69,12 @@ double ProbePeakBytes(const std::string& job, const std::string& argument)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    std::string program = PEAK_MEMORY_PROBE;
+    std::string program = PROCESS_PROBE;
     char* childArgs[] = {program.data(), const_cast<char*>(job.c_str()), const_cast<char*>(argument.c_str()),
                          nullptr};
+    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, childArgs, environ);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, childArgs, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -80,17 +90,22 @@ double ProbePeakBytes(const std::string& job, const std::string& argument)
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    ProbeRun run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty()) {
         throw std::runtime_error("the probe failed at " + job + " " + argument);
     }
-    return std::stod(output) * 1024.0;
+    run.peakBytes = std::stod(output) * 1024.0;
+    return run;
 }
 
-void MeasurePeak(benchmark::State& state, const std::string& job, const std::filesystem::path& argument)
+void MeasureProbe(benchmark::State& state, const std::string& job, const std::filesystem::path& argument)
 {
     for (auto _ : state) {
         try {
-            state.counters["peak_bytes"] = ProbePeakBytes(job, argument.string());
+            const ProbeRun run = RunProbe(job, argument.string());
+            state.SetIterationTime(run.seconds);
+            state.counters["peak_bytes"] = run.peakBytes;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -98,29 +113,41 @@ void MeasurePeak(benchmark::State& state, const std::string& job, const std::fil
     }
 }
 
+void BM_StartUpFullFolder(benchmark::State& state)
+{
+    MeasureProbe(state, "start-up", SharedFixture().folder);
+}
+BENCHMARK(BM_StartUpFullFolder)->Name("start-up/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartUpEmptyFolder(benchmark::State& state)
+{
+    MeasureProbe(state, "start-up", SharedFixture().emptyFolder);
+}
+BENCHMARK(BM_StartUpEmptyFolder)->Name("start-up/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_SearchPeak(benchmark::State& state)
 {
-    MeasurePeak(state, "search", SharedFixture().folder);
+    MeasureProbe(state, "search", SharedFixture().folder);
 }
-BENCHMARK(BM_SearchPeak)->Name("search-memory/figure")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPeak)->Name("search-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartUpPeak(benchmark::State& state)
 {
-    MeasurePeak(state, "start-up", SharedFixture().emptyFolder);
+    MeasureProbe(state, "start-up", SharedFixture().emptyFolder);
 }
-BENCHMARK(BM_StartUpPeak)->Name("search-memory/baseline")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpPeak)->Name("search-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LongLinePeak(benchmark::State& state)
 {
-    MeasurePeak(state, "read-header", SharedFixture().longLineMap);
+    MeasureProbe(state, "read-header", SharedFixture().longLineMap);
 }
-BENCHMARK(BM_LongLinePeak)->Name("long-line-memory/figure")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLinePeak)->Name("long-line-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TypicalMapPeak(benchmark::State& state)
 {
-    MeasurePeak(state, "read-header", SharedFixture().scratch.path() / kTypicalMap);
+    MeasureProbe(state, "read-header", SharedFixture().typicalMap);
 }
-BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
