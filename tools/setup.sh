@@ -4,6 +4,7 @@ set -euo pipefail
 
 QUELLMIR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUELLMIR_BUILD="$QUELLMIR_ROOT/build/release"
+QUELLMIR_ASAN_BUILD="$QUELLMIR_ROOT/build/asan"
 
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
@@ -37,4 +38,21 @@ configure_release() {
     if [ ! -f "$QUELLMIR_BUILD/build.ninja" ]; then
         cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
+}
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# undefined behaviour fails the test instead of printing a warning.
+configure_asan() {
+    if [ ! -f "$QUELLMIR_ASAN_BUILD/build.ninja" ]; then
+        local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+        cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+            -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+    fi
+}
+
+# How the sanitizers report when ./test runs the suite under them. No leak is
+# suppressed: the suite under Qt's offscreen platform reports none.
+sanitizer_environment() {
+    export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:detect_leaks=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }

@@ -1,0 +1,181 @@
+#include "hostile_folder.h"
+
+#include <QCryptographicHash>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hostile {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path)
+{
+    throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        Fail("cannot create", path);
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    if (!written)
+        Fail("cannot write", path);
+}
+
+// Bytes of every value, NULs among them, and no line ending at all.
+std::string Garbage()
+{
+    std::string bytes;
+    unsigned state = 12345;
+    for (int i = 0; i < 2048; ++i) {
+        state = state * 1103515245u + 12345u;
+        const char c = static_cast<char>(state >> 16);
+        bytes += (c == '\r' || c == '\n' || i % 7 == 0) ? '\0' : c;
+    }
+    return bytes;
+}
+
+// A file's bytes as a hash. A file made only of holes reads as zeros, so its
+// length says all its bytes without reading a gigabyte twice a test.
+std::string ContentHash(const std::string& path, const struct stat& info)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        Fail("cannot open", path);
+    if (::lseek(fd, 0, SEEK_DATA) < 0 && errno == ENXIO) {
+        ::close(fd);
+        return "holes of " + std::to_string(info.st_size) + " bytes";
+    }
+    ::lseek(fd, 0, SEEK_SET);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        hash.addData(QByteArrayView(buffer, got));
+    ::close(fd);
+    if (got < 0)
+        Fail("cannot read", path);
+    return "file " + hash.result().toHex().toStdString();
+}
+
+void Record(const std::string& folder, const std::string& prefix, Snapshot& snapshot)
+{
+    for (const std::string& name : EntryNames(folder + prefix)) {
+        const std::string relative = prefix + name;
+        const std::string path = folder + relative;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            Fail("cannot inspect", path);
+        if (S_ISREG(info.st_mode)) {
+            snapshot[relative] = ContentHash(path, info);
+        } else if (S_ISLNK(info.st_mode)) {
+            char target[4096];
+            const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+            if (length < 0)
+                Fail("cannot read the link", path);
+            snapshot[relative] = "link to " + std::string(target, static_cast<std::size_t>(length));
+        } else if (S_ISDIR(info.st_mode)) {
+            snapshot[relative] = "folder";
+            Record(folder, relative + "/", snapshot);
+        } else {
+            snapshot[relative] = S_ISFIFO(info.st_mode) ? "fifo" : "special";
+        }
+    }
+}
+
+}  // namespace
+
+std::string GoodMap(const std::string& name, const std::string& ending)
+{
+    std::string text;
+    for (const char* line : {"[Basic]", "Format=2"})
+        text += line + ending;
+    text += "Name=" + name + ending + ending;
+    for (const char* line : {"[Map]", "Theater=SNOW", "X=1", "Y=1", "Width=64", "Height=64", "", "[Notes]"})
+        text += line + ending;
+    return text;
+}
+
+std::vector<std::string> EntryNames(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        Fail("cannot list", folder);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+Snapshot TakeSnapshot(const std::string& folder)
+{
+    Snapshot snapshot;
+    Record(folder + "/", "", snapshot);
+    return snapshot;
+}
+
+Snapshot AfterRenames(Snapshot snapshot, const std::map<std::string, std::string>& renames)
+{
+    for (const auto& [from, to] : renames) {
+        auto entry = snapshot.extract(from);
+        if (entry.empty())
+            throw std::logic_error("no entry " + from + " to rename");
+        entry.key() = to;
+        snapshot.insert(std::move(entry));
+    }
+    return snapshot;
+}
+
+void FillFolder(const std::string& folder)
+{
+    const auto at = [&](const std::string& name) { return folder + "/" + name; };
+
+    WriteBytes(at("empty.mpr"), "");
+    WriteBytes(at("garbage.mpr"), Garbage());
+    WriteBytes(at("cr_only.mpr"), GoodMap("CR Only", "\r"));
+    WriteBytes(at("lf_only.mpr"), GoodMap("LF Only", "\n"));
+    WriteBytes(at("mixed.mpr"), "[Basic]\r\nFormat=2\nName=Mixed Endings\r\r\n[Map]\rTheater=TEMPERATE\r\n"
+                                "X=1\nY=1\rWidth=96\r\nHeight=96\n[Notes]\r");
+    WriteBytes(at("no_basic.mpr"), GoodMap("No Basic").substr(std::string("[Basic]\r\n").size()));
+    WriteBytes(at("no_map.mpr"), "[Basic]\r\nFormat=2\r\nName=No Map\r\n\r\n[Notes]\r\nTheater=SNOW\r\n");
+    WriteBytes(at("map_first.mpr"), "[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n"
+                                    "[Basic]\r\nFormat=2\r\nName=Map First\r\n\r\n");
+    WriteBytes(at("cut_in_basic.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Basic");
+    WriteBytes(at("cut_in_map.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Map\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1");
+
+    WriteBytes(at(kSparse), "");
+    if (::truncate(at(kSparse).c_str(), kSparseBytes) != 0)
+        Fail("cannot extend", at(kSparse));
+
+    if (::mkdir(at("folder.mpr").c_str(), 0755) != 0)
+        Fail("cannot create", at("folder.mpr"));
+    WriteBytes(at("folder.mpr/inside.mpr"), GoodMap("Inside A Folder"));
+    if (::symlink("no-such-target", at("dangling.mpr").c_str()) != 0)
+        Fail("cannot link", at("dangling.mpr"));
+    if (::mkfifo(at("fifo.mpr").c_str(), 0644) != 0)
+        Fail("cannot create", at("fifo.mpr"));
+    if (::symlink("/dev/zero", at("zero.mpr").c_str()) != 0)
+        Fail("cannot link", at("zero.mpr"));
+
+    WriteBytes(at(kGone), GoodMap("Gone"));
+    WriteBytes(at(kNotUtf8), GoodMap("Caf\xe9 Terrace"));
+    WriteBytes(at(kLongName), GoodMap("Long Name"));
+    WriteBytes(at("mpr"), GoodMap("No Extension"));
+    WriteBytes(at(".mpr"), GoodMap("Only An Extension"));
+    WriteBytes(at("a.MPR"), GoodMap("Capital Extension"));
+    WriteBytes(at("alpha.mpr"), GoodMap("Alpha Enabled"));
+    WriteBytes(at("alpha.mps"), GoodMap("Alpha Disabled"));
+}
+
+}  // namespace hostile

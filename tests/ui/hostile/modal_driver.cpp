@@ -1,0 +1,89 @@
+#include "modal_driver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "search/form3.h"
+#include "viewer/form2.h"
+
+namespace {
+
+void Answer(QMessageBox& box)
+{
+    // Cancel where offered, so that a "no match" box ends the search.
+    QAbstractButton* button = box.button(QMessageBox::Cancel);
+    if (!button)
+        button = box.defaultButton();
+    if (!button && !box.buttons().isEmpty())
+        button = box.buttons().constFirst();
+    if (button)
+        button->click();
+    else
+        box.reject();
+}
+
+}  // namespace
+
+ModalDriver::ModalDriver()
+{
+    connect(&timer_, &QTimer::timeout, this, &ModalDriver::Poll);
+    timer_.start(10);
+}
+
+void ModalDriver::Clear()
+{
+    messages.clear();
+    viewed.clear();
+    unexpected.clear();
+}
+
+void ModalDriver::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    sightings_ = modal == lastSeen_ ? sightings_ + 1 : 1;
+    lastSeen_ = modal;
+    // A window the test has no answer for is left alone this long first, so
+    // that one still busy with its own work is not taken for it.
+    constexpr int kPatience = 200;
+
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages << (box->detailedText().isEmpty() ? box->text() : box->text() + "\n" + box->detailedText());
+        Answer(*box);
+    } else if (auto* viewer = qobject_cast<Form2*>(modal)) {
+        // Twice in a row, so that a failed load has had its turn to hide the
+        // viewer first; a viewer never activated is left after two seconds.
+        const bool loaded = viewer->windowTitle().startsWith("Quellmir: Source code for map \"");
+        if (sightings_ < (loaded ? 2 : kPatience))
+            return;
+        lastSeen_ = nullptr;
+        if (loaded)
+            viewed << viewer->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
+        else
+            unexpected << "a viewer that never loaded";
+        viewer->findChild<QAction*>("EX")->trigger();
+    } else if (auto* search = qobject_cast<Form3*>(modal)) {
+        if (!searchPending_) {
+            if (sightings_ < kPatience)
+                return;
+            unexpected << "a search window left open";
+            search->reject();
+            return;
+        }
+        searchPending_ = false;
+        search->findChild<QLineEdit*>("Text1")->setText("*");
+        search->findChild<QRadioButton*>("Option2")->click();
+        // Queued: the run's own message boxes need this timer, which does not
+        // fire again while its handler is still running.
+        QMetaObject::invokeMethod(search->findChild<QPushButton*>("Command1"), &QPushButton::click,
+                                  Qt::QueuedConnection);
+    } else if (modal && sightings_ >= kPatience) {
+        unexpected << modal->metaObject()->className();
+        modal->close();
+    }
+}

@@ -1,0 +1,33 @@
+// Answers the program's modal windows while a command runs, as a user would,
+// and records what they showed. Tests check the records once the command has
+// returned, so a failed check never leaves a window open and the test hung.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class ModalDriver : public QObject {
+public:
+    ModalDriver();
+
+    // Each message box's text, its details after a line feed when it has any.
+    QStringList messages;
+    // The viewer's text each time it was shown.
+    QStringList viewed;
+    // Modal windows nobody asked for, by class.
+    QStringList unexpected;
+
+    // The next search window runs one search for every map, all matches.
+    void SearchAllOnNextShowing() { searchPending_ = true; }
+
+    void Clear();
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    bool searchPending_ = false;
+    QWidget* lastSeen_ = nullptr;
+    int sightings_ = 0;
+};
