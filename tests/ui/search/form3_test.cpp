@@ -652,6 +652,7 @@ void Form3Test::hiding_keepsValues_closing_resetsThem()
     QVERIFY(!Control<QCheckBox>("Check1")->isChecked());
     QVERIFY(!Control<QCheckBox>("Check8")->isChecked());
 
+    search_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(search_));
     if (byEscape)
         QTest::keyClick(search_, Qt::Key_Escape);
@@ -665,6 +666,7 @@ void Form3Test::hiding_keepsValues_closing_resetsThem()
     for (const char* name : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8"})
         QVERIFY2(Control<QCheckBox>(name)->isChecked(), name);
     QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
+    search_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(search_));
     QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>("Text1"));
 }
