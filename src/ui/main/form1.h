@@ -85,6 +85,8 @@ private:
     void Warn(const QString& message);
 
     bool loaded_ = false;
+    // Set while a bulk command runs: it ignores every failure.
+    bool failuresIgnored_ = false;
     // The folder File1 lists; the process's current directory follows it.
     std::string folder_;
     // The status the last successful display showed, to fall back to when a

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <exception>
 
 #include "main/form1.h"
@@ -42,6 +43,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
 
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
+    const QScopedValueRollback ignoring(failuresIgnored_, true);
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(file1_->count()));
     for (int row = 0; row < file1_->count(); ++row)
@@ -60,6 +62,7 @@ void Form1::ClearAllReferences()
     faMenu_->setEnabled(false);
     feMenu_->setEnabled(true);
     fdMenu_->setEnabled(true);
+    const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
 }
@@ -104,5 +107,7 @@ void Form1::RereadFileList()
 
 void Form1::Warn(const QString& message)
 {
+    if (failuresIgnored_)
+        return;
     QMessageBox::warning(this, tr("Quellmir"), message);
 }

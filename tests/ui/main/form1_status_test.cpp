@@ -291,3 +291,33 @@ void Form1StatusTest::clearAllReferences_onAnEmptyFolderSelectsNothing()
     QCOMPARE(answerer.messages, QStringList());
     QVERIFY(LabelText(*form1, "Label11").isEmpty());
 }
+
+void Form1StatusTest::bulkCommands_ignoreABrokenMap_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("enable all") << "FE_Menu";
+    QTest::newRow("disable all") << "FD_Menu";
+    QTest::newRow("clear all references") << "FA_Menu";
+}
+
+void Form1StatusTest::bulkCommands_ignoreABrokenMap()
+{
+    QFETCH(QString, command);
+    WriteFile("a.mps", "[Basic]\r\nnot a map\r\n");
+    WriteMap("b.mpr", {"Beta"});
+    MessageAnswerer answerer;
+    const auto form1 = ShowMainWindow();
+    form1->SelectFileIndex(1);
+    if (command == "FA_Menu")
+        ShowResults(*form1, {"b.mpr"});
+    else
+        form1->SelectFileIndex(0);
+    answerer.messages.clear();
+
+    Child<QAction>(*form1, command.toLatin1().constData())->trigger();
+
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(form1->SelectedMapName(), FileEntries(*form1).first().toStdString());
+    QCOMPARE(LabelText(*form1, "Label11"), FileEntries(*form1).first());
+    QCOMPARE(LabelText(*form1, "Label8"), QString("Beta"));
+}

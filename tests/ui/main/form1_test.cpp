@@ -328,3 +328,19 @@ void Form1BrowseTest::captions_fitTheirControls()
         check(*frame, frame->title(), frame->width() - 2 * frame->fontMetrics().averageCharWidth());
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));
 }
+
+// Hidden controls (the results list in the folder view) are skipped, and the
+// two options are one stop, at the selected one, as option groups go.
+void Form1BrowseTest::tabKey_followsTheFocusOrder()
+{
+    WriteMap("a.mpr");
+    const auto form1 = ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    QStringList order;
+    for (int step = 0; step < 5; ++step) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"File1", "Option1", "Command1", "Dir1", "Drive1"}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("File1"));
+}

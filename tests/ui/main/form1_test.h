@@ -22,6 +22,7 @@ private slots:
     void changingFolder_listsItWithNothingSelectedAndKeepsTheLabels();
     void fileNameNotUtf8_opensAndRenamesByItsBytes();
     void captions_fitTheirControls();
+    void tabKey_followsTheFocusOrder();
 
 private:
     std::unique_ptr<ScratchFolder> folder_;
@@ -45,6 +46,8 @@ private slots:
     void noSelection_asksForAMapAndRenamesNothing();
     void resultsView_showsThreeColumnsOverTheFolderControls();
     void clearAllReferences_onAnEmptyFolderSelectsNothing();
+    void bulkCommands_ignoreABrokenMap_data();
+    void bulkCommands_ignoreABrokenMap();
 
 private:
     std::unique_ptr<ScratchFolder> folder_;
