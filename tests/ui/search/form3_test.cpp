@@ -146,6 +146,7 @@ private slots:
     void showing_centresTheWindowOnTheScreen();
 
     void firstMatchOnly_selectsFirstMatchAndHides();
+    void searchMenu_showsTheWindowUntilARunHidesIt();
     void firstMatchOnly_leavesResultsViewAsItIs();
     void allMatches_twoOrMore_showResultsView();
     void allMatches_exactlyOne_selectsItInTheFileList();
@@ -398,6 +399,34 @@ void Form3Test::firstMatchOnly_selectsFirstMatchAndHides()
     QCOMPARE(main_->ResultCount(), 0);
     QVERIFY(Control<QPushButton>("Command1")->isEnabled());
     QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
+}
+
+void Form3Test::searchMenu_showsTheWindowUntilARunHidesIt()
+{
+    WriteMaps({kDesert, kAlpine});
+    OpenWindows();
+    search_->close();
+
+    // The menu runs the main window's own search window modally.
+    QPointer<Form3> shown;
+    bool nameBoxFocused = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        shown = qobject_cast<Form3*>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        poll.stop();
+        nameBoxFocused = shown->focusWidget() == shown->findChild<QLineEdit*>("Text1");
+        shown->findChild<QPushButton*>("Command1")->click();
+    });
+    poll.start(10);
+    main_->findChild<QAction*>("SF_Menu")->trigger();
+
+    QVERIFY(shown);
+    QVERIFY(shown != search_);
+    QVERIFY(nameBoxFocused);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(main_->SelectedMapName(), std::string(kAlpine.fileName));
 }
 
 void Form3Test::firstMatchOnly_leavesResultsViewAsItIs()
