@@ -78,7 +78,12 @@ Form1::Form1(QWidget* parent)
                               | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(tr("Quellmir - By the Quellmir developers (quellmir@example.org)"));
-    folder_ = std::filesystem::current_path().string();
+    // A current directory removed under the program leaves "." to fail on
+    // reading, with a message, rather than the start-up.
+    std::error_code noCurrentPath;
+    folder_ = std::filesystem::current_path(noCurrentPath).string();
+    if (noCurrentPath)
+        folder_ = ".";
 
     BuildMenus();
     BuildControls();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QSet>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -343,4 +344,28 @@ void Form1BrowseTest::tabKey_followsTheFocusOrder()
     }
     QCOMPARE(order, (QStringList{"File1", "Option1", "Command1", "Dir1", "Drive1"}));
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("File1"));
+}
+
+void Form1BrowseTest::exampleMaps_allShowAndCoverEveryTerrainAndSize()
+{
+    const QDir examples(QUELLMIR_EXAMPLE_MAPS);
+    for (const QString& name : examples.entryList(QDir::Files))
+        QVERIFY(QFile::copy(examples.filePath(name), name));
+    MessageAnswerer answerer;
+    const auto form1 = ShowMainWindow();
+    QVERIFY(form1->FileCount() >= 8);
+
+    QSet<QString> terrains;
+    QSet<QString> sizeClasses;
+    bool disabledSeen = false;
+    for (int index = 0; index < form1->FileCount(); ++index) {
+        form1->SelectFileIndex(index);
+        terrains << LabelText(*form1, "Label9");
+        sizeClasses << LabelText(*form1, "Label10").section(' ', -1);
+        disabledSeen = disabledSeen || Child<QRadioButton>(*form1, "Option2")->isChecked();
+    }
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(terrains, (QSet<QString>{"Temperate", "Snow", "Interior"}));
+    QCOMPARE(sizeClasses, (QSet<QString>{"(Small)", "(Medium)", "(Large)", "(Huge)", "(Unknown)"}));
+    QVERIFY(disabledSeen);
 }

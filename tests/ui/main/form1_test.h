@@ -22,6 +22,7 @@ private slots:
     void changingFolder_listsItWithNothingSelectedAndKeepsTheLabels();
     void fileNameNotUtf8_opensAndRenamesByItsBytes();
     void captions_fitTheirControls();
+    void exampleMaps_allShowAndCoverEveryTerrainAndSize();
     void tabKey_followsTheFocusOrder();
 
 private:
