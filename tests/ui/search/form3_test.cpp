@@ -313,8 +313,9 @@ void Form3Test::controls_sitWhereTheTableSays()
         QCOMPARE(bar->maximum(), 100);
         QCOMPARE(bar->value(), 0);
     }
-    QCOMPARE(Control<QRadioButton>("Option1")->isChecked(), true);
-    QCOMPARE(Control<QPushButton>("Command1")->isEnabled(), true);
+    if (auto* option = qobject_cast<QRadioButton*>(control))
+        QCOMPARE(option->isChecked(), name == "Option1");
+    QVERIFY(control->isEnabled());
 }
 
 void Form3Test::captions_fitTheirControls()
