@@ -15,12 +15,6 @@
 
 namespace {
 
-template <typename T>
-T* Child(const Form1& form1, const char* name)
-{
-    return form1.findChild<T*>(name);
-}
-
 QRadioButton& Option(const Form1& form1, const char* name)
 {
     return *Child<QRadioButton>(form1, name);

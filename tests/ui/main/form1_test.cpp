@@ -25,12 +25,6 @@
 
 namespace {
 
-template <typename T>
-T* Child(const Form1& form1, const char* name)
-{
-    return form1.findChild<T*>(name);
-}
-
 void ClickRow(QListWidget& list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-class Form1;
+#include "main/form1.h"
+
 class QLabel;
 
 // A fresh folder as the process's current directory for one test; the
@@ -58,3 +59,10 @@ private:
 std::unique_ptr<Form1> ShowMainWindow();
 
 QString LabelText(const Form1& form1, const char* name);
+
+// A control of the main window by its objectName.
+template <typename T>
+T* Child(const Form1& form1, const char* name)
+{
+    return form1.findChild<T*>(name);
+}
