@@ -93,12 +93,16 @@ void PickList::SelectRowQuietly(int row)
 
 void PickList::mousePressEvent(QMouseEvent* event)
 {
+    // A press beside the entries would clear the selection while the
+    // attributes still show the map: entries stay selected until another is.
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    if (!hit.isValid())
+        return;
     const int before = SelectedRow();
     QListWidget::mousePressEvent(event);
     // A press on the entry already selected changes no selection, yet it is
     // a pick all the same.
-    const QModelIndex hit = indexAt(event->position().toPoint());
-    if (hit.isValid() && hit.row() == before && SelectedRow() == before)
+    if (hit.row() == before && SelectedRow() == before)
         emit picked(before);
 }
 

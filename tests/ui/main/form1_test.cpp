@@ -177,6 +177,9 @@ void Form1BrowseTest::picks_runTheDisplayForClicksKeysAndCode()
     form1->SelectFileIndex(2);
     QCOMPARE(LabelText(*form1, "Label8"), QString("Gamma again"));
 
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, QPoint(5, file1->viewport()->height() - 3));
+    QCOMPARE(form1->SelectedMapName(), std::string("c.mpr"));
+
     form1->SelectFileIndex(3);
     QCOMPARE(form1->SelectedMapName(), std::string());
     QCOMPARE(LabelText(*form1, "Label11"), QString("c.mpr"));
