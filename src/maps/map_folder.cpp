@@ -7,9 +7,9 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
+#include <dirent.h>
+#include <memory>
 #include <sys/stat.h>
-#include <system_error>
 
 namespace maps {
 
@@ -25,8 +25,20 @@ bool IsMapFileName(std::string_view name)
 {
     if (name.size() < 4)
         return false;
-    const std::string extension = ToLower(name.substr(name.size() - 4));
-    return extension == ".mpr" || extension == ".mps";
+    const std::string_view extension = name.substr(name.size() - 4);
+    return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
+        && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
+}
+
+// Follows links: a link to a folder is a folder, a dangling one is not.
+bool IsFolder(DIR* folder, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat info {};
+    return ::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Case-insensitive (ASCII) order; names equal that way go by their bytes.
@@ -43,21 +55,27 @@ bool ComesBefore(const std::string& a, const std::string& b)
 
 std::vector<std::string> ListMapFiles(const std::string& folder)
 {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
+    const auto fail = [&folder](int error) {
+        throw MapError("Cannot list the maps of the folder \"" + folder + "\": " + std::strerror(error) + ".");
+    };
+    // readdir rather than std::filesystem: the entry's own type spares a stat
+    // per file, which a folder of thousands of maps notices.
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+    if (!entries)
+        fail(errno);
     std::vector<std::string> names;
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::string name = entries->path().filename().string();
-        if (!IsMapFileName(name))
-            continue;
-        // Follows links; anything that is not a folder is listed, and reading
-        // it later tells the user what is wrong with it.
-        std::error_code typeError;
-        if (!entries->is_directory(typeError))
-            names.push_back(std::move(name));
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(entries.get());
+        if (!entry)
+            break;
+        // Anything that is not a folder is listed; reading it later tells the
+        // user what is wrong with it.
+        if (IsMapFileName(entry->d_name) && !IsFolder(entries.get(), *entry))
+            names.emplace_back(entry->d_name);
     }
-    if (error)
-        throw MapError("Cannot list the maps of the folder \"" + folder + "\": " + error.message() + ".");
+    if (errno != 0)
+        fail(errno);
     std::sort(names.begin(), names.end(), ComesBefore);
     return names;
 }
