@@ -77,6 +77,7 @@ Form1::Form1(QWidget* parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setObjectName("Form1");
     setWindowTitle(tr("Quellmir - By the Quellmir developers (quellmir@example.org)"));
     // A current directory removed under the program leaves "." to fail on
     // reading, with a message, rather than the start-up.
@@ -160,6 +161,12 @@ void Form1::BuildControls()
     MakeLine(frame1_, "Line3", QColor(0x80, 0x80, 0x80), 120, 1920, 2760);
     MakeLine(frame1_, "Line4", Qt::white, 135, 1935, 2775);
     MakeLabel(frame1_, "Label6", tr("Status:"), TwipsRect(120, 2160, 735, 255));
+    // A screen reader reads each value with its meaning.
+    label8_->setAccessibleName(tr("Name"));
+    label9_->setAccessibleName(tr("Terrain"));
+    label10_->setAccessibleName(tr("Size"));
+    label11_->setAccessibleName(tr("File name"));
+    label12_->setAccessibleName(tr("File size"));
     option1_ = Place(new QRadioButton(tr("Enabled"), frame1_), "Option1", TwipsRect(840, 2160, 975, 255));
     option2_ = Place(new QRadioButton(tr("Disabled"), frame1_), "Option2", TwipsRect(1800, 2160, 975, 255));
     option1_->setEnabled(false);

@@ -50,6 +50,7 @@ Form3::Form3(Form1& mainWindow, QWidget* parent)
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , mainWindow_(mainWindow)
 {
+    setObjectName("Form3");
     setWindowTitle("Map Search");
     setFixedSize(Twips(6375), Twips(2175));
     BuildControls();

@@ -38,6 +38,7 @@ Form2::Form2(Form1& mainWindow, QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , mainWindow_(mainWindow)
 {
+    setObjectName("Form2");
     setWindowTitle(tr("Quellmir: Source code for map <untitled>."));
 
     auto* menuBar = new QMenuBar(this);

@@ -53,3 +53,17 @@ private slots:
 private:
     std::unique_ptr<ScratchFolder> folder_;
 };
+
+class Form1KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuAccessKeys_runTheirEntries();
+    void valueLabels_carryTheirMeaningForScreenReaders();
+
+private:
+    std::unique_ptr<ScratchFolder> folder_;
+};

@@ -10,7 +10,9 @@ int main(int argc, char* argv[])
     SetUpApplication();
     Form1BrowseTest browse;
     Form1StatusTest status;
+    Form1KeyboardTest keyboard;
     int failures = QTest::qExec(&browse, argc, argv);
     failures += QTest::qExec(&status, argc, argv);
+    failures += QTest::qExec(&keyboard, argc, argv);
     return failures;
 }
