@@ -265,23 +265,23 @@ void Form3Test::controls_sitWhereTheTableSays_data()
                         const char* caption) {
         QTest::newRow(name) << name << className << container << twips << caption;
     };
-    row("Frame1", "QGroupBox", "", {120, 120, 2055, 615}, "Search by map name...");
+    row("Frame1", "QGroupBox", "Form3", {120, 120, 2055, 615}, "Search by map name...");
     row("Text1", "QLineEdit", "Frame1", {120, 240, 1815, 285}, "*");
-    row("Frame4", "QGroupBox", "", {120, 840, 2055, 855}, "Display...");
+    row("Frame4", "QGroupBox", "Form3", {120, 840, 2055, 855}, "Display...");
     row("Option1", "QRadioButton", "Frame4", {120, 240, 1815, 255}, "First match only");
     row("Option2", "QRadioButton", "Frame4", {120, 480, 1215, 255}, "All matches");
-    row("Frame3", "QGroupBox", "", {2280, 120, 1815, 1575}, "Search by size...");
+    row("Frame3", "QGroupBox", "Form3", {2280, 120, 1815, 1575}, "Search by size...");
     row("Check4", "QCheckBox", "Frame3", {120, 240, 1575, 255}, "Small (64x64)");
     row("Check5", "QCheckBox", "Frame3", {120, 480, 1575, 255}, "Medium (64x126)");
     row("Check6", "QCheckBox", "Frame3", {120, 720, 1575, 255}, "Medium (126x64)");
     row("Check7", "QCheckBox", "Frame3", {120, 960, 1575, 255}, "Large (96x96)");
     row("Check8", "QCheckBox", "Frame3", {120, 1200, 1575, 255}, "Huge (126x126)");
-    row("Frame2", "QGroupBox", "", {4200, 120, 2055, 1095}, "Search by terrain...");
+    row("Frame2", "QGroupBox", "Form3", {4200, 120, 2055, 1095}, "Search by terrain...");
     row("Check1", "QCheckBox", "Frame2", {120, 240, 1095, 255}, "Temperate");
     row("Check2", "QCheckBox", "Frame2", {120, 480, 1095, 255}, "Snow");
     row("Check3", "QCheckBox", "Frame2", {120, 720, 1095, 255}, "Interior");
-    row("Command1", "QPushButton", "", {4200, 1320, 2055, 375}, "Search");
-    row("ProgressBar1", "QProgressBar", "", {120, 1800, 6135, 255}, "");
+    row("Command1", "QPushButton", "Form3", {4200, 1320, 2055, 375}, "Search");
+    row("ProgressBar1", "QProgressBar", "Form3", {120, 1800, 6135, 255}, "");
 }
 
 void Form3Test::controls_sitWhereTheTableSays()
