@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the header reader through a real file, and checks
 // each answer against a plain reading of the same bytes split into lines, so
 // a fault at a buffer boundary shows up as a wrong header, not only as a crash.
+// Each input is also read with a junk line in front that moves one of its line
+// endings onto the last byte of a 4 KiB block, where a CR and its LF fall into
+// different reads; random mutation alone would rarely put one there.
 #include "maps/maps.h"
 
 #include <cstddef>
@@ -103,15 +106,11 @@ struct ScratchFile {
     int fd = -1;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Reads `bytes` through the file and aborts on any difference from the reference.
+void Check(const ScratchFile& file, std::string_view bytes)
 {
-    static ScratchFile file;
-    file.Fill(data, size);
-
-    const std::optional<maps::MapHeader> expected =
-        ExpectedHeader(std::string_view(reinterpret_cast<const char*>(data), size));
+    file.Fill(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const std::optional<maps::MapHeader> expected = ExpectedHeader(bytes);
     try {
         const maps::MapHeader header = maps::ReadMapHeader(file.path);
         if (!expected || header.name != expected->name || header.theater != expected->theater ||
@@ -130,5 +129,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
+}
+
+constexpr std::size_t kBlock = 4096;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static ScratchFile file;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Check(file, bytes);
+
+    // The ending to move: the input's last byte picks one of the first few.
+    std::vector<std::size_t> endings;
+    for (std::size_t i = 0; i < bytes.size() && i < kBlock && endings.size() < 16; ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            endings.push_back(i);
+    if (endings.empty())
+        return 0;
+    const std::size_t ending = endings[static_cast<unsigned char>(bytes.back()) % endings.size()];
+    const std::size_t padding = kBlock - 1 - ending;
+    if (padding == 0)
+        return 0;
+    std::string moved(padding - 1, 'x');
+    moved += '\n';
+    moved += bytes;
+    Check(file, moved);
     return 0;
 }
