@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace maps {
 namespace {
@@ -225,6 +227,28 @@ TEST(ReadMapHeader, RefusesWhatCannotBeReadAsAMap)
             EXPECT_EQ(std::string(error.what()), "Cannot read map \"" + file + "\": " + reason + ".");
         }
     }
+}
+
+// A pipe that holds a whole valid header is still not a map file: the type is
+// checked before anything is read from it.
+TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
+{
+    TempFolder folder;
+    const std::string fifo = (folder.path() / "fed.mpr").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Opened for both ends, so neither this open nor the reader's blocks.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string header = UsualMap("\r\n");
+    ASSERT_EQ(::write(writer, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+
+    try {
+        ReadMapHeader(fifo);
+        ADD_FAILURE() << "a pipe was read as a map";
+    } catch (const MapError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot read map \"" + fifo + "\": it is not a regular file.");
+    }
+    ::close(writer);
 }
 
 TEST(ReadMapHeader, UnreadableFileNamesTheReason)
