@@ -1,4 +1,5 @@
 #include "maps/maps.h"
+#include "error_of.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,9 @@
 namespace maps {
 namespace {
 
+using testing::ErrorOf;
 using testing::TempFolder;
 namespace fs = std::filesystem;
-
-std::string ErrorOf(const auto& call)
-{
-    try {
-        call();
-    } catch (const MapError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
 {

@@ -1,5 +1,6 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
+#include "error_of.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,10 @@
 namespace maps {
 namespace {
 
+using testing::ErrorOf;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;  // name -> content
-
-std::string ErrorOf(const auto& call)
-{
-    try {
-        call();
-    } catch (const MapError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 // Runs in a fresh folder made the current directory, as the program works
 // with bare names resolved against it.
