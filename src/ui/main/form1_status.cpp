@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <exception>
 
@@ -11,6 +10,7 @@
 #include "main/folder_list.h"
 #include "main/pick_list.h"
 #include "shared/file_names.h"
+#include "shared/warning.h"
 
 void Form1::ChangeStatus(maps::MapStatus status)
 {
@@ -109,5 +109,5 @@ void Form1::Warn(const QString& message)
 {
     if (failuresIgnored_)
         return;
-    QMessageBox::warning(this, tr("Quellmir"), message);
+    ShowWarning(this, tr("Quellmir"), message);
 }

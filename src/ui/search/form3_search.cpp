@@ -10,6 +10,7 @@
 
 #include "main/form1.h"
 #include "shared/file_names.h"
+#include "shared/warning.h"
 #include "shared/windows1252.h"
 
 namespace {
@@ -60,28 +61,33 @@ void Form3::Search()
     const bool firstMatchOnly = option1_->isChecked();
     const int count = mainWindow_.FileCount();
     int lastMatch = -1;
+    // The matches go into the results list in one insertion at the end: the
+    // run takes no input and repaints only the bar, so no one sees the list
+    // fill, and one insertion per match would cost more than the reading.
+    std::vector<std::string> matches;
     QStringList skipped;
     for (int i = 0; i < count; ++i) {
         const std::string fileName = mainWindow_.FileEntry(i);
-        bool matches = false;
+        bool isMatch = false;
         try {
-            matches = maps::MatchesCriteria(maps::ReadMapHeader(fileName), criteria);
+            isMatch = maps::MatchesCriteria(maps::ReadMapHeader(fileName), criteria);
         } catch (const maps::MapError& error) {
             // One unreadable map must not make the whole folder unsearchable.
             skipped.append(ErrorText(error));
         }
-        if (matches && firstMatchOnly) {
+        if (isMatch && firstMatchOnly) {
             WarnSkipped(skipped);
             EndWithFirstMatch(i);
             return;
         }
-        if (matches) {
-            mainWindow_.AddResult(fileName);
+        if (isMatch) {
+            matches.push_back(fileName);
             lastMatch = i;
         }
         SetProgress(i, count);
     }
 
+    mainWindow_.AddResults(matches);
     command1_->setEnabled(true);
     progressBar1_->setValue(0);
     WarnSkipped(skipped);
@@ -139,7 +145,7 @@ void Form3::WarnSkipped(const QStringList& reasons)
 
 void Form3::WarnInvalidPattern(const QString& reason)
 {
-    QMessageBox::warning(this, "Map Search", reason);
+    ShowWarning(this, "Map Search", reason);
     command1_->setEnabled(true);
     progressBar1_->setValue(0);
     text1_->setFocus();

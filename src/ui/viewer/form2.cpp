@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <exception>
@@ -16,6 +15,7 @@
 #include "shared/file_names.h"
 #include "shared/program_activation.h"
 #include "shared/twips.h"
+#include "shared/warning.h"
 #include "shared/windows1252.h"
 
 namespace {
@@ -104,7 +104,7 @@ void Form2::ReportLoadFailure(const QString& message)
         this,
         [this, message] {
             hide();
-            QMessageBox::warning(&mainWindow_, tr("Quellmir"), message);
+            ShowWarning(&mainWindow_, tr("Quellmir"), message);
         },
         Qt::QueuedConnection);
 }

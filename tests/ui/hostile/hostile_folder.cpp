@@ -163,6 +163,9 @@ void FillFolder(const std::string& folder)
     WriteBytes(at("folder.mpr/inside.mpr"), GoodMap("Inside A Folder"));
     if (::symlink("no-such-target", at("dangling.mpr").c_str()) != 0)
         Fail("cannot link", at("dangling.mpr"));
+    // A name that reads as markup, on an entry that no window can read.
+    if (::symlink("no-such-target", at(kMarkup).c_str()) != 0)
+        Fail("cannot link", at(kMarkup));
     if (::mkfifo(at("fifo.mpr").c_str(), 0644) != 0)
         Fail("cannot create", at("fifo.mpr"));
     if (::symlink("/dev/zero", at("zero.mpr").c_str()) != 0)

@@ -33,6 +33,7 @@ inline const std::string kNotUtf8 = "caf\xe9.mpr";
 inline const std::string kLongName = std::string(251, 'x') + ".mpr";
 inline const std::string kSparse = "sparse.mpr";
 inline const std::string kGone = "gone.mpr";
+inline const std::string kMarkup = "<u>marked.mpr";
 inline constexpr long long kSparseBytes = 1LL << 30;
 
 }  // namespace hostile

@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "hostile_folder.h"
@@ -30,6 +32,7 @@
 
 using hostile::kGone;
 using hostile::kLongName;
+using hostile::kMarkup;
 using hostile::kNotUtf8;
 using hostile::kSparse;
 
@@ -41,7 +44,7 @@ const std::set<std::string> kGoodMaps{".mpr", "a.MPR", "alpha.mpr", "alpha.mps",
                                       "cr_only.mpr", "lf_only.mpr", "mixed.mpr"};
 const std::set<std::string> kUnreadable{"empty.mpr", "garbage.mpr", "no_basic.mpr", "no_map.mpr",
                                         "map_first.mpr", "cut_in_basic.mpr", "cut_in_map.mpr", kSparse,
-                                        "dangling.mpr", "fifo.mpr", "zero.mpr", kGone};
+                                        "dangling.mpr", kMarkup, "fifo.mpr", "zero.mpr", kGone};
 
 // A line of /proc/self/status, in KiB.
 long long MemoryKiB(const char* key)
@@ -116,12 +119,15 @@ private slots:
     void viewer_showsEachTextOrOneMessageNamingIt_data();
     void viewer_showsEachTextOrOneMessageNamingIt();
     void search_findsEveryGoodMapAndNamesEveryUnreadableOne();
+    void search_invalidPatternIsShownAsTyped();
     void sparseGigabyte_isReadInBoundedMemory();
+    void fifoWithAWriter_isNeverRead();
     void statusOptions_neverReplaceTheOtherStatusFile_data();
     void statusOptions_neverReplaceTheOtherStatusFile();
     void statusOptions_renameHostileNamesAndKeepTheirBytes_data();
     void statusOptions_renameHostileNamesAndKeepTheirBytes();
     void bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly();
+    void clearAllReferences_leavesBothStatusFiles();
 
 private:
     bool Select(const std::string& fileName);
@@ -160,13 +166,14 @@ void HostileFolderTest::init()
     QVERIFY(QDir::setCurrent(scratch.path()));
 
     renames_.clear();
+    before_ = hostile::TakeSnapshot(folder_);
     driver_ = std::make_unique<ModalDriver>();
     form1_ = std::make_unique<Form1>();
     form1_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
     // Listed, then gone before any click reaches it.
     QCOMPARE(::unlink(kGone.c_str()), 0);
-    before_ = hostile::TakeSnapshot(folder_);
+    before_.erase(kGone);
 }
 
 void HostileFolderTest::cleanup()
@@ -174,6 +181,7 @@ void HostileFolderTest::cleanup()
     QVERIFY(form1_->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QStringList unexpected = driver_->unexpected;
+    const QStringList asMarkup = driver_->asMarkup;
     form1_.reset();
     driver_.reset();
     const hostile::Snapshot after = hostile::TakeSnapshot(folder_);
@@ -182,6 +190,8 @@ void HostileFolderTest::cleanup()
     std::filesystem::remove_all(folder_, ignored);
 
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(", ")));
+    // A file name or a pattern is shown as it is, never drawn as markup.
+    QVERIFY2(asMarkup.isEmpty(), qPrintable(asMarkup.join('\n')));
     const QString differences = Differences(hostile::AfterRenames(before_, renames_), after);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
@@ -257,6 +267,7 @@ void HostileFolderTest::display_showsEachMapOrOneMessageNamingIt_data()
     QTest::newRow("sparse gigabyte") << kSparse << "" << "" << "has no \"[Basic]\" section";
     QTest::newRow("dangling link") << std::string("dangling.mpr") << "" << "" << "No such file or directory";
     QTest::newRow("deleted after listing") << kGone << "" << "" << "No such file or directory";
+    QTest::newRow("name like markup") << kMarkup << "" << "" << "No such file or directory";
     QTest::newRow("fifo") << std::string("fifo.mpr") << "" << "" << "not a regular file";
     QTest::newRow("link to /dev/zero") << std::string("zero.mpr") << "" << "" << "not a regular file";
     QTest::newRow("not UTF-8") << kNotUtf8 << QString::fromUtf8("Caf\u00e9 Terrace") << small << "";
@@ -305,6 +316,7 @@ void HostileFolderTest::viewer_showsEachTextOrOneMessageNamingIt_data()
     QTest::newRow("sparse gigabyte") << kSparse << "too large to show";
     QTest::newRow("dangling link") << std::string("dangling.mpr") << "No such file or directory";
     QTest::newRow("deleted after listing") << kGone << "No such file or directory";
+    QTest::newRow("name like markup") << kMarkup << "No such file or directory";
     QTest::newRow("fifo") << std::string("fifo.mpr") << "not a regular file";
     QTest::newRow("link to /dev/zero") << std::string("zero.mpr") << "not a regular file";
 }
@@ -335,7 +347,7 @@ void HostileFolderTest::viewer_showsEachTextOrOneMessageNamingIt()
 
 void HostileFolderTest::search_findsEveryGoodMapAndNamesEveryUnreadableOne()
 {
-    driver_->SearchAllOnNextShowing();
+    driver_->SearchOnNextShowing();
     form1_->findChild<QAction*>("SF_Menu")->trigger();
 
     // One warning lists what was skipped; the results need no message.
@@ -356,6 +368,22 @@ void HostileFolderTest::search_findsEveryGoodMapAndNamesEveryUnreadableOne()
     QCOMPARE(driver_->messages.size(), 1);
 }
 
+void HostileFolderTest::search_invalidPatternIsShownAsTyped()
+{
+    driver_->SearchOnNextShowing("<u>[");
+    QTimer::singleShot(0, this, [this] {
+        // The window stays open after an invalid pattern; close it as a user would.
+        QTRY_VERIFY(!driver_->messages.isEmpty());
+        if (auto* search = QApplication::activeModalWidget())
+            search->close();
+    });
+    form1_->findChild<QAction*>("SF_Menu")->trigger();
+
+    QCOMPARE(driver_->messages.size(), 1);
+    QVERIFY2(driver_->messages.constFirst().contains("\"<u>[\""), qPrintable(driver_->messages.constFirst()));
+    QVERIFY(!form1_->InResultsView());
+}
+
 void HostileFolderTest::sparseGigabyte_isReadInBoundedMemory()
 {
     const bool reset = ResetPeakMemory();
@@ -364,7 +392,7 @@ void HostileFolderTest::sparseGigabyte_isReadInBoundedMemory()
 
     QVERIFY(Select(kSparse));
     View();
-    driver_->SearchAllOnNextShowing();
+    driver_->SearchOnNextShowing();
     form1_->findChild<QAction*>("SF_Menu")->trigger();
 
     // The display, the refused view and the search's skip: one message each.
@@ -372,6 +400,38 @@ void HostileFolderTest::sparseGigabyte_isReadInBoundedMemory()
     QVERIFY(driver_->messages[1].contains("too large to show"));
     const long long growth = MemoryKiB("VmHWM") - start;
     QVERIFY2(growth < 64 * 1024, qPrintable(QString("the peak grew by %1 KiB").arg(growth)));
+}
+
+void HostileFolderTest::fifoWithAWriter_isNeverRead()
+{
+    // A pipe that another program feeds with a whole map: reading it would
+    // take that program's data, so it must be refused like any FIFO.
+    const std::string name = "piped.mpr";
+    QCOMPARE(::mkfifo(name.c_str(), 0644), 0);
+    before_[name] = "fifo";
+    // Both ends open here, so that neither this test nor the program blocks.
+    const int pipe = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(pipe >= 0);
+    const std::string map = hostile::GoodMap("Piped");
+    QCOMPARE(::write(pipe, map.data(), map.size()), static_cast<ssize_t>(map.size()));
+
+    form1_->ScreenCheck();
+    QVERIFY(Select(name));
+    View();
+    driver_->SearchOnNextShowing();
+    form1_->findChild<QAction*>("SF_Menu")->trigger();
+
+    std::string left(map.size() + 1, '\0');
+    const ssize_t got = ::read(pipe, left.data(), left.size());
+    ::close(pipe);
+    QCOMPARE(got, static_cast<ssize_t>(map.size()));
+    left.resize(map.size());
+    QVERIFY(left == map);
+    // The display and the viewer refuse it, and the search skips it.
+    QCOMPARE(driver_->messages.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(driver_->messages[i].contains("\"piped.mpr\": it is not a regular file"),
+                 qPrintable(driver_->messages[i]));
 }
 
 void HostileFolderTest::statusOptions_neverReplaceTheOtherStatusFile_data()
@@ -472,7 +532,7 @@ void HostileFolderTest::bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly()
          {std::string(".mpr"), kNotUtf8, kLongName, std::string("cr_only.mpr"), std::string("lf_only.mpr"),
           std::string("mixed.mpr"), std::string("empty.mpr"), std::string("garbage.mpr"),
           std::string("no_basic.mpr"), std::string("no_map.mpr"), std::string("map_first.mpr"),
-          std::string("cut_in_basic.mpr"), std::string("cut_in_map.mpr"), kSparse, std::string("dangling.mpr"),
+          std::string("cut_in_basic.mpr"), std::string("cut_in_map.mpr"), kSparse, std::string("dangling.mpr"), kMarkup,
           std::string("fifo.mpr"), std::string("zero.mpr")})
         disabled[name] = name.substr(0, name.size() - 3) + "mps";
     const QString differences = Differences(hostile::AfterRenames(before_, disabled), hostile::TakeSnapshot(folder_));
@@ -480,6 +540,21 @@ void HostileFolderTest::bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly()
 
     // Enabling all brings back every name, and cleanup() checks each byte.
     form1_->findChild<QAction*>("FE_Menu")->trigger();
+    QCOMPARE(driver_->messages, QStringList());
+}
+
+void HostileFolderTest::clearAllReferences_leavesBothStatusFiles()
+{
+    form1_->ClearResults();
+    form1_->AddResult("alpha.mpr");
+    form1_->AddResult("alpha.mps");
+    form1_->EnterResultsView("2 matches found");
+    form1_->SelectResultIndex(1);
+    driver_->Clear();
+
+    form1_->findChild<QAction*>("FA_Menu")->trigger();
+
+    QVERIFY(!form1_->InResultsView());
     QCOMPARE(driver_->messages, QStringList());
 }
 

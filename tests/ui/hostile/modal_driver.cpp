@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include "search/form3.h"
 #include "viewer/form2.h"
@@ -40,7 +41,6 @@ void ModalDriver::Clear()
 {
     messages.clear();
     viewed.clear();
-    unexpected.clear();
 }
 
 void ModalDriver::Poll()
@@ -54,6 +54,8 @@ void ModalDriver::Poll()
 
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         messages << (box->detailedText().isEmpty() ? box->text() : box->text() + "\n" + box->detailedText());
+        if (box->textFormat() != Qt::PlainText && Qt::mightBeRichText(box->text()))
+            asMarkup << box->text();
         Answer(*box);
     } else if (auto* viewer = qobject_cast<Form2*>(modal)) {
         // Twice in a row, so that a failed load has had its turn to hide the
@@ -68,15 +70,15 @@ void ModalDriver::Poll()
             unexpected << "a viewer that never loaded";
         viewer->findChild<QAction*>("EX")->trigger();
     } else if (auto* search = qobject_cast<Form3*>(modal)) {
-        if (!searchPending_) {
+        if (searchPattern_.isEmpty()) {
             if (sightings_ < kPatience)
                 return;
             unexpected << "a search window left open";
             search->reject();
             return;
         }
-        searchPending_ = false;
-        search->findChild<QLineEdit*>("Text1")->setText("*");
+        search->findChild<QLineEdit*>("Text1")->setText(searchPattern_);
+        searchPattern_.clear();
         search->findChild<QRadioButton*>("Option2")->click();
         // Queued: the run's own message boxes need this timer, which does not
         // fire again while its handler is still running.

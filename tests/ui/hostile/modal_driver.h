@@ -15,19 +15,22 @@ public:
     QStringList messages;
     // The viewer's text each time it was shown.
     QStringList viewed;
+    // Messages whose text would be drawn as markup rather than shown as it is.
+    QStringList asMarkup;
     // Modal windows nobody asked for, by class.
     QStringList unexpected;
 
-    // The next search window runs one search for every map, all matches.
-    void SearchAllOnNextShowing() { searchPending_ = true; }
+    // The next search window runs one search for `pattern`, all matches.
+    void SearchOnNextShowing(const QString& pattern = "*") { searchPattern_ = pattern; }
 
+    // Forgets the messages and the views; what must never happen stays.
     void Clear();
 
 private:
     void Poll();
 
     QTimer timer_;
-    bool searchPending_ = false;
+    QString searchPattern_;
     QWidget* lastSeen_ = nullptr;
     int sightings_ = 0;
 };
