@@ -255,6 +255,11 @@ void Form1::AddResult(const std::string& fileName)
     list1_->InsertName(list1_->count(), fileName);
 }
 
+void Form1::AddResults(const std::vector<std::string>& fileNames)
+{
+    list1_->AppendNames(fileNames);
+}
+
 int Form1::ResultCount() const
 {
     return list1_->count();

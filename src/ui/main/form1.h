@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "maps/maps.h"
 
@@ -49,6 +50,7 @@ public:
     // The results list (List1).
     void ClearResults();
     void AddResult(const std::string& fileName);
+    void AddResults(const std::vector<std::string>& fileNames);
     int ResultCount() const;
     // Selects an entry and runs the selection display, as a click does.
     void SelectResultIndex(int index);

@@ -7,26 +7,6 @@
 
 #include "shared/file_names.h"
 
-namespace {
-
-// Most names are UTF-8 and their text gives the bytes back; only the others
-// keep their bytes beside the text, which saves a second value per entry.
-void KeepBytesIfNeeded(QListWidgetItem& item, const std::string& name)
-{
-    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
-    if (item.text().toUtf8() != bytes)
-        item.setData(Qt::UserRole, bytes);
-}
-
-QListWidgetItem* NameItem(const std::string& name)
-{
-    auto* item = new QListWidgetItem(DisplayFileName(name));
-    KeepBytesIfNeeded(*item, name);
-    return item;
-}
-
-}  // namespace
-
 PickList::PickList(QWidget* parent)
     : QListWidget(parent)
 {
@@ -37,41 +17,42 @@ PickList::PickList(QWidget* parent)
 
 void PickList::SetNames(const std::vector<std::string>& names)
 {
+    const QScopedValueRollback quiet(quiet_, true);
+    clear();
+    names_.clear();
+    AppendNames(names);
+}
+
+void PickList::AppendNames(const std::vector<std::string>& names)
+{
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& name : names)
         texts << DisplayFileName(name);
 
     const QScopedValueRollback quiet(quiet_, true);
-    clear();
     // One insertion for the whole list rather than one per entry.
     addItems(texts);
-    // The bytes are never shown, so no view needs to hear of them; a
-    // data-changed signal per entry would cost more than the entries.
-    const QSignalBlocker silentModel(model());
-    for (int row = 0; row < count(); ++row)
-        KeepBytesIfNeeded(*item(row), names[static_cast<std::size_t>(row)]);
+    names_.insert(names_.end(), names.begin(), names.end());
 }
 
 void PickList::InsertName(int row, const std::string& name)
 {
     const QScopedValueRollback quiet(quiet_, true);
-    insertItem(row, NameItem(name));
+    insertItem(row, DisplayFileName(name));
+    names_.insert(names_.begin() + row, name);
 }
 
 void PickList::RemoveRow(int row)
 {
     const QScopedValueRollback quiet(quiet_, true);
     delete takeItem(row);
+    names_.erase(names_.begin() + row);
 }
 
 std::string PickList::NameAt(int row) const
 {
-    const QListWidgetItem* entry = item(row);
-    if (!entry)
-        return {};
-    const QVariant bytes = entry->data(Qt::UserRole);
-    return (bytes.isValid() ? bytes.toByteArray() : entry->text().toUtf8()).toStdString();
+    return row >= 0 && row < count() ? names_[static_cast<std::size_t>(row)] : std::string();
 }
 
 int PickList::SelectedRow() const

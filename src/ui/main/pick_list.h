@@ -17,6 +17,8 @@ public:
 
     // Replaces every entry in one go, with nothing selected.
     void SetNames(const std::vector<std::string>& names);
+    // Adds entries at the end in one go.
+    void AppendNames(const std::vector<std::string>& names);
     void InsertName(int row, const std::string& name);
     void RemoveRow(int row);
     std::string NameAt(int row) const;
@@ -36,4 +38,7 @@ private:
     void OnSelectionChanged();
 
     bool quiet_ = false;
+    // Each row's name as on disk: reading it back costs no conversion, and
+    // a name that is not UTF-8 keeps its bytes.
+    std::vector<std::string> names_;
 };
