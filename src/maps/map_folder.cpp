@@ -53,7 +53,7 @@ bool ComesBefore(const std::string& a, const std::string& b)
 
 }  // namespace
 
-std::vector<std::string> ListMapFiles(const std::string& folder)
+FolderListing ListFolder(const std::string& folder)
 {
     const auto fail = [&folder](int error) {
         throw MapError("Cannot list the maps of the folder \"" + folder + "\": " + std::strerror(error) + ".");
@@ -63,21 +63,32 @@ std::vector<std::string> ListMapFiles(const std::string& folder)
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
     if (!entries)
         fail(errno);
-    std::vector<std::string> names;
+    FolderListing listing;
     while (true) {
         errno = 0;
         const dirent* entry = ::readdir(entries.get());
         if (!entry)
             break;
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
         // Anything that is not a folder is listed; reading it later tells the
         // user what is wrong with it.
-        if (IsMapFileName(entry->d_name) && !IsFolder(entries.get(), *entry))
-            names.emplace_back(entry->d_name);
+        if (IsFolder(entries.get(), *entry))
+            listing.subfolders.emplace_back(name);
+        else if (IsMapFileName(name))
+            listing.mapFiles.emplace_back(name);
     }
     if (errno != 0)
         fail(errno);
-    std::sort(names.begin(), names.end(), ComesBefore);
-    return names;
+    std::sort(listing.mapFiles.begin(), listing.mapFiles.end(), ComesBefore);
+    std::sort(listing.subfolders.begin(), listing.subfolders.end(), ComesBefore);
+    return listing;
+}
+
+std::vector<std::string> ListMapFiles(const std::string& folder)
+{
+    return ListFolder(folder).mapFiles;
 }
 
 std::uintmax_t MapFileSize(const std::string& fileName)

@@ -53,6 +53,15 @@ MapStatus StatusOf(std::string_view fileName);
 // Throws MapError when the folder cannot be read.
 std::vector<std::string> ListMapFiles(const std::string& folder);
 
+// A folder's map files, as ListMapFiles gives them, and its subfolders (links
+// to folders included, "." and ".." not), from one reading of the folder:
+// a folder of thousands of maps costs a reading each time it is listed.
+struct FolderListing {
+    std::vector<std::string> mapFiles;
+    std::vector<std::string> subfolders;
+};
+FolderListing ListFolder(const std::string& folder);
+
 // The length of a file in bytes. Throws MapError when it cannot be taken.
 std::uintmax_t MapFileSize(const std::string& fileName);
 

@@ -32,6 +32,22 @@ TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
     EXPECT_EQ(ListMapFiles(folder.path().string()), expected);
 }
 
+TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
+{
+    TempFolder folder;
+    for (const char* name : {"b.mpr", "a.mps", "notes.txt"})
+        folder.Write(name, "");
+    fs::create_directory(folder.path() / "Sub");
+    fs::create_directory(folder.path() / "folder.mpr");
+    fs::create_directory(folder.path() / ".hidden");
+    fs::create_directory_symlink(folder.path() / "Sub", folder.path() / "link");
+    fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling");
+
+    const FolderListing listing = ListFolder(folder.path().string());
+    EXPECT_EQ(listing.mapFiles, (std::vector<std::string>{"a.mps", "b.mpr"}));
+    EXPECT_EQ(listing.subfolders, (std::vector<std::string>{".hidden", "folder.mpr", "link", "Sub"}));
+}
+
 TEST(ListMapFiles, EmptyFolderGivesNoNames)
 {
     TempFolder folder;

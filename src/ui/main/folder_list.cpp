@@ -7,37 +7,9 @@
 
 #include "shared/twips.h"
 
-#include <dirent.h>
-#include <filesystem>
-
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-// A folder of maps holds thousands of files: the directory entries' own types
-// tell the subfolders apart without a look at each file, as QDir would take.
-QStringList Subfolders(const QString& path)
-{
-    QStringList names;
-    const QByteArray folder = QFile::encodeName(path);
-    DIR* entries = opendir(folder.constData());
-    if (!entries)
-        return names;
-    while (const dirent* entry = readdir(entries)) {
-        const char* name = entry->d_name;
-        if (name[0] == '.')
-            continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            std::error_code error;
-            isFolder = std::filesystem::is_directory(std::filesystem::path(folder.toStdString()) / name, error);
-        }
-        if (isFolder)
-            names << QFile::decodeName(name);
-    }
-    closedir(entries);
-    return names;
-}
 
 }  // namespace
 
@@ -58,7 +30,7 @@ FolderList::FolderList(QWidget* parent)
             [this](QTreeWidgetItem* item) { emit folderOpened(item->data(0, kPathRole).toString()); });
 }
 
-void FolderList::ShowFolder(const QString& path)
+void FolderList::ShowFolder(const QString& path, const std::vector<std::string>& subfolderNames)
 {
     const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -80,7 +52,10 @@ void FolderList::ShowFolder(const QString& path)
     }
 
     const QDir folder(chain.last());
-    QStringList subfolders = Subfolders(chain.last());
+    QStringList subfolders;
+    for (const std::string& name : subfolderNames)
+        if (name[0] != '.')
+            subfolders << QFile::decodeName(QByteArray::fromStdString(name));
     subfolders.sort(Qt::CaseInsensitive);
     for (const QString& name : subfolders) {
         auto* item = new QTreeWidgetItem(current, {name});

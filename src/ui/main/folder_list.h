@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <string>
+#include <vector>
 
 // A classic directory list: the path from the root down to the current
 // folder, each one indented below the last, then the folder's subfolders.
@@ -11,7 +13,9 @@ class FolderList : public QTreeWidget {
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    void ShowFolder(const QString& path);
+    // The path's chain of folders, then the given subfolders of the last,
+    // hidden ones left out.
+    void ShowFolder(const QString& path, const std::vector<std::string>& subfolderNames);
 
 signals:
     void folderOpened(const QString& path);

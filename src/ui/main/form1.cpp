@@ -18,6 +18,7 @@
 #include "main/pick_list.h"
 #include "search/form3.h"
 #include "shared/centre_on_screen.h"
+#include "shared/file_names.h"
 #include "shared/twips.h"
 #include "viewer/form2.h"
 
@@ -92,8 +93,14 @@ Form1::Form1(QWidget* parent)
     ConnectHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    RereadFileList();
-    dir1_->ShowFolder(QFile::decodeName(QByteArray::fromStdString(folder_)));
+    maps::FolderListing listing;
+    try {
+        listing = maps::ListFolder(folder_);
+    } catch (const std::exception& error) {
+        Warn(ErrorText(error));
+    }
+    file1_->SetNames(listing.mapFiles);
+    dir1_->ShowFolder(QFile::decodeName(QByteArray::fromStdString(folder_)), listing.subfolders);
     FillDriveList();
 
     form2_ = new Form2(*this, this);

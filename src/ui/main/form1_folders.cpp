@@ -15,9 +15,9 @@
 void Form1::ChangeFolder(const QString& path)
 {
     const std::string folder = QFile::encodeName(path).toStdString();
-    std::vector<std::string> names;
+    maps::FolderListing listing;
     try {
-        names = maps::ListMapFiles(folder);
+        listing = maps::ListFolder(folder);
     } catch (const std::exception& error) {
         Warn(ErrorText(error));
         return;
@@ -27,8 +27,8 @@ void Form1::ChangeFolder(const QString& path)
         return;
     }
     folder_ = folder;
-    file1_->SetNames(names);
-    dir1_->ShowFolder(path);
+    file1_->SetNames(listing.mapFiles);
+    dir1_->ShowFolder(path, listing.subfolders);
 }
 
 void Form1::FillDriveList()
