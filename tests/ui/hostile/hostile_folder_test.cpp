@@ -66,24 +66,19 @@ bool ResetPeakMemory()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-QString Printable(const std::string& name)
-{
-    return DisplayFileName(name).toHtmlEscaped();
-}
-
 QString Differences(const hostile::Snapshot& expected, const hostile::Snapshot& actual)
 {
     QStringList lines;
     for (const auto& [name, content] : expected) {
         const auto found = actual.find(name);
         if (found == actual.end())
-            lines << "missing: " + Printable(name);
+            lines << "missing: " + DisplayFileName(name);
         else if (found->second != content)
-            lines << "changed: " + Printable(name) + " (" + QString::fromStdString(found->second) + ")";
+            lines << "changed: " + DisplayFileName(name) + " (" + QString::fromStdString(found->second) + ")";
     }
     for (const auto& [name, content] : actual)
         if (!expected.count(name))
-            lines << "unexpected: " + Printable(name);
+            lines << "unexpected: " + DisplayFileName(name);
     return lines.join("; ");
 }
 
@@ -309,7 +304,7 @@ void HostileFolderTest::viewer_showsEachTextOrOneMessageNamingIt_data()
     QTest::addColumn<QString>("reason");
 
     for (const std::string& name : kGoodMaps)
-        QTest::newRow(qPrintable(Printable(name).left(40))) << name << "";
+        QTest::newRow(qPrintable(DisplayFileName(name).left(40))) << name << "";
     for (const char* name : {"empty.mpr", "garbage.mpr", "no_basic.mpr", "no_map.mpr", "map_first.mpr",
                              "cut_in_basic.mpr", "cut_in_map.mpr"})
         QTest::newRow(name) << std::string(name) << "";
@@ -354,9 +349,9 @@ void HostileFolderTest::search_findsEveryGoodMapAndNamesEveryUnreadableOne()
     QCOMPARE(driver_->messages.size(), 1);
     const QString& skipped = driver_->messages.constFirst();
     for (const std::string& name : kUnreadable)
-        QVERIFY2(skipped.contains(DisplayFileName(name)), qPrintable(Printable(name)));
+        QVERIFY2(skipped.contains(DisplayFileName(name)), qPrintable(DisplayFileName(name)));
     for (const std::string& name : kGoodMaps)
-        QVERIFY2(!skipped.contains("\"" + DisplayFileName(name) + "\""), qPrintable(Printable(name)));
+        QVERIFY2(!skipped.contains("\"" + DisplayFileName(name) + "\""), qPrintable(DisplayFileName(name)));
 
     QVERIFY(form1_->InResultsView());
     std::set<std::string> found;
