@@ -173,17 +173,27 @@ void HostileFolderTest::init()
 
 void HostileFolderTest::cleanup()
 {
-    QVERIFY(form1_->isVisible());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    const QStringList unexpected = driver_->unexpected;
-    const QStringList asMarkup = driver_->asMarkup;
+    // Checked only once the folder is gone, so that a failure leaves nothing behind.
+    const bool running = form1_ && form1_->isVisible();
+    const bool dialogLeftOpen = QApplication::activeModalWidget() != nullptr;
+    const QStringList unexpected = driver_ ? driver_->unexpected : QStringList();
+    const QStringList asMarkup = driver_ ? driver_->asMarkup : QStringList();
     form1_.reset();
     driver_.reset();
-    const hostile::Snapshot after = hostile::TakeSnapshot(folder_);
+    hostile::Snapshot after;
+    QString unreadable;
+    try {
+        after = hostile::TakeSnapshot(folder_);
+    } catch (const std::exception& error) {
+        unreadable = error.what();
+    }
     QDir::setCurrent(previous_);
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
+    QVERIFY(running);
+    QVERIFY(!dialogLeftOpen);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(", ")));
     // A file name or a pattern is shown as it is, never drawn as markup.
     QVERIFY2(asMarkup.isEmpty(), qPrintable(asMarkup.join('\n')));
