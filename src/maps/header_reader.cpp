@@ -113,10 +113,6 @@ private:
     bool atEnd_ = false;
 };
 
-// The raw lines the header is built from.
-struct HeaderLines {
-    std::string b2, m1, m4, m5;
-};
 
 void SkipToHeader(LineReader& lines, const std::string& fileName, std::string_view lowerHeader,
                   const char* section)
@@ -127,55 +123,57 @@ void SkipToHeader(LineReader& lines, const std::string& fileName, std::string_vi
             ThrowReadError(fileName, std::string("it has no \"") + section + "\" section");
 }
 
-HeaderLines ReadHeaderLines(const std::string& fileName)
+// Reads the raw name, theater, width and height lines into the header's
+// fields; the rules that cut them are applied after the file is closed.
+MapHeader ReadHeaderLines(const std::string& fileName)
 {
     RegularFile file(fileName);
     LineReader lines(file);
-    HeaderLines header;
+    MapHeader header;
     const auto endsInside = [&](const char* section) {
         ThrowReadError(fileName, std::string("the file ends inside the \"") + section + "\" section");
     };
 
     SkipToHeader(lines, fileName, "[basic]", "[Basic]");
-    if (!lines.Skip() || !lines.Keep(header.b2, "[Basic]", 2) || !lines.Skip())
+    if (!lines.Skip() || !lines.Keep(header.name, "[Basic]", 2) || !lines.Skip())
         endsInside("[Basic]");
 
     SkipToHeader(lines, fileName, "[map]", "[Map]");
-    if (!lines.Keep(header.m1, "[Map]", 1) || !lines.Skip() || !lines.Skip() ||
-        !lines.Keep(header.m4, "[Map]", 4) || !lines.Keep(header.m5, "[Map]", 5))
+    if (!lines.Keep(header.theater, "[Map]", 1) || !lines.Skip() || !lines.Skip() ||
+        !lines.Keep(header.width, "[Map]", 4) || !lines.Keep(header.height, "[Map]", 5))
         endsInside("[Map]");
     return header;
 }
 
-std::string_view TrimSpaces(std::string_view text)
+void TrimSpaces(std::string& text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    text.erase(text.find_last_not_of(' ') + 1);
 }
 
-// The line without its key of `keyLength` characters, whatever they are.
-std::string_view AfterKey(std::string_view line, std::size_t keyLength, const std::string& fileName,
-                          const char* section, int number)
+// Removes the line's key of `keyLength` characters, whatever they are.
+void RemoveKey(std::string& line, std::size_t keyLength, const std::string& fileName, const char* section,
+               int number)
 {
     if (line.size() < keyLength)
         ThrowReadError(fileName, "line " + std::to_string(number) + " of the \"" + section +
                                      "\" section is too short for its key");
-    return line.substr(keyLength);
+    line.erase(0, keyLength);
 }
 
 }  // namespace
 
 MapHeader ReadMapHeader(const std::string& fileName)
 {
-    // The file is closed before any of its values is used.
-    const HeaderLines lines = ReadHeaderLines(fileName);
-    MapHeader header;
-    header.name = AfterKey(TrimSpaces(lines.b2), 5, fileName, "[Basic]", 2);
-    header.theater = TrimSpaces(AfterKey(lines.m1, 8, fileName, "[Map]", 1));
-    header.width = AfterKey(lines.m4, 6, fileName, "[Map]", 4);
-    header.height = AfterKey(lines.m5, 7, fileName, "[Map]", 5);
+    // The file is closed before any of its values is used. The rules work in
+    // place: a header costs no more strings than its four fields.
+    MapHeader header = ReadHeaderLines(fileName);
+    TrimSpaces(header.name);
+    RemoveKey(header.name, 5, fileName, "[Basic]", 2);
+    RemoveKey(header.theater, 8, fileName, "[Map]", 1);
+    TrimSpaces(header.theater);
+    RemoveKey(header.width, 6, fileName, "[Map]", 4);
+    RemoveKey(header.height, 7, fileName, "[Map]", 5);
     return header;
 }
 
