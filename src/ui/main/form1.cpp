@@ -225,6 +225,12 @@ std::string Form1::SelectedMapName() const
     return InResultsView() ? list1_->NameAt(list1_->SelectedRow()) : file1_->NameAt(file1_->SelectedRow());
 }
 
+QString Form1::NoMapSelectedMessage() const
+{
+    return InResultsView() ? tr("No map is selected in the results list. Please pick a map first.")
+                           : tr("No map is selected in the file list. Please pick a map first.");
+}
+
 QString Form1::DisplayedMapName() const
 {
     return label8_->text();

@@ -35,6 +35,8 @@ public:
     // Results view: the results list's selected entry; folder view: the file
     // list's selected file. Empty when nothing is selected.
     std::string SelectedMapName() const;
+    // Tells the user that SelectedMapName() is empty and what to do.
+    QString NoMapSelectedMessage() const;
 
     // The displayed map's name, as the "Name:" value shows it.
     QString DisplayedMapName() const;

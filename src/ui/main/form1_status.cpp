@@ -17,8 +17,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
     const std::string oldName = SelectedMapName();
     if (oldName.empty()) {
         ShowDisplayedStatus();
-        Warn(InResultsView() ? tr("No map is selected in the results list. Please pick a map first.")
-                             : tr("No map is selected in the file list. Please pick a map first."));
+        Warn(NoMapSelectedMessage());
         return;
     }
 

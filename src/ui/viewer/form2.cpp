@@ -78,9 +78,7 @@ void Form2::OnActivated()
     const std::string fileName = mainWindow_.SelectedMapName();
     // After a change of folder the button stays enabled with nothing picked.
     if (fileName.empty()) {
-        ReportLoadFailure(mainWindow_.InResultsView()
-                              ? tr("No map is selected in the results list. Please pick a map first.")
-                              : tr("No map is selected in the file list. Please pick a map first."));
+        ReportLoadFailure(mainWindow_.NoMapSelectedMessage());
         return;
     }
     QString text;
