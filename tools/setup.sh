@@ -14,6 +14,9 @@ QUELLMIR_PACKAGES=(
     xvfb xauth x11-utils imagemagick
     librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
+# Only ./test needs these: the FUSE file systems the rename and reading
+# tests mount (bindfs, FAT, exFAT on a loop device, NTFS) and their mkfs.
+QUELLMIR_TEST_PACKAGES=(bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.
 QUELLMIR_FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 

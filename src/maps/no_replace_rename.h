@@ -1,28 +1,45 @@
 // Renames that never replace an existing file, even one another program
-// creates at the same moment. Internal to the core; the single map rename
-// and the bulk renames both go through RenameNoReplace.
+// creates at the same moment, on every file system we meet: those that take
+// RENAME_NOREPLACE, those that only have hard links (FUSE bridges, NFS) and
+// those that have neither (FAT and exFAT through FUSE). Internal to the core;
+// the single map rename and the bulk renames both go through RenameNoReplace.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace maps {
 
 // error is 0 when the file was renamed, else the errno of the step that
 // failed (EEXIST: the new name is taken, ENOENT: the file is missing).
-// unsupported marks a file system that refuses both the no-replace flag and
-// hard links, where no rename could be sure not to replace a file.
 struct RenameResult {
     int error = 0;
-    bool unsupported = false;
+    // Another program replaced the file between two steps of the rename; its
+    // new file keeps the old name and nothing was renamed.
+    bool replacedMeanwhile = false;
+    // A file that could not be given its name back has this name now.
+    std::string leftAt;
 };
 
-// One renameat2 with RENAME_NOREPLACE in the common case; LinkThenUnlink
-// where the file system refuses the flag.
-RenameResult RenameNoReplace(const std::string& from, const std::string& to);
+// Called between the steps of a fallback with the step just done ("linked",
+// "claimed"), so that tests can act as another program at that moment.
+using RenameSeam = std::function<void(const char* step)>;
 
-// A hard link under the new name, then the old name removed. Slower than a
-// rename, but link() refuses an existing name just as the flag does.
-RenameResult LinkThenUnlink(const std::string& from, const std::string& to);
+// One renameat2 with RENAME_NOREPLACE in the common case; RenameByLink where
+// the file system refuses the flag, RenameOntoClaim where it has no hard links.
+RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam& seam = {});
+
+// A hard link under the new name, then the old name moved aside to a name of
+// our own and removed only when it still is the linked file. A file saved
+// under the old name in between is put back and reported, never removed.
+// Where the file system has no hard links, RenameOntoClaim.
+RenameResult RenameByLink(const std::string& from, const std::string& to, const RenameSeam& seam = {});
+
+// For file systems with neither the flag nor hard links: claims the new name
+// with an exclusive create, then renames onto that placeholder once it is
+// seen to be still ours. Only a file put under the new name in the instant
+// between that check and the rename could be replaced.
+RenameResult RenameOntoClaim(const std::string& from, const std::string& to, const RenameSeam& seam = {});
 
 // For a change of letter case only, where a file system that ignores case
 // takes the new name for the file itself and refuses the rename: moves the
@@ -31,5 +48,9 @@ RenameResult LinkThenUnlink(const std::string& from, const std::string& to);
 // second step fails. Throws MapError only when the file is left under the
 // temporary name (naming it) or no temporary name is free.
 RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to);
+
+// Whether the folder of `name` holds an entry spelled exactly like it: where
+// it does not although the name is taken, the file system ignores case.
+bool FolderHoldsExactName(const std::string& name);
 
 }  // namespace maps

@@ -3,19 +3,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace maps {
 
 namespace {
-
-// Enough to get past temporary names left by earlier failures, few enough
-// to give up quickly in a folder that refuses every name.
-constexpr int kTemporaryNameAttempts = 100;
 
 const char* ExtensionFor(MapStatus status)
 {
@@ -38,19 +30,10 @@ bool DiffersOnlyInCase(const std::string& a, const std::string& b)
                                 [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
-// The entries themselves, not what a link points to: a rename moves entries.
-bool SameFile(const std::string& a, const std::string& b)
+std::string BaseReason(const RenameResult& result, const std::string& newName)
 {
-    struct stat first {};
-    struct stat second {};
-    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-std::string Reason(const RenameResult& result, const std::string& newName)
-{
-    if (result.unsupported)
-        return "its file system supports neither renames that never replace a file nor hard links";
+    if (result.replacedMeanwhile)
+        return "another program replaced it while it was being renamed; its new file keeps the name";
     switch (result.error) {
     case EEXIST:
         return "\"" + newName + "\" already exists";
@@ -61,6 +44,14 @@ std::string Reason(const RenameResult& result, const std::string& newName)
     }
 }
 
+std::string Reason(const RenameResult& result, const std::string& newName)
+{
+    std::string reason = BaseReason(result, newName);
+    if (!result.leftAt.empty())
+        reason += ", and a file could not be given its name back; it is now \"" + result.leftAt + "\"";
+    return reason;
+}
+
 [[noreturn]] void ThrowStatusError(MapStatus status, const std::string& fileName, const std::string& reason)
 {
     const char* verb = status == MapStatus::Enabled ? "enable" : "disable";
@@ -68,54 +59,6 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 }
 
 }  // namespace
-
-RenameResult RenameNoReplace(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return {};
-    // EINVAL: the file system does not take the flag; ENOSYS: the kernel has no renameat2.
-    if (errno == EINVAL || errno == ENOSYS)
-        return LinkThenUnlink(from, to);
-    return {errno};
-}
-
-RenameResult LinkThenUnlink(const std::string& from, const std::string& to)
-{
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        const int error = errno;
-        return {error, error == EPERM || error == EOPNOTSUPP};
-    }
-    if (::unlink(from.c_str()) == 0)
-        return {};
-    const int error = errno;
-    // Both names lead to the file now; dropping the new one restores how
-    // things were, unless another program has put something else there.
-    if (SameFile(from, to))
-        ::unlink(to.c_str());
-    return {error};
-}
-
-RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
-{
-    const std::string folder = from.substr(0, from.rfind('/') + 1);
-    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const std::string temporary = prefix + std::to_string(attempt);
-        const RenameResult away = RenameNoReplace(from, temporary);
-        if (away.error == EEXIST)
-            continue;
-        if (away.error != 0)
-            return away;
-        const RenameResult into = RenameNoReplace(temporary, to);
-        if (into.error == 0)
-            return into;
-        if (RenameNoReplace(temporary, from).error != 0)
-            throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + Reason(into, to) +
-                           ", and its name could not be given back; the file is now \"" + temporary + "\".");
-        return into;
-    }
-    throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": no temporary name in its folder is free.");
-}
 
 std::string NameForStatus(std::string_view fileName, MapStatus status)
 {
@@ -136,10 +79,11 @@ std::string SetMapStatus(const std::string& fileName, MapStatus status)
         return newName;
     RenameResult result = RenameNoReplace(fileName, newName);
     // A file system that ignores case finds the file itself under the new
-    // name; a different file there is a real clash and stays refused.
-    if (result.error == EEXIST && DiffersOnlyInCase(fileName, newName) && SameFile(fileName, newName))
+    // name; a different file there is a real clash and stays refused. Inode
+    // numbers cannot tell: through FUSE two spellings can report two.
+    if (result.error == EEXIST && DiffersOnlyInCase(fileName, newName) && !FolderHoldsExactName(newName))
         result = RenameThroughTemporaryName(fileName, newName);
-    if (result.error != 0)
+    if (result.error != 0 || result.replacedMeanwhile)
         ThrowStatusError(status, fileName, Reason(result, newName));
     return newName;
 }

@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +20,8 @@ namespace {
 using testing::ErrorOf;
 using testing::TempFolder;
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;  // name -> content
+using testing::Files;
+using testing::SaveOver;
 
 // Runs in a fresh folder made the current directory, as the program works
 // with bare names resolved against it.
@@ -36,16 +36,7 @@ protected:
             folder_.Write(name, content);
     }
 
-    // Every entry of the folder with its content, so a stray or lost file shows.
-    Files Contents() const
-    {
-        Files files;
-        for (const auto& entry : fs::directory_iterator(folder_.path())) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-        }
-        return files;
-    }
+    Files Contents() const { return testing::FolderContents(folder_.path()); }
 
     TempFolder folder_;
     fs::path previous_;
@@ -177,15 +168,53 @@ TEST_F(RenamingTest, SetAllStatusCases)
     }
 }
 
-// The fallback for file systems that refuse the no-replace flag, run here
-// directly since ext4 and tmpfs take the flag.
-TEST_F(RenamingTest, LinkThenUnlinkRenamesWithoutReplacing)
+// The fallbacks for file systems that refuse the no-replace flag, run here
+// directly since ext4 and tmpfs take the flag; the same runs on real FUSE
+// file systems in the FUSE tests.
+TEST_F(RenamingTest, FallbacksRenameWithoutReplacing)
 {
-    Put({{"alpha.mps", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}});
-    EXPECT_EQ(LinkThenUnlink("alpha.mps", "alpha.mpr").error, 0);
-    EXPECT_EQ(LinkThenUnlink("beta.mps", "beta.mpr").error, EEXIST);
-    EXPECT_EQ(LinkThenUnlink("gone.mps", "gone.mpr").error, ENOENT);
-    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}}));
+    for (const auto rename : {&RenameByLink, &RenameOntoClaim}) {
+        for (const auto& [name, content] : Contents())
+            fs::remove(name);
+        Put({{"alpha.mps", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}});
+        EXPECT_EQ(rename("alpha.mps", "alpha.mpr", {}).error, 0);
+        EXPECT_EQ(rename("beta.mps", "beta.mpr", {}).error, EEXIST);
+        EXPECT_EQ(rename("gone.mps", "gone.mpr", {}).error, ENOENT);
+        EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}}));
+    }
+}
+
+TEST_F(RenamingTest, RenameByLinkKeepsAFileSavedBetweenItsSteps)
+{
+    Put({{"alpha.mps", "old"}});
+    const RenameResult result = RenameByLink("alpha.mps", "alpha.mpr", [](const char* step) {
+        EXPECT_STREQ(step, "linked");
+        EXPECT_TRUE(SaveOver("alpha.mps", "saved meanwhile"));
+    });
+    EXPECT_TRUE(result.replacedMeanwhile);
+    EXPECT_EQ(result.leftAt, "");
+    EXPECT_EQ(Contents(), (Files{{"alpha.mps", "saved meanwhile"}}));
+}
+
+TEST_F(RenamingTest, FallbacksReplaceNoFileThatTakesTheNewNameBetweenTheirSteps)
+{
+    for (const auto rename : {&RenameByLink, &RenameOntoClaim}) {
+        for (const auto& [name, content] : Contents())
+            fs::remove(name);
+        Put({{"alpha.mps", "A"}});
+        const RenameResult taken = rename("alpha.mps", "alpha.mpr", [](const char*) {
+            EXPECT_TRUE(SaveOver("alpha.mpr", "theirs"));
+        });
+        EXPECT_EQ(taken.error, EEXIST);
+        EXPECT_EQ(Contents(), (Files{{"alpha.mps", "A"}, {"alpha.mpr", "theirs"}}));
+    }
+}
+
+TEST_F(RenamingTest, RenameOntoClaimRenamesWhatASaveMeanwhilePutUnderTheOldName)
+{
+    Put({{"alpha.mps", "A"}});
+    EXPECT_EQ(RenameOntoClaim("alpha.mps", "alpha.mpr", [](const char*) { EXPECT_TRUE(SaveOver("alpha.mps", "saved")); }).error, 0);
+    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "saved"}}));
 }
 
 // The detour a case-only rename takes on a file system that ignores case,

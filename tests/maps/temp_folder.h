@@ -3,8 +3,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -41,5 +44,27 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Every entry of a folder with its content, name -> content, so that a
+// stray or lost file shows in a comparison.
+using Files = std::map<std::string, std::string>;
+
+inline Files FolderContents(const std::filesystem::path& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
+// Another program's usual save, in the current directory: a temporary file
+// renamed over the name. False when it failed.
+inline bool SaveOver(const std::string& name, const std::string& content)
+{
+    std::ofstream("save.tmp", std::ios::binary) << content;
+    return std::rename("save.tmp", name.c_str()) == 0;
+}
 
 }  // namespace maps::testing

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+#include "maps/no_replace_rename.h"
+
+#include "maps/maps.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace maps {
+
+namespace {
+
+// Enough to get past temporary names left by earlier failures, few enough
+// to give up quickly in a folder that refuses every name.
+constexpr int kTemporaryNameAttempts = 100;
+
+// Device and inode as seen through a name. Through FUSE without stable
+// inode numbers the pair belongs to the name's node, which a rename carries
+// along, so comparing before and after a move of that name still holds.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// The entry itself, not what a link points to: a rename moves entries.
+std::optional<FileId> IdOf(const std::string& name)
+{
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+std::string FolderOf(const std::string& name)
+{
+    return name.substr(0, name.rfind('/') + 1);
+}
+
+// link() errors that mean the file system has no hard links at all.
+bool HasNoLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+RenameResult Failure(int error)
+{
+    RenameResult result;
+    result.error = error;
+    return result;
+}
+
+void AtSeam(const RenameSeam& seam, const char* step)
+{
+    if (seam)
+        seam(step);
+}
+
+// An empty file created exclusively under `name`: no other file had the
+// name, and while the name still leads to this empty file it is ours.
+struct Claim {
+    std::string name;
+    FileId id;
+};
+
+std::optional<Claim> ClaimName(const std::string& name, int& error)
+{
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    ::close(fd);
+    const std::optional<FileId> id = IdOf(name);
+    if (!id) {
+        error = errno;
+        return std::nullopt;
+    }
+    return Claim{name, *id};
+}
+
+bool StillOurs(const Claim& claim)
+{
+    struct stat info {};
+    return ::lstat(claim.name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
+           FileId{info.st_dev, info.st_ino} == claim.id;
+}
+
+// A claimed name in `folder` that no other program uses.
+std::optional<Claim> ClaimPrivateName(const std::string& folder, int& error)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        std::optional<Claim> claim = ClaimName(prefix + std::to_string(counter++), error);
+        if (claim || error != EEXIST)
+            return claim;
+    }
+    error = EEXIST;
+    return std::nullopt;
+}
+
+// Moves `name`, which other programs may replace at any moment, to a private
+// name of its folder; the caller then looks at what it got. Whatever was
+// under `name` at that instant moves, so nothing is lost.
+std::optional<std::string> MoveAside(const std::string& name, int& error)
+{
+    std::optional<Claim> claim = ClaimPrivateName(FolderOf(name), error);
+    if (!claim)
+        return std::nullopt;
+    if (std::rename(name.c_str(), claim->name.c_str()) != 0) {
+        error = errno;
+        ::unlink(claim->name.c_str());
+        return std::nullopt;
+    }
+    return claim->name;
+}
+
+RenameResult RemoveIfStill(const std::string& name, const FileId& id);
+
+// Moves a private name, which no other program touches, to `to` without
+// replacing anything, by whatever the file system offers. Where it offers
+// only placeholders and the last step fails, the placeholder is removed
+// when `tidy` is set.
+RenameResult MovePrivateName(const std::string& from, const std::string& to, bool tidy = true)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return Failure(errno);
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return {};
+    }
+    if (!HasNoLinks(errno))
+        return Failure(errno);
+    int error = 0;
+    const std::optional<Claim> claim = ClaimName(to, error);
+    if (!claim)
+        return Failure(error);
+    if (!StillOurs(*claim))
+        return Failure(EEXIST);
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return {};
+    error = errno;
+    if (tidy)
+        RemoveIfStill(to, claim->id);
+    return Failure(error);
+}
+
+// Removes `name` only if it still leads to `id`; anything else found there
+// is put back.
+RenameResult RemoveIfStill(const std::string& name, const FileId& id)
+{
+    int error = 0;
+    const std::optional<std::string> aside = MoveAside(name, error);
+    if (!aside)
+        return Failure(error == ENOENT ? 0 : error);
+    if (IdOf(*aside) == id) {
+        ::unlink(aside->c_str());
+        return {};
+    }
+    RenameResult back = MovePrivateName(*aside, name, false);
+    if (back.error != 0)
+        back.leftAt = *aside;
+    return back;
+}
+
+}  // namespace
+
+RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam& seam)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    // EINVAL: the file system does not take the flag; ENOSYS: the kernel has no renameat2.
+    if (errno != EINVAL && errno != ENOSYS)
+        return Failure(errno);
+    return RenameByLink(from, to, seam);
+}
+
+RenameResult RenameByLink(const std::string& from, const std::string& to, const RenameSeam& seam)
+{
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return HasNoLinks(errno) ? RenameOntoClaim(from, to, seam) : Failure(errno);
+    const std::optional<FileId> linked = IdOf(to);
+    if (!linked)
+        return Failure(errno);
+    AtSeam(seam, "linked");
+
+    int error = 0;
+    const std::optional<std::string> aside = MoveAside(from, error);
+    if (!aside) {
+        // Gone already: another program moved it, and the file lives on under `to`.
+        if (error == ENOENT)
+            return {};
+        RemoveIfStill(to, *linked);
+        return Failure(error);
+    }
+    if (IdOf(*aside) == *linked) {
+        // A save under the new name meanwhile replaced our link: the old
+        // name then holds the only copy and goes back.
+        if (IdOf(to) == *linked) {
+            ::unlink(aside->c_str());
+            return {};
+        }
+        RenameResult taken = MovePrivateName(*aside, from);
+        if (taken.error != 0)
+            taken.leftAt = *aside;
+        taken.error = EEXIST;
+        return taken;
+    }
+    // A save replaced the file after it was linked: its new file takes the
+    // old name again, and the link to the version it replaced goes.
+    RenameResult result;
+    result.replacedMeanwhile = true;
+    if (MovePrivateName(*aside, from).error != 0)
+        result.leftAt = *aside;
+    RemoveIfStill(to, *linked);
+    return result;
+}
+
+RenameResult RenameOntoClaim(const std::string& from, const std::string& to, const RenameSeam& seam)
+{
+    int error = 0;
+    const std::optional<Claim> claim = ClaimName(to, error);
+    if (!claim)
+        return Failure(error);
+    AtSeam(seam, "claimed");
+    // Another program's file under the new name now is theirs to keep.
+    if (!StillOurs(*claim))
+        return Failure(EEXIST);
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return {};
+    error = errno;
+    RemoveIfStill(to, claim->id);
+    return Failure(error);
+}
+
+RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
+{
+    int error = 0;
+    const std::optional<std::string> temporary = MoveAside(from, error);
+    if (!temporary) {
+        if (error == EEXIST)
+            throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": no temporary name in its folder is free.");
+        return Failure(error);
+    }
+    const RenameResult into = MovePrivateName(*temporary, to);
+    if (into.error == 0)
+        return into;
+    if (MovePrivateName(*temporary, from).error != 0)
+        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + std::strerror(into.error) +
+                       ", and its name could not be given back; the file is now \"" + *temporary + "\".");
+    return into;
+}
+
+bool FolderHoldsExactName(const std::string& name)
+{
+    const std::string folder = FolderOf(name);
+    const std::string_view base = std::string_view(name).substr(folder.size());
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
+    if (!entries)
+        return true;  // cannot tell: assume the name is another file's
+    while (const dirent* entry = ::readdir(entries.get()))
+        if (base == entry->d_name)
+            return true;
+    return false;
+}
+
+}  // namespace maps
