@@ -3,6 +3,7 @@
 #include "maps/text_case.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace {
 constexpr std::size_t kMaxKeptLine = 1024 * 1024;
 // A map's header sits in its first few hundred bytes; one page reads it.
 constexpr std::size_t kChunk = 4096;
+// Where the scan for the header gives up: far beyond any real map's header,
+// and reached in tens of milliseconds, so a huge or endless file named like
+// a map (a sparse file, a link into /proc) cannot keep the program busy.
+constexpr std::uintmax_t kMaxScanBytes = 16 * 1024 * 1024;
 
 // Lines of a map file, ended by CR, CRLF or a lone LF. Skipped lines pass
 // through the buffer piece by piece, so no line is ever held whole unless kept.
@@ -59,7 +64,11 @@ private:
     {
         if (atEnd_)
             return false;
+        if (scanned_ >= kMaxScanBytes)
+            ThrowReadError(file_.FileName(), "its first " + std::to_string(kMaxScanBytes / (1024 * 1024)) +
+                                                 " MiB hold no complete map header, and the reading stopped there");
         length_ = file_.Read(buffer_, kChunk);
+        scanned_ += length_;
         position_ = 0;
         nextCr_ = nextLf_ = -1;
         atEnd_ = length_ == 0;
@@ -110,6 +119,7 @@ private:
     std::size_t length_ = 0;
     std::ptrdiff_t nextCr_ = -1;
     std::ptrdiff_t nextLf_ = -1;
+    std::uintmax_t scanned_ = 0;
     bool atEnd_ = false;
 };
 

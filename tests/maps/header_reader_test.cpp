@@ -163,13 +163,41 @@ TEST(ReadMapHeader, LinesAndEndingsSplitAcrossReadsStillRead)
 TEST(ReadMapHeader, LongSkippedLinesWithoutBreaksStillRead)
 {
     TempFolder folder;
-    const std::string huge(5 * 1024 * 1024, 'x');
+    const std::string huge(3 * 1024 * 1024, 'x');
     const std::string file = folder.Write(
         "long.mpr", huge + "\n[Basic]\n" + huge + "\nName=Foo\n" + huge + "\n[Map]\nTheater=SNOW\n" + huge +
                         "\n" + huge + "\nWidth=96\nHeight=96\n" + huge);
     const MapHeader header = ReadMapHeader(file);
     EXPECT_EQ(header.name, "Foo");
     EXPECT_EQ(header.width, "96");
+}
+
+// A huge file with no header, or one whose header lies far beyond where any
+// map has it, is given up on after 16 MiB instead of being read to its end.
+TEST(ReadMapHeader, TheScanForTheHeaderStopsAfterSixteenMebibytes)
+{
+    TempFolder folder;
+    const std::string stopped = "its first 16 MiB hold no complete map header, and the reading stopped there";
+    const auto reasonFor = [](const std::string& file) {
+        try {
+            ReadMapHeader(file);
+        } catch (const MapError& error) {
+            return std::string(error.what()).substr(("Cannot read map \"" + file + "\": ").size());
+        }
+        return std::string("read");
+    };
+
+    const std::string sparse = folder.Write("sparse.mpr", "");
+    std::filesystem::resize_file(sparse, std::uintmax_t{1} << 40);
+    EXPECT_EQ(reasonFor(sparse), stopped + ".");
+
+    const std::size_t bound = 16 * 1024 * 1024;
+    const std::string map = UsualMap("\r\n");
+    const std::string within =
+        folder.Write("within.mpr", std::string(bound - 4096 - map.size(), '\n') + map);
+    EXPECT_EQ(reasonFor(within), "read");
+    const std::string beyond = folder.Write("beyond.mpr", std::string(bound, '\n') + map);
+    EXPECT_EQ(reasonFor(beyond), stopped + ".");
 }
 
 TEST(ReadMapHeader, KeptLinesAreCappedAtOneMebibyte)
