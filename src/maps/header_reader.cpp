@@ -1,11 +1,11 @@
-#include "maps/maps.h"
-#include "maps/regular_file.h"
+#include "maps/header_reader.h"
 #include "maps/text_case.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace maps {
 
@@ -135,9 +135,9 @@ void SkipToHeader(LineReader& lines, const std::string& fileName, std::string_vi
 
 // Reads the raw name, theater, width and height lines into the header's
 // fields; the rules that cut them are applied after the file is closed.
-MapHeader ReadHeaderLines(const std::string& fileName)
+MapHeader ReadHeaderLines(RegularFile& file)
 {
-    RegularFile file(fileName);
+    const std::string& fileName = file.FileName();
     LineReader lines(file);
     MapHeader header;
     const auto endsInside = [&](const char* section) {
@@ -171,13 +171,9 @@ void RemoveKey(std::string& line, std::size_t keyLength, const std::string& file
     line.erase(0, keyLength);
 }
 
-}  // namespace
-
-MapHeader ReadMapHeader(const std::string& fileName)
+// The rules work in place: a header costs no more strings than its four fields.
+MapHeader CutHeaderLines(MapHeader header, const std::string& fileName)
 {
-    // The file is closed before any of its values is used. The rules work in
-    // place: a header costs no more strings than its four fields.
-    MapHeader header = ReadHeaderLines(fileName);
     TrimSpaces(header.name);
     RemoveKey(header.name, 5, fileName, "[Basic]", 2);
     RemoveKey(header.theater, 8, fileName, "[Map]", 1);
@@ -185,6 +181,29 @@ MapHeader ReadMapHeader(const std::string& fileName)
     RemoveKey(header.width, 6, fileName, "[Map]", 4);
     RemoveKey(header.height, 7, fileName, "[Map]", 5);
     return header;
+}
+
+}  // namespace
+
+// The file is closed before any of its values is used.
+MapHeader ReadMapHeader(const std::string& fileName)
+{
+    MapHeader lines;
+    {
+        RegularFile file(fileName);
+        lines = ReadHeaderLines(file);
+    }
+    return CutHeaderLines(std::move(lines), fileName);
+}
+
+MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder)
+{
+    MapHeader lines;
+    {
+        RegularFile file(entry, folder);
+        lines = ReadHeaderLines(file);
+    }
+    return CutHeaderLines(std::move(lines), entry.fileName);
 }
 
 }  // namespace maps

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "maps/maps.h"
+#include "maps/header_reader.h"
 #include "maps/search_tests.h"
+
+#include <optional>
+#include <string_view>
 
 namespace maps {
 
@@ -8,17 +11,42 @@ namespace {
 
 // The one place a search reads a listed map: one unreadable map must not make
 // the whole folder unsearchable, so its failure becomes the result's error.
-SearchResult ReadEntry(const MapEntry& entry)
+SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder)
 {
     SearchResult result;
     result.fileName = entry.fileName;
     try {
-        result.header = ReadMapHeader(entry.fileName);
+        result.header = ReadListedMapHeader(entry, folder);
     } catch (const MapError& error) {
         result.error = error.what();
     }
     return result;
 }
+
+std::string_view FolderOf(const std::string& fileName)
+{
+    const std::size_t slash = fileName.rfind('/');
+    return slash == std::string::npos ? std::string_view() : std::string_view(fileName).substr(0, slash + 1);
+}
+
+// One look at each folder of the entries, however many maps it holds; a
+// listing's entries all share one.
+class FolderChecks {
+public:
+    const FolderCheck& For(const std::string& fileName)
+    {
+        const std::string_view folder = FolderOf(fileName);
+        if (!check_ || folder != folder_) {
+            folder_ = folder;
+            check_.emplace(folder_);
+        }
+        return *check_;
+    }
+
+private:
+    std::string folder_;
+    std::optional<FolderCheck> check_;
+};
 
 }  // namespace
 
@@ -29,11 +57,12 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
     if (search.tests.name)
         CheckPattern(search.criteria.namePattern);
 
+    FolderChecks folders;
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        SearchResult& result = results.emplace_back(ReadEntry(maps[i]));
+        SearchResult& result = results.emplace_back(ReadEntry(maps[i], folders.For(maps[i].fileName)));
         result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
         if (result.matched && search.firstMatchOnly)
             break;

@@ -1,41 +1,161 @@
 #include "maps/regular_file.h"
 
-#include "maps/maps.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace maps {
+
+namespace {
+
+const char* const kNotRegular = "it is not a regular file";
+const char* const kOnKernelFileSystem =
+    "it lies on a kernel file system such as /proc or /sys, whose files are not maps";
+
+// Not in every version of <linux/magic.h>.
+constexpr unsigned long kConfigFsMagic = 0x62656570;
+constexpr unsigned long kFuseControlMagic = 0x65735543;
+
+// File systems whose files the kernel makes up as they are read; reading
+// one may consume it (/proc/kmsg) or never end.
+bool IsKernelFileSystem(const struct statfs& info)
+{
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case kConfigFsMagic:
+    case EFIVARFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case kFuseControlMagic:
+    case BINFMTFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Kernel file systems have no device of their own: a file on a disk
+// partition spares the look at its file system.
+bool MayBeOnKernelFileSystem(dev_t device)
+{
+    return ::major(device) == 0;
+}
+
+bool PathOnKernelFileSystem(const std::string& fileName)
+{
+    struct statfs info {};
+    return ::statfs(fileName.c_str(), &info) == 0 && IsKernelFileSystem(info);
+}
+
+}  // namespace
 
 void ThrowReadError(const std::string& fileName, const std::string& reason)
 {
     throw MapError("Cannot read map \"" + fileName + "\": " + reason + ".");
 }
 
+FolderCheck::FolderCheck(const std::string& folder)
+{
+    const char* path = folder.empty() ? "." : folder.c_str();
+    struct statfs system {};
+    struct stat info {};
+    if (::statfs(path, &system) != 0 || ::stat(path, &info) != 0)
+        return;  // each entry is then looked at on its own
+    known_ = true;
+    onKernelFileSystem_ = IsKernelFileSystem(system);
+    device_ = info.st_dev;
+}
+
+bool FolderCheck::Covers(dev_t device) const
+{
+    return known_ && !onKernelFileSystem_ && device == device_;
+}
+
 RegularFile::RegularFile(const std::string& fileName) : fileName_(fileName)
 {
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0)
-        ThrowReadError(fileName, std::strerror(errno));
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        const int error = errno;
-        ::close(fd_);
-        ThrowReadError(fileName, std::strerror(error));
+    if (::stat(fileName.c_str(), &info) != 0)
+        ThrowReadError(fileName, std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        ThrowReadError(fileName, kNotRegular);
+    if (MayBeOnKernelFileSystem(info.st_dev) && PathOnKernelFileSystem(fileName))
+        ThrowReadError(fileName, kOnKernelFileSystem);
+    Open(nullptr, info.st_dev);
+}
+
+RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder) : fileName_(entry.fileName)
+{
+    if (folder.onKernelFileSystem())
+        ThrowReadError(fileName_, kOnKernelFileSystem);
+    std::optional<dev_t> checked;
+    switch (entry.type) {
+    case EntryType::RegularFile:
+        break;
+    case EntryType::Other:
+        ThrowReadError(fileName_, kNotRegular);
+    case EntryType::Symlink:
+    case EntryType::Unknown: {
+        // A link may lead anywhere, also off the folder's file system.
+        struct stat info {};
+        if (::stat(fileName_.c_str(), &info) != 0)
+            ThrowReadError(fileName_, std::strerror(errno));
+        if (!S_ISREG(info.st_mode))
+            ThrowReadError(fileName_, kNotRegular);
+        if (!folder.Covers(info.st_dev) && MayBeOnKernelFileSystem(info.st_dev) &&
+            PathOnKernelFileSystem(fileName_))
+            ThrowReadError(fileName_, kOnKernelFileSystem);
+        checked = info.st_dev;
+        break;
     }
-    if (!S_ISREG(info.st_mode)) {
+    }
+    Open(&folder, checked);
+}
+
+void RegularFile::Open(const FolderCheck* folder, std::optional<dev_t> checkedDevice)
+{
+    fd_ = ::open(fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0)
+        ThrowReadError(fileName_, std::strerror(errno));
+    struct stat info {};
+    const auto refuse = [this](const std::string& reason) {
         ::close(fd_);
-        ThrowReadError(fileName, "it is not a regular file");
+        fd_ = -1;
+        ThrowReadError(fileName_, reason);
+    };
+    if (::fstat(fd_, &info) != 0)
+        refuse(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        refuse(kNotRegular);
+    // Another file than the one looked at, or a file mounted over the entry.
+    const bool vouchedFor = checkedDevice == info.st_dev || (folder && folder->Covers(info.st_dev));
+    if (!vouchedFor && MayBeOnKernelFileSystem(info.st_dev)) {
+        struct statfs system {};
+        if (::fstatfs(fd_, &system) != 0)
+            refuse(std::strerror(errno));
+        if (IsKernelFileSystem(system))
+            refuse(kOnKernelFileSystem);
     }
     size_ = static_cast<std::uintmax_t>(info.st_size);
 }
 
 RegularFile::~RegularFile()
 {
-    ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 std::size_t RegularFile::Read(char* buffer, std::size_t size)
