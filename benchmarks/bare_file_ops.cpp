@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -11,6 +12,10 @@ namespace bench {
 
 std::size_t ReadFirstBlock(const std::string& fileName)
 {
+    struct stat info {};
+    if (fstatat(AT_FDCWD, fileName.c_str(), &info, 0) != 0) {
+        throw std::system_error(errno, std::generic_category(), fileName);
+    }
     int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw std::system_error(errno, std::generic_category(), fileName);

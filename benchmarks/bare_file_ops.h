@@ -8,7 +8,8 @@
 
 namespace bench {
 
-// open, read the file's first 4 KiB, close. Returns the bytes read.
+// fstatat, open, read the file's first 4 KiB, close: a single read must look
+// at a file before it opens it. Returns the bytes read.
 std::size_t ReadFirstBlock(const std::string& fileName);
 
 // fopen, fgets lines up to the fifth after the "[Map]" line, fclose. Returns

@@ -32,7 +32,7 @@ struct Figure {
 };
 
 constexpr Figure kFigures[] = {
-    {"read-header", "ReadMapHeader, one typical map", "open, read 4 KiB, close", Target::Ratio, 1.3},
+    {"read-header", "ReadMapHeader, one typical map", "fstatat, open, read 4 KiB, close", Target::Ratio, 1.3},
     {"core-search", "core search loop, 10,000 maps", "bare loop to the 5th [Map] line", Target::Ratio, 1.3},
     {"search-window", "search window, All matches, 10,000 maps", "core search loop", Target::Ratio, 1.2},
     {"enable-all", "Enable All, 10,000 maps, renames + refresh", "renameat2 loop", Target::Ratio, 1.5},
