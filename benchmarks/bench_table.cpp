@@ -20,6 +20,7 @@ enum class Target {
     Ratio,         // figure / baseline at most `limit`
     AbsoluteTime,  // figure at most `limit` nanoseconds; the ratio is shown only
     ExtraMemory,   // figure - baseline at most `limit` MiB
+    AbsoluteMemory,  // figure at most `limit` MiB; the extra memory is shown only
     None,          // shown for what it tells; no target
 };
 
@@ -43,6 +44,10 @@ constexpr Figure kFigures[] = {
      1e6},
     {"search-memory", "peak memory, 10,000-map search", "empty-folder start-up", Target::ExtraMemory, 20},
     {"long-line-memory", "peak memory, 1 GiB without a line break", "a typical map", Target::ExtraMemory, 8},
+    {"viewer-time", "viewer, worst file it takes (16 MiB in 200,000 lines), whole process",
+     "the same, a typical map", Target::AbsoluteTime, 1.5e9},
+    {"viewer-memory", "peak memory, viewer, the same worst file", "the same, a typical map",
+     Target::AbsoluteMemory, 300},
 };
 
 struct Sample {
@@ -129,7 +134,7 @@ std::optional<QString> Unusable(const Sample* sample, bool memory)
 // One row of the table; returns whether the target is met.
 bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
 {
-    const bool memory = figure.target == Target::ExtraMemory;
+    const bool memory = figure.target == Target::ExtraMemory || figure.target == Target::AbsoluteMemory;
     const auto find = [&](const char* role) -> const Sample* {
         auto it = samples.constFind(QString(figure.key) + "/" + role);
         return it == samples.constEnd() ? nullptr : &*it;
@@ -149,8 +154,13 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
         value = FormatMiB(peak);
         base = FormatMiB(basePeak);
         ratio = (peak >= basePeak ? "+" : "") + FormatMiB(peak - basePeak);
-        target = "at most +" + QString::number(figure.limit) + " MiB";
-        met = peak - basePeak <= figure.limit * 1024 * 1024;
+        if (figure.target == Target::AbsoluteMemory) {
+            target = "at most " + QString::number(figure.limit) + " MiB";
+            met = peak <= figure.limit * 1024 * 1024;
+        } else {
+            target = "at most +" + QString::number(figure.limit) + " MiB";
+            met = peak - basePeak <= figure.limit * 1024 * 1024;
+        }
     } else {
         const double time = Median(measured->nanoseconds);
         const double baseTime = Median(baseline->nanoseconds);

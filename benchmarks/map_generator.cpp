@@ -1,5 +1,6 @@
 #include "map_generator.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <random>
@@ -132,6 +133,23 @@ std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& f
 void WriteTypicalMap(const std::filesystem::path& folder, const std::string& fileName)
 {
     WriteFile(folder / fileName, MapText(7));
+}
+
+void WriteMapOfLines(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes,
+                     std::size_t lines)
+{
+    std::string text = MapText(0).substr(0, MapText(0).find("\r\n\r\n", MapText(0).find("[Map]")) + 2);
+    const std::size_t headerLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const std::size_t bodyLines = lines - headerLines;
+    // Every line but the last ends in CRLF; the bytes left are spread evenly.
+    const std::size_t content = bytes - text.size() - 2 * (bodyLines - 1);
+    text.reserve(bytes);
+    for (std::size_t i = 0; i < bodyLines; ++i) {
+        text.append(content / bodyLines + (i < content % bodyLines ? 1 : 0), 'x');
+        if (i + 1 < bodyLines)
+            text += "\r\n";
+    }
+    WriteFile(folder / fileName, text);
 }
 
 }  // namespace bench

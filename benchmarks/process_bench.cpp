@@ -2,7 +2,9 @@
 // a fresh child: the start-up with 10,000 maps against one in an empty
 // folder, timed from the spawn to the main window shown; the peak memory of
 // the 10,000-map search against that of the empty-folder start-up; and that
-// of reading a 1 GiB file without a line break against a typical map.
+// of reading a 1 GiB file without a line break against a typical map; the
+// viewer showing the worst file it takes against a typical map, in time and
+// memory.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 
 #include "map_generator.h"
 #include "scratch_folder.h"
+#include "viewer/view_text.h"
 
 extern char** environ;
 
@@ -33,11 +36,15 @@ struct Fixture {
     std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
     std::filesystem::path typicalMap = scratch.path() / kTypicalMap;
     std::filesystem::path longLineMap = scratch.path() / "long-line.mpr";
+    std::filesystem::path viewerWorstFolder = scratch.MakeSubfolder("viewer-worst");
+    std::filesystem::path viewerTypicalFolder = scratch.MakeSubfolder("viewer-typical");
 
     Fixture()
     {
         bench::GenerateMapFolder(folder, kFolderMaps, bench::GeneratedStatus::Mixed);
         bench::WriteTypicalMap(scratch.path(), kTypicalMap);
+        bench::WriteTypicalMap(viewerTypicalFolder, kTypicalMap);
+        bench::WriteMapOfLines(viewerWorstFolder, "worst.mpr", maps::kMaxMapTextBytes, kMaxShownLines);
         // Zero bytes all through, without a block on disk.
         int fd = open(longLineMap.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0 || ftruncate(fd, kLongLineBytes) != 0) {
@@ -148,6 +155,20 @@ void BM_TypicalMapPeak(benchmark::State& state)
     MeasureProbe(state, "read-header", SharedFixture().typicalMap);
 }
 BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ViewerWorstFile(benchmark::State& state)
+{
+    MeasureProbe(state, "view", SharedFixture().viewerWorstFolder);
+}
+BENCHMARK(BM_ViewerWorstFile)->Name("viewer-time/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerWorstFile)->Name("viewer-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ViewerTypicalMap(benchmark::State& state)
+{
+    MeasureProbe(state, "view", SharedFixture().viewerTypicalFolder);
+}
+BENCHMARK(BM_ViewerTypicalMap)->Name("viewer-time/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerTypicalMap)->Name("viewer-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

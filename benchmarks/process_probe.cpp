@@ -3,6 +3,8 @@
 //   start-up FOLDER   the main window shown in FOLDER
 //   search FOLDER     the same, then an "All matches" search over FOLDER
 //   read-header FILE  ReadMapHeader of FILE, a failure included
+//   view FOLDER       the main window shown in FOLDER, then the viewer
+//                     showing its first map
 
 #include <QApplication>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "maps/maps.h"
 #include "scratch_folder.h"
 #include "search/form3.h"
+#include "viewer/form2.h"
 #include "shared/application.h"
 #include "window_driver.h"
 
@@ -60,6 +63,19 @@ int RunWindows(int argc, char** argv, const char* folder, bool search)
     ReportAndEnd();
 }
 
+int RunViewer(int argc, char** argv, const char* folder)
+{
+    bench::CurrentDirectory here(folder);
+    bench::UseQuietOffscreenPlatform();
+    QApplication app(argc, argv);
+    SetUpApplication();
+    Form1 form1;
+    bench::ShowAndSettle(form1);
+    Form2 form2(form1, &form1);
+    bench::ShowAndSettle(form2);
+    ReportAndEnd();
+}
+
 int ReadHeader(const char* fileName)
 {
     try {
@@ -75,12 +91,15 @@ int ReadHeader(const char* fileName)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s start-up|search FOLDER | read-header FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s start-up|search|view FOLDER | read-header FILE\n", argv[0]);
         return 2;
     }
     const char* job = argv[1];
     if (std::strcmp(job, "start-up") == 0 || std::strcmp(job, "search") == 0) {
         return RunWindows(argc, argv, argv[2], std::strcmp(job, "search") == 0);
+    }
+    if (std::strcmp(job, "view") == 0) {
+        return RunViewer(argc, argv, argv[2]);
     }
     if (std::strcmp(job, "read-header") == 0) {
         return ReadHeader(argv[2]);

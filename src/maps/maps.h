@@ -79,6 +79,10 @@ std::uintmax_t MapFileSize(const std::string& fileName);
 // The whole content of a regular file, refused with MapError beyond maxBytes.
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 
+// The largest map text the programs show: many times any real map, and
+// small enough that the viewer opens the worst such file in about a second.
+inline constexpr std::uintmax_t kMaxMapTextBytes = 16 * 1024 * 1024;
+
 // --- Renaming ------------------------------------------------------------------
 
 // The name without its last three characters, followed by "mpr" or "mps".

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "main/form1.h"
@@ -16,22 +17,7 @@
 #include "shared/program_activation.h"
 #include "shared/twips.h"
 #include "shared/warning.h"
-#include "shared/windows1252.h"
-
-namespace {
-
-// Beyond this a file is no map, and loading it would freeze the program.
-constexpr std::uintmax_t kMaxMapTextBytes = 64 * 1024 * 1024;
-
-// Map files come with CR, LF or CRLF line endings, sometimes mixed.
-QString WithLineFeeds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-}  // namespace
+#include "viewer/view_text.h"
 
 Form2::Form2(Form1& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -81,14 +67,20 @@ void Form2::OnActivated()
         ReportLoadFailure(mainWindow_.NoMapSelectedMessage());
         return;
     }
-    QString text;
+    std::optional<QString> text;
     try {
-        text = WithLineFeeds(FromWindows1252(maps::ReadMapText(fileName, kMaxMapTextBytes)));
+        text = TextForView(maps::ReadMapText(fileName, maps::kMaxMapTextBytes));
     } catch (const std::exception& error) {
         ReportLoadFailure(ErrorText(error));
         return;
     }
-    textView_->setPlainText(text);
+    if (!text) {
+        ReportLoadFailure(tr("Cannot show map \"%1\": it has more lines than the viewer shows (%L2).")
+                              .arg(DisplayFileName(fileName))
+                              .arg(kMaxShownLines));
+        return;
+    }
+    textView_->setPlainText(*text);
 }
 
 void Form2::ReportLoadFailure(const QString& message)

@@ -18,7 +18,9 @@
 
 #include "main/form1.h"
 #include "shared/application.h"
+#include "maps/maps.h"
 #include "viewer/form2.h"
+#include "viewer/view_text.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ QString CaptionFor(const QString& mapName)
 }
 
 enum class Leave { ByExitEntry, ByEscape, ByCloseButton };
-enum class Fault { Removed, TooLarge, NothingPicked };
+enum class Fault { Removed, TooLarge, TooManyLines, NothingPicked };
 
 struct ViewerSighting {
     QString caption;
@@ -283,6 +285,7 @@ private slots:
         QTest::addColumn<QStringList>("told");
         QTest::newRow("removed") << Fault::Removed << QStringList{"\"a.mpr\"", "No such file"};
         QTest::newRow("too large") << Fault::TooLarge << QStringList{"\"a.mpr\"", "too large"};
+        QTest::newRow("too many lines") << Fault::TooManyLines << QStringList{"\"a.mpr\"", "more lines"};
         QTest::newRow("no result picked")
             << Fault::NothingPicked << QStringList{"No map is selected in the results list"};
     }
@@ -301,9 +304,12 @@ private slots:
             break;
         case Fault::TooLarge: {
             QFile file("a.mpr");
-            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+            QVERIFY(file.resize(maps::kMaxMapTextBytes + 1));
             break;
         }
+        case Fault::TooManyLines:
+            WriteFile("a.mpr", MapBytes("Alpha", QByteArray(kMaxShownLines, '\n')));
+            break;
         case Fault::NothingPicked:
             main.AddResult("b.mpr");
             main.EnterResultsView("1 hits");
