@@ -27,10 +27,7 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
 
 std::vector<maps::MapEntry> ListMaps()
 {
-    std::vector<maps::MapEntry> entries;
-    for (std::string& name : maps::ListFolder(".").mapFiles)
-        entries.push_back({std::move(name), maps::EntryType::Unknown});
-    return entries;
+    return maps::ListFolder(".").maps;
 }
 
 std::vector<maps::MapEntry> NamedMaps(const std::vector<maps::MapEntry>& listing,

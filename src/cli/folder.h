@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "cli/core_search_shim.h"
 #include "maps/maps.h"
 
 namespace cli {

@@ -5,7 +5,10 @@
 // file names are bytes as on disk, resolved against the current directory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,11 +56,19 @@ MapStatus StatusOf(std::string_view fileName);
 // Throws MapError when the folder cannot be read.
 std::vector<std::string> ListMapFiles(const std::string& folder);
 
-// A folder's map files, as ListMapFiles gives them, and its subfolders (links
+// The type the directory reading gave an entry; Unknown where the file system gives none.
+enum class EntryType { RegularFile, Symlink, Other, Unknown };
+
+struct MapEntry {
+    std::string fileName;                 // bytes as on disk
+    EntryType type = EntryType::Unknown;
+};
+
+// A folder's map files, in ListMapFiles's order, and its subfolders (links
 // to folders included, "." and ".." not), from one reading of the folder:
 // a folder of thousands of maps costs a reading each time it is listed.
 struct FolderListing {
-    std::vector<std::string> mapFiles;
+    std::vector<MapEntry> maps;
     std::vector<std::string> subfolders;
 };
 FolderListing ListFolder(const std::string& folder);
@@ -131,5 +142,32 @@ bool WildcardMatch(std::string_view text, std::string_view pattern);
 
 // The name, terrain and size tests, in that order.
 bool MatchesCriteria(const MapHeader& header, const SearchCriteria& criteria);
+
+// --- Searching -----------------------------------------------------------------
+
+// Which tests a search applies; a test that is off passes every map.
+struct SearchTests { bool name = true; bool terrain = true; bool size = true; };
+
+struct MapSearch {
+    SearchCriteria criteria;     // the pattern and flags used by the tests that are on
+    SearchTests tests;           // all on: the search window's search
+    bool firstMatchOnly = false;
+};
+
+struct SearchResult {
+    std::string fileName;
+    std::optional<MapHeader> header;   // empty when the map could not be read
+    std::string error;                 // why it could not be read (the MapError's message)
+    bool matched = false;              // false for a map that could not be read
+};
+
+// Called after each map is read and tested, except the one that ends a first-match-only run.
+using SearchProgress = std::function<void(std::size_t index, std::size_t count)>;
+
+// Checks the pattern (when the name test is on) before any file is read: throws MapError.
+// Reads and tests each map in listing order; with firstMatchOnly it stops after the first match.
+// One result per map read, in listing order.
+std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
+                                     const SearchProgress& progress = {});
 
 }  // namespace maps

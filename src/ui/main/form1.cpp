@@ -83,9 +83,8 @@ Form1::Form1(QWidget* parent)
     // A current directory removed under the program leaves "." to fail on
     // reading, with a message, rather than the start-up.
     std::error_code noCurrentPath;
-    folder_ = std::filesystem::current_path(noCurrentPath).string();
-    if (noCurrentPath)
-        folder_ = ".";
+    const std::filesystem::path current = std::filesystem::current_path(noCurrentPath);
+    folder_ = noCurrentPath ? std::string(".") : current.string();
 
     BuildMenus();
     BuildControls();
@@ -99,7 +98,7 @@ Form1::Form1(QWidget* parent)
     } catch (const std::exception& error) {
         Warn(ErrorText(error));
     }
-    file1_->SetNames(listing.mapFiles);
+    file1_->SetNames(MapFileNames(listing));
     dir1_->ShowFolder(QFile::decodeName(QByteArray::fromStdString(folder_)), listing.subfolders);
     FillDriveList();
 

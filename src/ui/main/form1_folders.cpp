@@ -27,7 +27,7 @@ void Form1::ChangeFolder(const QString& path)
         return;
     }
     folder_ = folder;
-    file1_->SetNames(listing.mapFiles);
+    file1_->SetNames(MapFileNames(listing));
     dir1_->ShowFolder(path, listing.subfolders);
 }
 
