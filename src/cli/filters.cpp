@@ -19,11 +19,11 @@ void Filters::Define(CLI::App& command)
 {
     command.add_option("--name", name_, "Maps whose name matches the wildcard PATTERN, ignoring case")
         ->option_text("PATTERN");
-    command.add_option("--terrain", terrains_, "Maps of these terrains")
+    command.add_option("--terrain", terrains_, "Maps of these terrains, from temperate, snow, interior")
         ->delimiter(',')
         ->check(CLI::IsMember({"temperate", "snow", "interior"}))
         ->option_text("LIST");
-    command.add_option("--size", sizes_, "Maps of these sizes")
+    command.add_option("--size", sizes_, "Maps of these sizes, from small, medium-tall, medium-wide, large, huge")
         ->delimiter(',')
         ->check(CLI::IsMember({"small", "medium-tall", "medium-wide", "large", "huge"}))
         ->option_text("LIST");

@@ -114,7 +114,8 @@ public:
     {
         filters_.Define(command);
         command.add_option("--format", format_, "text (a table, the default), tsv or json")
-            ->check(CLI::IsMember({"text", "tsv", "json"}));
+            ->check(CLI::IsMember({"text", "tsv", "json"}))
+            ->option_text("text|tsv|json");
     }
 
     int Run(Context& context) override
