@@ -4,31 +4,33 @@
 #include <algorithm>
 #include <string>
 
+#include "maps/maps.h"
 #include "shared/windows1252.h"
 
 std::optional<QString> TextForView(std::string_view mapText)
 {
+    const std::string text = maps::WithLineFeeds(mapText);
     // Built as bytes and decoded once: the text is held as few times as possible.
     std::string shown;
-    shown.reserve(mapText.size() + mapText.size() / kShownLineLength + 1);
+    shown.reserve(text.size() + text.size() / kShownLineLength + 1);
     std::size_t lines = 1;
-    const auto breakLine = [&] {
-        shown += '\n';
-        return ++lines <= kMaxShownLines;
-    };
     std::size_t position = 0;
-    while (position <= mapText.size()) {
-        const std::size_t end = std::min(mapText.find_first_of("\r\n", position), mapText.size());
+    for (;;) {
+        const std::size_t end = std::min(text.find('\n', position), text.size());
         for (std::size_t piece = position; piece < end; piece += kShownLineLength) {
-            if (piece > position && !breakLine())
-                return std::nullopt;
-            shown.append(mapText.substr(piece, std::min(kShownLineLength, end - piece)));
+            if (piece > position) {
+                shown += '\n';
+                if (++lines > kMaxShownLines)
+                    return std::nullopt;
+            }
+            shown.append(text, piece, std::min(kShownLineLength, end - piece));
         }
-        if (end == mapText.size())
+        if (end == text.size())
             break;
-        position = end + (mapText.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        if (!breakLine())
+        shown += '\n';
+        if (++lines > kMaxShownLines)
             return std::nullopt;
+        position = end + 1;
     }
     return FromWindows1252(shown);
 }

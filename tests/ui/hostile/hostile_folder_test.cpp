@@ -269,7 +269,7 @@ void HostileFolderTest::display_showsEachMapOrOneMessageNamingIt_data()
                                        << "ends inside the \"[Basic]\" section";
     QTest::newRow("ends inside map") << std::string("cut_in_map.mpr") << "" << ""
                                      << "ends inside the \"[Map]\" section";
-    QTest::newRow("sparse gigabyte") << kSparse << "" << "" << "has no \"[Basic]\" section";
+    QTest::newRow("sparse gigabyte") << kSparse << "" << "" << "hold no complete map header";
     QTest::newRow("dangling link") << std::string("dangling.mpr") << "" << "" << "No such file or directory";
     QTest::newRow("deleted after listing") << kGone << "" << "" << "No such file or directory";
     QTest::newRow("name like markup") << kMarkup << "" << "" << "No such file or directory";
