@@ -1,3 +1,4 @@
+#include "maps/header_reader.h"
 #include "maps/maps.h"
 #include "maps/regular_file.h"
 #include "maps/text_case.h"
@@ -125,9 +126,9 @@ void SkipToHeader(LineReader& lines, const std::string& fileName, std::string_vi
 
 // Reads the raw name, theater, width and height lines into the header's
 // fields; the rules that cut them are applied after the file is closed.
-MapHeader ReadHeaderLines(const std::string& fileName)
+MapHeader ReadHeaderLines(const std::string& fileName, CacheProbe* probe)
 {
-    RegularFile file(fileName);
+    RegularFile file(fileName, probe);
     LineReader lines(file);
     MapHeader header;
     const auto endsInside = [&](const char* section) {
@@ -165,9 +166,14 @@ void RemoveKey(std::string& line, std::size_t keyLength, const std::string& file
 
 MapHeader ReadMapHeader(const std::string& fileName)
 {
+    return ReadMapHeader(fileName, nullptr);
+}
+
+MapHeader ReadMapHeader(const std::string& fileName, CacheProbe* probe)
+{
     // The file is closed before any of its values is used. The rules work in
     // place: a header costs no more strings than its four fields.
-    MapHeader header = ReadHeaderLines(fileName);
+    MapHeader header = ReadHeaderLines(fileName, probe);
     TrimSpaces(header.name);
     RemoveKey(header.name, 5, fileName, "[Basic]", 2);
     RemoveKey(header.theater, 8, fileName, "[Map]", 1);

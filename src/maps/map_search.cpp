@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "maps/header_reader.h"
 #include "maps/maps.h"
+#include "maps/read_ahead.h"
 #include "maps/search_tests.h"
 
 namespace maps {
@@ -8,12 +10,12 @@ namespace {
 
 // The one place a search reads a listed map: one unreadable map must not make
 // the whole folder unsearchable, so its failure becomes the result's error.
-SearchResult ReadEntry(const MapEntry& entry)
+SearchResult ReadEntry(const MapEntry& entry, CacheProbe* probe)
 {
     SearchResult result;
     result.fileName = entry.fileName;
     try {
-        result.header = ReadMapHeader(entry.fileName);
+        result.header = ReadMapHeader(entry.fileName, probe);
     } catch (const MapError& error) {
         result.error = error.what();
     }
@@ -32,8 +34,10 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
+    ReadAhead readAhead(maps);
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        SearchResult& result = results.emplace_back(ReadEntry(maps[i]));
+        readAhead.BeforeReading(i);
+        SearchResult& result = results.emplace_back(ReadEntry(maps[i], readAhead.Probe()));
         result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
         if (result.matched && search.firstMatchOnly)
             break;

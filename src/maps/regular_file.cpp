@@ -1,12 +1,14 @@
 #include "maps/regular_file.h"
 
 #include "maps/maps.h"
+#include "maps/cache_hints.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace maps {
 
@@ -15,7 +17,7 @@ void ThrowReadError(const std::string& fileName, const std::string& reason)
     throw MapError("Cannot read map \"" + fileName + "\": " + reason + ".");
 }
 
-RegularFile::RegularFile(const std::string& fileName) : fileName_(fileName)
+RegularFile::RegularFile(const std::string& fileName, CacheProbe* probe) : fileName_(fileName), probe_(probe)
 {
     fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0)
@@ -40,6 +42,9 @@ RegularFile::~RegularFile()
 
 std::size_t RegularFile::Read(char* buffer, std::size_t size)
 {
+    if (CacheProbe* probe = std::exchange(probe_, nullptr))
+        if (const auto got = ReadIfCached(fd_, buffer, size, *probe))
+            return *got;
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, size);
         if (got >= 0)

@@ -8,12 +8,15 @@
 
 namespace maps {
 
+struct CacheProbe;
+
 class RegularFile {
 public:
     // Opens without blocking and refuses anything but a regular file, so a
     // FIFO or a device named like a map can neither hang nor feed us forever.
-    // Throws MapError naming the file and the reason.
-    explicit RegularFile(const std::string& fileName);
+    // Throws MapError naming the file and the reason. With a probe, the first
+    // read also tells it whether the file was in the page cache.
+    explicit RegularFile(const std::string& fileName, CacheProbe* probe = nullptr);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
@@ -29,6 +32,7 @@ public:
 private:
     std::string fileName_;
     int fd_ = -1;
+    CacheProbe* probe_;
     std::uintmax_t size_ = 0;
 };
 
