@@ -105,20 +105,28 @@ void BM_ColdSearch(benchmark::State& state)
     const maps::MapSearch defaults;
     TimeFromColdCache(state, [&] { benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults)); });
 }
-BENCHMARK(BM_ColdSearch)->Name("cold-search/figure")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdSearch)
+    ->Name("cold-search/figure")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_ColdSearchDepth(benchmark::State& state)
+// The gain of the read-ahead: the same search reading one map after another.
+void BM_ColdSearchUnhinted(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
     bench::CurrentDirectory here(fixture.folder);
     const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
     const maps::MapSearch defaults;
-    const auto depth = static_cast<std::size_t>(state.range(0));
-    maps::SetReadAheadMode(depth ? maps::ReadAheadMode::WhenCold : maps::ReadAheadMode::Off, depth);
+    maps::SetReadAheadMode(maps::ReadAheadMode::Off);
     TimeFromColdCache(state, [&] { benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults)); });
     maps::SetReadAheadMode(maps::ReadAheadMode::WhenCold);
 }
-BENCHMARK(BM_ColdSearchDepth)->Name("cold-depth")->Arg(0)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdSearchUnhinted)
+    ->Name("cold-search-unhinted/figure")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ColdParallelFirstBlocks(benchmark::State& state)
 {
@@ -126,7 +134,11 @@ void BM_ColdParallelFirstBlocks(benchmark::State& state)
     bench::CurrentDirectory here(fixture.folder);
     TimeFromColdCache(state, [&] { bench::ReadFirstBlocksInParallel(fixture.names, 16); });
 }
-BENCHMARK(BM_ColdParallelFirstBlocks)->Name("cold-search/baseline")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdParallelFirstBlocks)
+    ->Name("cold-search/baseline")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // 20 "*a" groups then "b": a matcher that retries every star position is
 // exponential in the groups; 10,000 "a"s and no "b" make it try them all.

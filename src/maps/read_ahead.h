@@ -17,8 +17,10 @@
 namespace maps {
 
 // How many maps ahead of the one being read get a hint, and how far ahead
-// the lookups go.
-constexpr std::size_t kReadAheadDepth = 32;
+// the lookups go. Measured from a cold cache over 10,000 maps: 4 to 32 maps
+// left the search 1.5 to 1.8 times the floor, 64 and 128 about 1.3, 256 no
+// better; the lookups gain alike from 64 maps ahead to the whole folder.
+constexpr std::size_t kReadAheadDepth = 64;
 constexpr std::size_t kLookAheadWindow = 512;
 
 enum class ReadAheadMode {
