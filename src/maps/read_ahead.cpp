@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <utility>
 
 namespace maps {
@@ -31,8 +32,13 @@ void ReadAhead::StartHinting(std::size_t index)
 {
     hinting_ = true;
     warmHints_ = 0;
-    if (!lookAhead_)
+    if (lookAhead_)
+        return;
+    try {
         lookAhead_ = std::make_unique<LookAhead>(maps_, index, kLookAheadWindow);
+    } catch (const std::system_error&) {
+        // No thread to be had: the hints alone still help.
+    }
 }
 
 void ReadAhead::BeforeReading(std::size_t index)
@@ -43,7 +49,8 @@ void ReadAhead::BeforeReading(std::size_t index)
         StartHinting(index);
     if (!hinting_)
         return;
-    lookAhead_->Reached(index);
+    if (lookAhead_)
+        lookAhead_->Reached(index);
     // The map about to be read is read at once: a hint for it gains nothing.
     nextHint_ = std::max(nextHint_, index + 1);
     const std::size_t end = std::min(maps_.size(), index + 1 + depth_);
