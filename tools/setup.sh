@@ -10,6 +10,7 @@ QUELLMIR_WINDOWS_BUILD="$QUELLMIR_ROOT/build/windows"
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libqt6svg6
+    libcli11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils imagemagick

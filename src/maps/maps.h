@@ -79,6 +79,18 @@ std::uintmax_t MapFileSize(const std::string& fileName);
 // The whole content of a regular file, refused with MapError beyond maxBytes.
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 
+// The most of a map's text that is ever shown: beyond it a file is no map,
+// and loading it would only freeze the program.
+inline constexpr std::uintmax_t kMaxMapTextBytes = 64 * 1024 * 1024;
+
+// --- Text ----------------------------------------------------------------------
+
+// Map text (Windows-1252) as UTF-8; every byte stands for a character.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// CR, LF and CRLF line endings, mixed as they come, all as LF.
+std::string WithLineFeeds(std::string_view text);
+
 // --- Renaming ------------------------------------------------------------------
 
 // The name without its last three characters, followed by "mpr" or "mps".
@@ -88,6 +100,11 @@ std::string NameForStatus(std::string_view fileName, MapStatus status);
 // Renames the file to NameForStatus and returns the new name; never replaces
 // an existing file. Throws MapError naming the file and the reason.
 std::string SetMapStatus(const std::string& fileName, MapStatus status);
+
+// Renames the file to `to`, never replacing an existing file, also where the
+// two names differ only in letter case on a file system that ignores case.
+// Throws MapError naming the file and the reason.
+void RenameMapFile(const std::string& from, const std::string& to);
 
 // Renames every listed map's other-status name to the wanted status,
 // ignoring each failure.
@@ -109,6 +126,15 @@ struct SearchCriteria {
 
 // Throws MapError naming the pattern when it is not a valid pattern.
 void CheckPattern(std::string_view pattern);
+
+// The pattern a user typed (UTF-8) as the matcher reads map text. A character
+// that Windows-1252 lacks matches no byte: as a literal it makes the pattern
+// match no name, in a list it adds nothing. Throws MapError naming the pattern
+// as typed, with positions in characters, when it is not valid.
+std::string PatternFromUtf8(std::string_view typed);
+
+// Map text lower-cased as the name test compares names.
+std::string LowerCaseMapText(std::string_view text);
 
 // Whole-text wildcard match: ? * # [list] [!list]. Throws MapError for an
 // invalid pattern, whatever the text.

@@ -12,6 +12,8 @@ endif()
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
   usr/bin/quellmir
+  usr/bin/quellmir-cli
+  usr/share/bash-completion/completions/quellmir-cli
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -11,7 +11,6 @@
 #include "main/form1.h"
 #include "shared/file_names.h"
 #include "shared/warning.h"
-#include "shared/windows1252.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ constexpr int kSkippedShown = 10;
 maps::SearchCriteria Form3::ReadCriteria() const
 {
     maps::SearchCriteria criteria;
-    criteria.namePattern = ToWindows1252(text1_->text());
+    criteria.namePattern = maps::PatternFromUtf8(text1_->text().toStdString());
     criteria.temperate = check1_->isChecked();
     criteria.snow = check2_->isChecked();
     criteria.interior = check3_->isChecked();
@@ -46,9 +45,9 @@ void Form3::SetProgress(int index, int count)
 void Form3::Search()
 {
     // Criteria are read once: the run takes no input, so they cannot change.
-    const maps::SearchCriteria criteria = ReadCriteria();
+    maps::SearchCriteria criteria;
     try {
-        maps::CheckPattern(criteria.namePattern);
+        criteria = ReadCriteria();
     } catch (const maps::MapError& error) {
         // The core's message names the pattern and what is wrong with it.
         WarnInvalidPattern(ErrorText(error));

@@ -152,6 +152,7 @@ private slots:
     void allMatches_exactlyOne_selectsItInTheFileList();
     void noMatch_answers_data();
     void noMatch_answers();
+    void invalidPattern_warnsBeforeReadingAnyMap_data();
     void invalidPattern_warnsBeforeReadingAnyMap();
     void unreadableMaps_areSkippedAndListedOnce_data();
     void unreadableMaps_areSkippedAndListedOnce();
@@ -544,23 +545,32 @@ void Form3Test::noMatch_answers()
     QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
 }
 
+void Form3Test::invalidPattern_warnsBeforeReadingAnyMap_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("ASCII") << QString("[ab");
+    // The message quotes the pattern as typed, not as map text.
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("Ch\u00E2teau \u2603[ab");
+}
+
 void Form3Test::invalidPattern_warnsBeforeReadingAnyMap()
 {
+    QFETCH(QString, pattern);
     WriteMaps({kDesert, kAlpine});
     // Were any map read, this one would add a warning of its own.
     WriteFile("broken.mpr", "[Basic]\r\nFormat=1\r\n");
     OpenWindows();
     Control<QRadioButton>("Option2")->setChecked(true);
-    Control<QLineEdit>("Text1")->setText("[ab");
+    Control<QLineEdit>("Text1")->setText(pattern);
     const std::string shownBefore = main_->SelectedMapName();
     Search({Key(Qt::Key_Return)});
 
     QCOMPARE(seen_.size(), 1);
     QCOMPARE(seen_[0].icon, QMessageBox::Warning);
-    QVERIFY2(seen_[0].text.contains("\"[ab\""), qPrintable(seen_[0].text));
+    QVERIFY2(seen_[0].text.contains("\"" + pattern + "\""), qPrintable(seen_[0].text));
     QVERIFY(search_->isVisible());
     QCOMPARE(search_->focusWidget(), Control<QLineEdit>("Text1"));
-    QCOMPARE(Control<QLineEdit>("Text1")->text(), QString("[ab"));
+    QCOMPARE(Control<QLineEdit>("Text1")->text(), pattern);
     QVERIFY(Control<QPushButton>("Command1")->isEnabled());
     QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
     QCOMPARE(main_->SelectedMapName(), shownBefore);
