@@ -57,8 +57,8 @@ configure_asan() {
     fi
 }
 
-# The core and its tests for 64-bit Windows, without Qt; CTest runs them
-# under Wine.
+# The core, quellmir-cli and their tests for 64-bit Windows, without Qt;
+# CTest runs them under Wine.
 configure_windows() {
     if [ ! -f "$QUELLMIR_WINDOWS_BUILD/build.ninja" ]; then
         cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_WINDOWS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \

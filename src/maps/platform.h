@@ -5,7 +5,7 @@
 // builds the one for the target. Internal to the core.
 //
 // Names are the core's bytes: as on disk on POSIX, UTF-8 on Windows (see
-// utf16.h). Errors are errno values, so the code above tells them apart the
+// Utf8FromUtf16 in maps.h). Errors are errno values, so the code above tells them apart the
 // same way everywhere; a Win32 error with no errno counterpart is its code
 // negated, and ErrorText gives the system's own words for it.
 #pragma once

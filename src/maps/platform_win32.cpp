@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/platform.h"
-#include "maps/utf16.h"
+#include "maps/maps.h"
 #include "maps/win32.h"
 
 #include <cerrno>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "maps/utf16.h"
+#include "maps/maps.h"
 
 #include <cstdint>
 

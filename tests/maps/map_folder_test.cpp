@@ -18,13 +18,8 @@ namespace {
 using testing::ErrorOf;
 using testing::MakeSymlink;
 using testing::TempFolder;
+using testing::Utf8Path;
 namespace fs = std::filesystem;
-
-// The core's names are UTF-8 everywhere, a narrow path is not on Windows.
-fs::path Utf8Path(const std::string& name)
-{
-    return fs::path(std::u8string(name.begin(), name.end()));
-}
 
 TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
-#include "maps/utf16.h"
+#include "maps/maps.h"
 #include "error_of.h"
 #include "temp_folder.h"
 
