@@ -31,8 +31,12 @@ public:
 
 private:
     std::string fileName_;
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
     int fd_ = -1;
     CacheProbe* probe_;
+#endif
     std::uintmax_t size_ = 0;
 };
 
