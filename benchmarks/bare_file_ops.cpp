@@ -1,11 +1,13 @@
 #include "bare_file_ops.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace bench {
@@ -24,6 +26,22 @@ std::size_t ReadFirstBlock(const std::string& fileName)
     ssize_t got = read(fd, block, sizeof block);
     close(fd);
     return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+void ReadFirstBlocksInParallel(const std::vector<std::string>& fileNames, unsigned threads)
+{
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> readers;
+    for (unsigned t = 0; t < threads; ++t) {
+        readers.emplace_back([&] {
+            for (std::size_t i = next++; i < fileNames.size(); i = next++) {
+                ReadFirstBlock(fileNames[i]);
+            }
+        });
+    }
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
 }
 
 int ReadThroughMapSection(const std::string& fileName)

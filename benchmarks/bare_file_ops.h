@@ -5,12 +5,17 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace bench {
 
 // fstatat, open, read the file's first 4 KiB, close: a single read must look
 // at a file before it opens it. Returns the bytes read.
 std::size_t ReadFirstBlock(const std::string& fileName);
+
+// ReadFirstBlock of every file, shared out among `threads` threads: the
+// floor of reading many files from a cold cache, with the disk kept busy.
+void ReadFirstBlocksInParallel(const std::vector<std::string>& fileNames, unsigned threads);
 
 // fopen, fgets lines up to the fifth after the "[Map]" line, fclose. Returns
 // the count of lines read, 0 when the file ends first.

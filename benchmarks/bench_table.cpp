@@ -30,11 +30,18 @@ struct Figure {
     const char* baselineLabel;
     Target target;
     double limit;
+    const char* baselineKey = nullptr;  // another figure's baseline, when not its own
 };
 
 constexpr Figure kFigures[] = {
     {"read-header", "ReadMapHeader, one typical map", "fstatat, open, read 4 KiB, close", Target::Ratio, 1.3},
-    {"core-search", "core search loop, 10,000 maps", "bare loop to the 5th [Map] line", Target::Ratio, 1.3},
+    {"core-search", "core search loop, 10,000 maps, warm cache", "bare loop to the 5th [Map] line", Target::Ratio,
+     1.3},
+    {"cold-search", "core search loop, 10,000 maps, cold cache", "first 4 KiB of each with 16 threads, cold",
+     Target::Ratio, 1.3},
+    {"cold-search-unhinted", "the same without the read-ahead", "first 4 KiB of each with 16 threads, cold",
+     Target::None, 0, "cold-search"},
+>>>>>>> main
     {"search-window", "search window, All matches, 10,000 maps", "core search loop", Target::Ratio, 1.2},
     {"enable-all", "Enable All, 10,000 maps, renames + refresh", "renameat2 loop", Target::Ratio, 1.5},
     {"start-up", "start-up to Form1 shown, 10,000 maps", "the same, empty folder", Target::Ratio, 1.5},
@@ -123,11 +130,18 @@ QString FormatMiB(double bytes)
     return QString::number(bytes / (1024.0 * 1024.0), 'f', 1) + " MiB";
 }
 
+// A benchmark that cannot run here says why with this prefix; its row is
+// shown as skipped and does not count as missed.
+bool Skipped(const QString& problem)
+{
+    return problem.startsWith("skipped");
+}
+
 // The problem with a sample, or nothing when it can be used.
 std::optional<QString> Unusable(const Sample* sample, bool memory)
 {
     if (!sample) return QString("not run");
-    if (!sample->error.isEmpty()) return "error: " + sample->error;
+    if (!sample->error.isEmpty()) return Skipped(sample->error) ? sample->error : "error: " + sample->error;
     if ((memory ? sample->peakBytes : sample->nanoseconds).empty()) return QString("no result");
     return std::nullopt;
 }
@@ -136,19 +150,20 @@ std::optional<QString> Unusable(const Sample* sample, bool memory)
 bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
 {
     const bool memory = figure.target == Target::ExtraMemory || figure.target == Target::AbsoluteMemory;
-    const auto find = [&](const char* role) -> const Sample* {
-        auto it = samples.constFind(QString(figure.key) + "/" + role);
+    const auto find = [&](const char* key, const char* role) -> const Sample* {
+        auto it = samples.constFind(QString(key) + "/" + role);
         return it == samples.constEnd() ? nullptr : &*it;
     };
-    const Sample* measured = find("figure");
-    const Sample* baseline = find("baseline");
+    const Sample* measured = find(figure.key, "figure");
+    const Sample* baseline = find(figure.baselineKey ? figure.baselineKey : figure.key, "baseline");
     QString value, base, ratio, target, verdict;
     bool met = false;
     std::optional<QString> problem = Unusable(measured, memory);
     if (!problem) problem = Unusable(baseline, memory);
     if (problem) {
         value = *problem;
-        verdict = "MISSED";
+        met = Skipped(*problem);
+        verdict = met ? "skipped" : "MISSED";
     } else if (memory) {
         const double peak = Median(measured->peakBytes);
         const double basePeak = Median(baseline->peakBytes);

@@ -1,15 +1,17 @@
 // The map core against the operating system's floor: one header, a search
-// over a folder of 10,000 maps, and a pattern that makes naive matchers
-// backtrack exponentially.
+// over a folder of 10,000 maps from a warm and from a cold cache, and a
+// pattern that makes naive matchers backtrack exponentially.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "bare_file_ops.h"
 #include "map_generator.h"
 #include "maps/maps.h"
+#include "maps/read_ahead.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -78,6 +80,65 @@ void BM_ReadThroughMapSection(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadThroughMapSection)->Name("core-search/baseline")->Unit(benchmark::kMillisecond);
+
+// One run of `job` per iteration, each timed from a cold cache. Where the
+// cache cannot be dropped the row is skipped with the reason.
+template <typename Job>
+void TimeFromColdCache(benchmark::State& state, Job&& job)
+{
+    for (auto _ : state) {
+        if (const auto refused = bench::DropCaches()) {
+            state.SkipWithError(("skipped: cannot drop the page cache: " + *refused).c_str());
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        job();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void BM_ColdSearch(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
+    const maps::MapSearch defaults;
+    TimeFromColdCache(state, [&] { benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults)); });
+}
+BENCHMARK(BM_ColdSearch)
+    ->Name("cold-search/figure")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The gain of the read-ahead: the same search reading one map after another.
+void BM_ColdSearchUnhinted(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
+    const maps::MapSearch defaults;
+    maps::SetReadAheadMode(maps::ReadAheadMode::Off);
+    TimeFromColdCache(state, [&] { benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults)); });
+    maps::SetReadAheadMode(maps::ReadAheadMode::WhenCold);
+}
+BENCHMARK(BM_ColdSearchUnhinted)
+    ->Name("cold-search-unhinted/figure")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ColdParallelFirstBlocks(benchmark::State& state)
+{
+    const Fixture& fixture = SharedFixture();
+    bench::CurrentDirectory here(fixture.folder);
+    TimeFromColdCache(state, [&] { bench::ReadFirstBlocksInParallel(fixture.names, 16); });
+}
+BENCHMARK(BM_ColdParallelFirstBlocks)
+    ->Name("cold-search/baseline")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // 20 "*a" groups then "b": a matcher that retries every star position is
 // exponential in the groups; 10,000 "a"s and no "b" make it try them all.

@@ -1,4 +1,6 @@
 #include "maps/header_reader.h"
+#include "maps/maps.h"
+#include "maps/regular_file.h"
 #include "maps/text_case.h"
 
 #include <algorithm>
@@ -196,11 +198,11 @@ MapHeader ReadMapHeader(const std::string& fileName)
     return CutHeaderLines(std::move(lines), fileName);
 }
 
-MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder)
+MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
 {
     MapHeader lines;
     {
-        RegularFile file(entry, folder);
+        RegularFile file(entry, folder, probe);
         lines = ReadHeaderLines(file);
     }
     return CutHeaderLines(std::move(lines), entry.fileName);

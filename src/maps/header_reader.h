@@ -4,12 +4,15 @@
 #pragma once
 
 #include "maps/maps.h"
-#include "maps/regular_file.h"
 
 namespace maps {
 
+struct CacheProbe;
+class FolderCheck;
+
 // ReadMapHeader of a listed entry, sparing the checks that the listing's
-// type and the folder's check make redundant.
-MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder);
+// type and the folder's check make redundant. Its first read also tells
+// `probe` (when given) whether the map was in the page cache.
+MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe);
 
 }  // namespace maps

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "maps/header_reader.h"
+#include "maps/maps.h"
+#include "maps/platform.h"
+#include "maps/read_ahead.h"
+#include "maps/regular_file.h"
 #include "maps/search_tests.h"
 
 #include <optional>
@@ -11,12 +15,12 @@ namespace {
 
 // The one place a search reads a listed map: one unreadable map must not make
 // the whole folder unsearchable, so its failure becomes the result's error.
-SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder)
+SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
 {
     SearchResult result;
     result.fileName = entry.fileName;
     try {
-        result.header = ReadListedMapHeader(entry, folder);
+        result.header = ReadListedMapHeader(entry, folder, probe);
     } catch (const MapError& error) {
         result.error = error.what();
     }
@@ -25,7 +29,7 @@ SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder)
 
 std::string_view FolderOf(const std::string& fileName)
 {
-    const std::size_t slash = fileName.rfind('/');
+    const std::size_t slash = fileName.find_last_of(platform::kPathSeparators);
     return slash == std::string::npos ? std::string_view() : std::string_view(fileName).substr(0, slash + 1);
 }
 
@@ -61,8 +65,11 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
+    ReadAhead readAhead(maps);
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        SearchResult& result = results.emplace_back(ReadEntry(maps[i], folders.For(maps[i].fileName)));
+        readAhead.BeforeReading(i);
+        SearchResult& result =
+            results.emplace_back(ReadEntry(maps[i], folders.For(maps[i].fileName), readAhead.Probe()));
         result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
         if (result.matched && search.firstMatchOnly)
             break;

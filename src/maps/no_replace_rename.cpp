@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "maps/no_replace_rename.h"
 
-#include "maps/maps.h"
+#include "maps/platform.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,13 +46,6 @@ std::string FolderOf(const std::string& name)
 bool HasNoLinks(int error)
 {
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
-}
-
-RenameResult Failure(int error)
-{
-    RenameResult result;
-    result.error = error;
-    return result;
 }
 
 void AtSeam(const RenameSeam& seam, const char* step)
@@ -99,7 +88,7 @@ bool StillOurs(const Claim& claim)
 std::optional<Claim> ClaimPrivateName(const std::string& folder, int& error)
 {
     static std::atomic<unsigned> counter{0};
-    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(::getpid()) + "-";
+    const std::string prefix = folder + ".quellmir-aside-" + std::to_string(platform::ProcessId()) + "-";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         std::optional<Claim> claim = ClaimName(prefix + std::to_string(counter++), error);
         if (claim || error != EEXIST)
@@ -136,25 +125,25 @@ RenameResult MovePrivateName(const std::string& from, const std::string& to, boo
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno != EINVAL && errno != ENOSYS)
-        return Failure(errno);
+        return RenameFailure(errno);
     if (::link(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());
         return {};
     }
     if (!HasNoLinks(errno))
-        return Failure(errno);
+        return RenameFailure(errno);
     int error = 0;
     const std::optional<Claim> claim = ClaimName(to, error);
     if (!claim)
-        return Failure(error);
+        return RenameFailure(error);
     if (!StillOurs(*claim))
-        return Failure(EEXIST);
+        return RenameFailure(EEXIST);
     if (std::rename(from.c_str(), to.c_str()) == 0)
         return {};
     error = errno;
     if (tidy)
         RemoveIfStill(to, claim->id);
-    return Failure(error);
+    return RenameFailure(error);
 }
 
 // Removes `name` only if it still leads to `id`; anything else found there
@@ -164,7 +153,7 @@ RenameResult RemoveIfStill(const std::string& name, const FileId& id)
     int error = 0;
     const std::optional<std::string> aside = MoveAside(name, error);
     if (!aside)
-        return Failure(error == ENOENT ? 0 : error);
+        return RenameFailure(error == ENOENT ? 0 : error);
     if (IdOf(*aside) == id) {
         ::unlink(aside->c_str());
         return {};
@@ -183,17 +172,17 @@ RenameResult RenameNoReplace(const std::string& from, const std::string& to, con
         return {};
     // EINVAL: the file system does not take the flag; ENOSYS: the kernel has no renameat2.
     if (errno != EINVAL && errno != ENOSYS)
-        return Failure(errno);
+        return RenameFailure(errno);
     return RenameByLink(from, to, seam);
 }
 
 RenameResult RenameByLink(const std::string& from, const std::string& to, const RenameSeam& seam)
 {
     if (::link(from.c_str(), to.c_str()) != 0)
-        return HasNoLinks(errno) ? RenameOntoClaim(from, to, seam) : Failure(errno);
+        return HasNoLinks(errno) ? RenameOntoClaim(from, to, seam) : RenameFailure(errno);
     const std::optional<FileId> linked = IdOf(to);
     if (!linked)
-        return Failure(errno);
+        return RenameFailure(errno);
     AtSeam(seam, "linked");
 
     int error = 0;
@@ -203,7 +192,7 @@ RenameResult RenameByLink(const std::string& from, const std::string& to, const 
         if (error == ENOENT)
             return {};
         RemoveIfStill(to, *linked);
-        return Failure(error);
+        return RenameFailure(error);
     }
     if (IdOf(*aside) == *linked) {
         // A save under the new name meanwhile replaced our link: the old
@@ -233,47 +222,16 @@ RenameResult RenameOntoClaim(const std::string& from, const std::string& to, con
     int error = 0;
     const std::optional<Claim> claim = ClaimName(to, error);
     if (!claim)
-        return Failure(error);
+        return RenameFailure(error);
     AtSeam(seam, "claimed");
     // Another program's file under the new name now is theirs to keep.
     if (!StillOurs(*claim))
-        return Failure(EEXIST);
+        return RenameFailure(EEXIST);
     if (std::rename(from.c_str(), to.c_str()) == 0)
         return {};
     error = errno;
     RemoveIfStill(to, claim->id);
-    return Failure(error);
-}
-
-RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
-{
-    int error = 0;
-    const std::optional<std::string> temporary = MoveAside(from, error);
-    if (!temporary) {
-        if (error == EEXIST)
-            throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": no temporary name in its folder is free.");
-        return Failure(error);
-    }
-    const RenameResult into = MovePrivateName(*temporary, to);
-    if (into.error == 0)
-        return into;
-    if (MovePrivateName(*temporary, from).error != 0)
-        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + std::strerror(into.error) +
-                       ", and its name could not be given back; the file is now \"" + *temporary + "\".");
-    return into;
-}
-
-bool FolderHoldsExactName(const std::string& name)
-{
-    const std::string folder = FolderOf(name);
-    const std::string_view base = std::string_view(name).substr(folder.size());
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
-    if (!entries)
-        return true;  // cannot tell: assume the name is another file's
-    while (const dirent* entry = ::readdir(entries.get()))
-        if (base == entry->d_name)
-            return true;
-    return false;
+    return RenameFailure(error);
 }
 
 }  // namespace maps

@@ -1,8 +1,9 @@
 // Renames that never replace an existing file, even one another program
 // creates at the same moment, on every file system we meet: those that take
 // RENAME_NOREPLACE, those that only have hard links (FUSE bridges, NFS) and
-// those that have neither (FAT and exFAT through FUSE). Internal to the core;
-// the single map rename and the bulk renames both go through RenameNoReplace.
+// those that have neither (FAT and exFAT through FUSE); on Windows, a move
+// that refuses a taken name. Internal to the core; the single map rename and
+// the bulk renames both go through RenameNoReplace.
 #pragma once
 
 #include <functional>
@@ -29,6 +30,8 @@ using RenameSeam = std::function<void(const char* step)>;
 // the file system refuses the flag, RenameOntoClaim where it has no hard links.
 RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam& seam = {});
 
+#ifndef _WIN32
+
 // A hard link under the new name, then the old name moved aside to a name of
 // our own and removed only when it still is the linked file. A file saved
 // under the old name in between is put back and reported, never removed.
@@ -40,6 +43,15 @@ RenameResult RenameByLink(const std::string& from, const std::string& to, const 
 // seen to be still ours. Only a file put under the new name in the instant
 // between that check and the rename could be replaced.
 RenameResult RenameOntoClaim(const std::string& from, const std::string& to, const RenameSeam& seam = {});
+#endif
+
+// A failed rename's result.
+inline RenameResult RenameFailure(int error)
+{
+    RenameResult result;
+    result.error = error;
+    return result;
+}
 
 // For a change of letter case only, where a file system that ignores case
 // takes the new name for the file itself and refuses the rename: moves the

@@ -1,5 +1,7 @@
 #include "maps/regular_file.h"
 
+#include "maps/cache_hints.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +11,7 @@
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
 
 namespace maps {
 
@@ -63,11 +66,6 @@ bool PathOnKernelFileSystem(const std::string& fileName)
 
 }  // namespace
 
-void ThrowReadError(const std::string& fileName, const std::string& reason)
-{
-    throw MapError("Cannot read map \"" + fileName + "\": " + reason + ".");
-}
-
 FolderCheck::FolderCheck(const std::string& folder)
 {
     const char* path = folder.empty() ? "." : folder.c_str();
@@ -80,12 +78,7 @@ FolderCheck::FolderCheck(const std::string& folder)
     device_ = info.st_dev;
 }
 
-bool FolderCheck::Covers(dev_t device) const
-{
-    return known_ && !onKernelFileSystem_ && device == device_;
-}
-
-RegularFile::RegularFile(const std::string& fileName) : fileName_(fileName)
+RegularFile::RegularFile(const std::string& fileName, CacheProbe* probe) : fileName_(fileName), probe_(probe)
 {
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0)
@@ -97,7 +90,8 @@ RegularFile::RegularFile(const std::string& fileName) : fileName_(fileName)
     Open(nullptr, info.st_dev);
 }
 
-RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder) : fileName_(entry.fileName)
+RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
+    : fileName_(entry.fileName), probe_(probe)
 {
     if (folder.onKernelFileSystem())
         ThrowReadError(fileName_, kOnKernelFileSystem);
@@ -160,6 +154,9 @@ RegularFile::~RegularFile()
 
 std::size_t RegularFile::Read(char* buffer, std::size_t size)
 {
+    if (CacheProbe* probe = std::exchange(probe_, nullptr))
+        if (const auto got = ReadIfCached(fd_, buffer, size, *probe))
+            return *got;
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, size);
         if (got >= 0)

@@ -12,9 +12,11 @@
 
 namespace maps {
 
+struct CacheProbe;
+
 // What one look at a folder tells every read of its entries: whether it lies
 // on a kernel file system (/proc, /sys and their like), and its device, on
-// which no entry needs that look again.
+// which no entry needs that look again. Windows has no such file systems.
 class FolderCheck {
 public:
     // `folder` empty is the current directory.
@@ -22,7 +24,7 @@ public:
 
     bool onKernelFileSystem() const { return onKernelFileSystem_; }
     // Whether a file on `device` is known not to lie on a kernel file system.
-    bool Covers(dev_t device) const;
+    bool Covers(dev_t device) const { return known_ && !onKernelFileSystem_ && device == device_; }
 
 private:
     bool known_ = false;
@@ -37,13 +39,15 @@ public:
     // file off kernel file systems: a look at the name first, another at
     // the descriptor after opening (without blocking), in case the name was
     // replaced in between. Throws MapError naming the file and the reason.
-    explicit RegularFile(const std::string& fileName);
+    // With a probe, the first read also tells it whether the file was in the
+    // page cache.
+    explicit RegularFile(const std::string& fileName, CacheProbe* probe = nullptr);
 
     // The same for an entry of a folder's listing, whose type the directory
     // reading gave: a regular file needs no look before opening, anything
     // but a link or an unknown type is refused without one, and the folder's
     // check stands for its entries.
-    RegularFile(const MapEntry& entry, const FolderCheck& folder);
+    RegularFile(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe = nullptr);
 
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
@@ -58,10 +62,15 @@ public:
     const std::string& FileName() const { return fileName_; }
 
 private:
+    std::string fileName_;
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
     void Open(const FolderCheck* folder, std::optional<dev_t> checkedDevice);
 
-    std::string fileName_;
     int fd_ = -1;
+    CacheProbe* probe_;
+#endif
     std::uintmax_t size_ = 0;
 };
 

@@ -1,13 +1,18 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
+#include "maps/platform.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <string_view>
 
 namespace maps {
 
 namespace {
+
+// Enough to get past temporary names left by earlier failures, few enough
+// to give up quickly in a folder that refuses every name.
+constexpr int kTemporaryNameAttempts = 100;
 
 const char* ExtensionFor(MapStatus status)
 {
@@ -40,7 +45,7 @@ std::string BaseReason(const RenameResult& result, const std::string& newName)
     case ENOENT:
         return "the file does not exist";
     default:
-        return std::strerror(result.error);
+        return platform::ErrorText(result.error);
     }
 }
 
@@ -59,6 +64,39 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 }
 
 }  // namespace
+
+RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
+{
+    const std::string folder = from.substr(0, from.find_last_of(platform::kPathSeparators) + 1);
+    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(platform::ProcessId()) + "-";
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const std::string temporary = prefix + std::to_string(attempt);
+        const RenameResult away = RenameNoReplace(from, temporary);
+        if (away.error == EEXIST)
+            continue;
+        if (away.error != 0)
+            return away;
+        const RenameResult into = RenameNoReplace(temporary, to);
+        if (into.error == 0)
+            return into;
+        if (RenameNoReplace(temporary, from).error != 0)
+            throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + Reason(into, to) +
+                           ", and its name could not be given back; the file is now \"" + temporary + "\".");
+        return into;
+    }
+    throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": no temporary name in its folder is free.");
+}
+
+bool FolderHoldsExactName(const std::string& name)
+{
+    const std::size_t cut = name.find_last_of(platform::kPathSeparators) + 1;
+    const std::string_view base = std::string_view(name).substr(cut);
+    bool held = false;
+    const int error = platform::ReadFolder(cut == 0 ? "." : name.substr(0, cut),
+                                           [&](std::string_view entry, EntryType, bool) { held = held || entry == base; });
+    // A folder that cannot be read cannot tell: the name counts as another file's.
+    return held || error != 0;
+}
 
 std::string NameForStatus(std::string_view fileName, MapStatus status)
 {

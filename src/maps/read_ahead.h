@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Read-ahead for a search that reads one map at a time. Read in order from a
+// cold cache, each map waits for its own small disk reads; once a read turns
+// out cold, the search asks the kernel for the first block of the maps a few
+// places ahead, so the disk works on many requests at once, while a thread
+// looks up the maps further ahead. A warm search sends no hint and starts no
+// thread. Internal to the core.
+#pragma once
+
+#include "maps/cache_hints.h"
+#include "maps/maps.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace maps {
+
+// How many maps ahead of the one being read get a hint, and how far ahead
+// the lookups go. Measured from a cold cache over 10,000 maps: 4 to 32 maps
+// left the search 1.5 to 1.8 times the floor, 64 and 128 about 1.3, 256 no
+// better; the lookups gain alike from 64 maps ahead to the whole folder.
+constexpr std::size_t kReadAheadDepth = 64;
+constexpr std::size_t kLookAheadWindow = 512;
+
+enum class ReadAheadMode {
+    Off,       // no probe, no hint
+    WhenCold,  // hints while the reads turn out cold: the program's own
+    Always,    // hints every regular map from the start
+};
+
+// Process-wide, for tests and benchmarks.
+void SetReadAheadMode(ReadAheadMode mode, std::size_t depth = kReadAheadDepth);
+
+class ReadAhead {
+public:
+    // `maps` must outlive the read-ahead.
+    explicit ReadAhead(const std::vector<MapEntry>& maps);
+
+    // Called before maps[index] is read, while no map is open.
+    void BeforeReading(std::size_t index);
+
+    // For the reading of the next map; null when nothing is to be probed.
+    CacheProbe* Probe();
+
+private:
+    void StartHinting(std::size_t index);
+
+    const std::vector<MapEntry>& maps_;
+    const ReadAheadMode mode_;
+    const std::size_t depth_;
+    CacheProbe probe_;
+    bool hinting_ = false;
+    std::size_t nextHint_ = 0;   // the first map neither hinted nor passed
+    std::size_t warmHints_ = 0;  // hinted maps found cached in a row
+    std::unique_ptr<LookAhead> lookAhead_;
+};
+
+}  // namespace maps

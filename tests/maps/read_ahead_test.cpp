@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "maps/maps.h"
+#include "maps/read_ahead.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace maps {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::string MapText(const std::string& name)
+{
+    return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";
+}
+
+// How often each file of a folder was opened since the log began.
+class OpenLog {
+public:
+    explicit OpenLog(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN) >= 0;
+    }
+    ~OpenLog()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenLog(const OpenLog&) = delete;
+    OpenLog& operator=(const OpenLog&) = delete;
+
+    bool watching() const { return watching_; }
+
+    // The opens since the last call, by file name.
+    std::map<std::string, int> Take()
+    {
+        std::map<std::string, int> opens;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = ::read(fd_, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0)
+                    ++opens[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens;
+    }
+
+private:
+    int fd_;
+    bool watching_ = false;
+};
+
+// A program waiting to write into a FIFO: its open returns, and it would go
+// on to write, as soon as anyone opens the FIFO for reading.
+class WaitingWriter {
+public:
+    explicit WaitingWriter(const fs::path& fifo)
+        : fifo_(fifo), thread_([this] {
+              const int fd = ::open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+              noticed_ = true;
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~WaitingWriter()
+    {
+        // A reader held open until the writer is done lets it finish whenever it gets to its open.
+        const int reader = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    WaitingWriter(const WaitingWriter&) = delete;
+    WaitingWriter& operator=(const WaitingWriter&) = delete;
+
+    bool Noticed() const { return noticed_; }
+
+private:
+    fs::path fifo_;
+    std::atomic<bool> noticed_{false};
+    std::thread thread_;
+};
+
+class ReadAheadTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetReadAheadMode(ReadAheadMode::WhenCold); }
+
+    std::string AddMap(const std::string& name)
+    {
+        const std::string path = folder_.Write(name, MapText(name));
+        entries_.push_back({path, EntryType::RegularFile});
+        return path;
+    }
+
+    TempFolder folder_;
+    std::vector<MapEntry> entries_;
+};
+
+TEST_F(ReadAheadTest, HintsOpenNothingButRegularFiles)
+{
+    AddMap("alpha.mpr");
+    const fs::path fifo = folder_.path() / "pipe.mpr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    entries_.push_back({fifo.string(), EntryType::Other});
+    fs::create_symlink(fifo, folder_.path() / "link.mps");
+    entries_.push_back({(folder_.path() / "link.mps").string(), EntryType::Symlink});
+    AddMap("bravo.mpr");
+    entries_.push_back({(folder_.path() / "gone.mpr").string(), EntryType::RegularFile});
+    AddMap("charlie.mps");
+
+    const WaitingWriter writer(fifo);
+    OpenLog log(folder_.path());
+    ASSERT_TRUE(log.watching());
+    SetReadAheadMode(ReadAheadMode::Always);
+    {
+        ReadAhead readAhead(entries_);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            readAhead.BeforeReading(i);
+    }
+
+    // The maps after the first got their hints; the FIFO and the link to it were never opened.
+    const std::map<std::string, int> expected{{"bravo.mpr", 1}, {"charlie.mps", 1}};
+    EXPECT_EQ(log.Take(), expected);
+    EXPECT_FALSE(writer.Noticed());
+}
+
+// Each result as text, so that two runs compare in one expectation.
+std::vector<std::string> Described(const std::vector<SearchResult>& results)
+{
+    std::vector<std::string> described;
+    for (const SearchResult& result : results) {
+        std::string text = fs::path(result.fileName).filename().string() + (result.matched ? " matched" : "");
+        if (result.header)
+            text += " [" + result.header->name + "|" + result.header->theater + "|" + result.header->width + "x" +
+                    result.header->height + "]";
+        described.push_back(text + " " + result.error);
+    }
+    return described;
+}
+
+TEST_F(ReadAheadTest, SearchGivesTheSameResultsWithAndWithoutIt)
+{
+    AddMap("alpha.mpr");
+    entries_.push_back({folder_.Write("broken.mpr", "[Basic]\r\nName=Broken\r\n"), EntryType::RegularFile});
+    entries_.push_back({(folder_.path() / "gone.mps").string(), EntryType::RegularFile});
+    const fs::path fifo = folder_.path() / "pipe.mpr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    entries_.push_back({fifo.string(), EntryType::Other});
+    for (const char* name : {"bravo.mpr", "charlie.mps", "delta.mpr", "echo.mpr"})
+        AddMap(name);
+
+    MapSearch firstD;
+    firstD.criteria.namePattern = "d*";
+    firstD.firstMatchOnly = true;
+    for (const MapSearch& search : {MapSearch{}, firstD}) {
+        SetReadAheadMode(ReadAheadMode::Off);
+        const auto without = Described(SearchMaps(entries_, search));
+        for (const ReadAheadMode mode : {ReadAheadMode::WhenCold, ReadAheadMode::Always}) {
+            SetReadAheadMode(mode, 2);
+            EXPECT_EQ(Described(SearchMaps(entries_, search)), without) << "mode " << static_cast<int>(mode);
+        }
+    }
+}
+
+// Writes the file's pages out and asks the kernel to drop them; false where
+// the file system keeps them anyway (tmpfs does).
+bool DropFromPageCache(const std::string& fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::fsync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    // mincore, unlike a read, looks without bringing the page back.
+    void* map = ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, fd, 0);
+    unsigned char resident = 1;
+    const bool dropped = map != MAP_FAILED && ::mincore(map, 1, &resident) == 0 && !(resident & 1);
+    if (map != MAP_FAILED)
+        ::munmap(map, 1);
+    ::close(fd);
+    return dropped;
+}
+
+TEST_F(ReadAheadTest, SearchHintsTheMapsAheadOnlyOnceItsReadsTurnOutCold)
+{
+    for (const char* name : {"m0.mpr", "m1.mpr", "m2.mpr", "m3.mps", "m4.mpr", "m5.mpr"})
+        AddMap(name);
+    SetReadAheadMode(ReadAheadMode::WhenCold);
+    OpenLog log(folder_.path());
+    ASSERT_TRUE(log.watching());
+
+    const auto warm = Described(SearchMaps(entries_, {}));
+    const std::map<std::string, int> once{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 1},
+                                          {"m3.mps", 1}, {"m4.mpr", 1}, {"m5.mpr", 1}};
+    EXPECT_EQ(log.Take(), once);
+
+    for (const MapEntry& entry : entries_)
+        if (!DropFromPageCache(entry.fileName))
+            GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+    log.Take();
+    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+    // The first read is found cold; the second is read at once; from there
+    // on each map was hinted before its read.
+    const std::map<std::string, int> hinted{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 2},
+                                            {"m3.mps", 2}, {"m4.mpr", 2}, {"m5.mpr", 2}};
+    EXPECT_EQ(log.Take(), hinted);
+}
+
+}  // namespace
+}  // namespace maps
