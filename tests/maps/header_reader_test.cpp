@@ -193,7 +193,12 @@ TEST(ReadMapHeader, TheScanForTheHeaderStopsAfterSixteenMebibytes)
     };
 
     const std::string sparse = folder.Write("sparse.mpr", "");
+#ifdef _WIN32
+    // Wine refuses a file of a tebibyte; four gibibytes pass every 32-bit limit.
+    std::filesystem::resize_file(sparse, std::uintmax_t{1} << 32);
+#else
     std::filesystem::resize_file(sparse, std::uintmax_t{1} << 40);
+#endif
     EXPECT_EQ(reasonFor(sparse), stopped + ".");
 
     const std::size_t bound = 16 * 1024 * 1024;
