@@ -22,6 +22,7 @@ public:
     void InsertName(int row, const std::string& name);
     void RemoveRow(int row);
     std::string NameAt(int row) const;
+    const std::vector<std::string>& Names() const { return names_; }
 
     // The selected row, or -1.
     int SelectedRow() const;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,9 +45,9 @@ std::string Garbage()
 
 // A file's bytes as a hash. A file made only of holes reads as zeros, so its
 // length says all its bytes without reading a gigabyte twice a test.
-std::string ContentHash(const std::string& path, const struct stat& info)
+std::string ContentHash(int folder, const std::string& name, const std::string& path, const struct stat& info)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         Fail("cannot open", path);
     if (::lseek(fd, 0, SEEK_DATA) < 0 && errno == ENXIO) {
@@ -65,25 +66,46 @@ std::string ContentHash(const std::string& path, const struct stat& info)
     return "file " + hash.result().toHex().toStdString();
 }
 
-void Record(const std::string& folder, const std::string& prefix, Snapshot& snapshot)
+std::vector<std::string> NamesIn(int folder, const std::string& path)
 {
-    for (const std::string& name : EntryNames(folder + prefix)) {
+    // fdopendir takes the descriptor over; the caller keeps its own.
+    DIR* dir = ::fdopendir(::dup(folder));
+    if (!dir)
+        Fail("cannot list", path);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Each entry is reached from its own folder's descriptor, so that a tree
+// deeper than PATH_MAX is recorded whole.
+void Record(int folder, const std::string& prefix, Snapshot& snapshot)
+{
+    for (const std::string& name : NamesIn(folder, prefix)) {
         const std::string relative = prefix + name;
-        const std::string path = folder + relative;
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0)
-            Fail("cannot inspect", path);
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            Fail("cannot inspect", relative);
         if (S_ISREG(info.st_mode)) {
-            snapshot[relative] = ContentHash(path, info);
+            snapshot[relative] = ContentHash(folder, name, relative, info);
         } else if (S_ISLNK(info.st_mode)) {
             char target[4096];
-            const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+            const ssize_t length = ::readlinkat(folder, name.c_str(), target, sizeof target);
             if (length < 0)
-                Fail("cannot read the link", path);
+                Fail("cannot read the link", relative);
             snapshot[relative] = "link to " + std::string(target, static_cast<std::size_t>(length));
         } else if (S_ISDIR(info.st_mode)) {
             snapshot[relative] = "folder";
-            Record(folder, relative + "/", snapshot);
+            const int below = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below < 0)
+                Fail("cannot open", relative);
+            Record(below, relative + "/", snapshot);
+            ::close(below);
         } else {
             snapshot[relative] = S_ISFIFO(info.st_mode) ? "fifo" : "special";
         }
@@ -103,25 +125,14 @@ std::string GoodMap(const std::string& name, const std::string& ending)
     return text;
 }
 
-std::vector<std::string> EntryNames(const std::string& folder)
-{
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        Fail("cannot list", folder);
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 Snapshot TakeSnapshot(const std::string& folder)
 {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        Fail("cannot open", folder);
     Snapshot snapshot;
-    Record(folder + "/", "", snapshot);
+    Record(fd, "", snapshot);
+    ::close(fd);
     return snapshot;
 }
 
@@ -135,6 +146,33 @@ Snapshot AfterRenames(Snapshot snapshot, const std::map<std::string, std::string
         snapshot.insert(std::move(entry));
     }
     return snapshot;
+}
+
+std::string ViewedText(const std::string& fileName)
+{
+    static const std::map<std::string, std::string> viewed{
+        {"empty.mpr", ""},
+        {"cr_only.mpr", GoodMap("CR Only", "\n")},
+        {"lf_only.mpr", GoodMap("LF Only", "\n")},
+        {"mixed.mpr", "[Basic]\nFormat=2\nName=Mixed Endings\n\n[Map]\nTheater=TEMPERATE\n"
+                      "X=1\nY=1\nWidth=96\nHeight=96\n[Notes]\n"},
+        {"no_basic.mpr", "Format=2\nName=No Basic\n\n[Map]\nTheater=SNOW\nX=1\nY=1\nWidth=64\nHeight=64\n\n[Notes]\n"},
+        {"no_map.mpr", "[Basic]\nFormat=2\nName=No Map\n\n[Notes]\nTheater=SNOW\n"},
+        {"map_first.mpr", "[Map]\nTheater=SNOW\nX=1\nY=1\nWidth=64\nHeight=64\n[Basic]\nFormat=2\nName=Map First\n\n"},
+        {"cut_in_basic.mpr", "[Basic]\nFormat=2\nName=Cut In Basic"},
+        {"cut_in_map.mpr", "[Basic]\nFormat=2\nName=Cut In Map\n\n[Map]\nTheater=SNOW\nX=1"},
+        {kGone, GoodMap("Gone", "\n")},
+        {kNotUtf8, GoodMap("Caf\u00e9 Terrace", "\n")},
+        {kLongName, GoodMap("Long Name", "\n")},
+        {".mpr", GoodMap("Only An Extension", "\n")},
+        {"a.MPR", GoodMap("Capital Extension", "\n")},
+        {"alpha.mpr", GoodMap("Alpha Enabled", "\n")},
+        {"alpha.mps", GoodMap("Alpha Disabled", "\n")},
+    };
+    const auto found = viewed.find(fileName);
+    if (found == viewed.end())
+        throw std::logic_error("no viewed text for " + fileName);
+    return found->second;
 }
 
 void FillFolder(const std::string& folder)
