@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bare_file_ops.h"
-#include "core_search.h"
 #include "map_generator.h"
 #include "maps/maps.h"
 #include "scratch_folder.h"
@@ -58,9 +57,10 @@ void BM_CoreSearch(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
     bench::CurrentDirectory here(fixture.folder);
-    const maps::SearchCriteria defaults;
+    const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
+    const maps::MapSearch defaults;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::CoreSearch(fixture.names, defaults));
+        benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults));
     }
 }
 BENCHMARK(BM_CoreSearch)->Name("core-search/figure")->Unit(benchmark::kMillisecond);

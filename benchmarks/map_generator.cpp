@@ -120,6 +120,15 @@ std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, 
     return names;
 }
 
+std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& fileNames)
+{
+    std::vector<maps::MapEntry> entries;
+    entries.reserve(fileNames.size());
+    for (const std::string& name : fileNames)
+        entries.push_back({name, maps::EntryType::RegularFile});
+    return entries;
+}
+
 void WriteTypicalMap(const std::filesystem::path& folder, const std::string& fileName)
 {
     WriteFile(folder / fileName, MapText(7));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "maps/maps.h"
+
 namespace bench {
 
 // Which extension the generated maps get.
@@ -20,6 +22,9 @@ std::string MapText(std::size_t index);
 // criteria; a few have a theater or a size that no search accepts.
 std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, std::size_t count,
                                            GeneratedStatus status);
+
+// Generated maps as a folder's listing gives them to a search: regular files.
+std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& fileNames);
 
 // A typical map of the generated kind, written as `folder/fileName`.
 void WriteTypicalMap(const std::filesystem::path& folder, const std::string& fileName);

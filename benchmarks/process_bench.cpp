@@ -2,7 +2,9 @@
 // a fresh child: the start-up with 10,000 maps against one in an empty
 // folder, timed from the spawn to the main window shown; the peak memory of
 // the 10,000-map search against that of the empty-folder start-up; and that
-// of reading a 1 GiB file without a line break against a typical map.
+// of reading a 1 GiB file without a line break against a typical map; and
+// quellmir-cli listing 10,000 maps as tab-separated values, from its spawn to
+// its end, against the core search loop over the same folder in this process.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "map_generator.h"
+#include "maps/maps.h"
 #include "scratch_folder.h"
 
 extern char** environ;
@@ -148,6 +151,60 @@ void BM_TypicalMapPeak(benchmark::State& state)
     MeasureProbe(state, "read-header", SharedFixture().typicalMap);
 }
 BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole process, its output thrown away as a pipe to a reader that keeps
+// up would; fails unless it ends with status 0.
+double RunCliList(const std::filesystem::path& folder)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = QUELLMIR_CLI;
+    std::string folderName = folder.string();
+    char dashC[] = "-C";
+    char list[] = "list";
+    char format[] = "--format";
+    char tsv[] = "tsv";
+    char* childArgs[] = {program.data(), dashC, folderName.data(), list, format, tsv, nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, childArgs, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        throw std::system_error(spawned, std::generic_category(), program);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("quellmir-cli list failed");
+    }
+    return seconds;
+}
+
+void BM_CliList(benchmark::State& state)
+{
+    for (auto _ : state) {
+        try {
+            state.SetIterationTime(RunCliList(SharedFixture().folder));
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CliList)->Name("cli-list/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CliListCoreSearch(benchmark::State& state)
+{
+    bench::CurrentDirectory here(SharedFixture().folder);
+    const std::vector<maps::MapEntry> entries = maps::ListFolder(".").maps;
+    const maps::MapSearch defaults;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults));
+    }
+}
+BENCHMARK(BM_CliListCoreSearch)->Name("cli-list/baseline")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bare_file_ops.h"
-#include "core_search.h"
 #include "main/form1.h"
 #include "map_generator.h"
 #include "maps/maps.h"
@@ -55,17 +54,17 @@ void BM_SearchWindowAllMatches(benchmark::State& state)
     bench::CurrentDirectory here(SharedFixture().folder);
     Form1 form1;
     bench::ShowAndSettle(form1);
-    Form3 form3(form1, &form1);
+    Form3& form3 = bench::SearchWindow(form1);
     QAction& clearReferences = bench::MenuAction(form1, "FA_Menu");
     for (auto _ : state) {
-        if (form1.InResultsView()) {
+        if (bench::InResultsView(form1)) {
             clearReferences.trigger();
         }
         bench::ShowAndSettle(form3);
         const auto start = Clock::now();
         bench::RunAllMatchesSearch(form3);
         state.SetIterationTime(SecondsSince(start));
-        if (form1.ResultCount() < 2 || !form1.InResultsView()) {
+        if (bench::ResultCount(form1) < 2 || !bench::InResultsView(form1)) {
             state.SkipWithError("the search did not end in the results view");
             break;
         }
@@ -77,9 +76,10 @@ void BM_CoreSearch(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
     bench::CurrentDirectory here(fixture.folder);
-    const maps::SearchCriteria defaults;
+    const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
+    const maps::MapSearch defaults;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::CoreSearch(fixture.names, defaults));
+        benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults));
     }
 }
 BENCHMARK(BM_CoreSearch)->Name("search-window/baseline")->Unit(benchmark::kMillisecond);

@@ -9,11 +9,16 @@ QUELLMIR_ASAN_BUILD="$QUELLMIR_ROOT/build/asan"
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libqt6svg6
+    libcli11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils imagemagick
     librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
+# Only ./test needs these: the manual pages' rendering check.
+QUELLMIR_TEST_PACKAGES=(groff-base man-db)
+# Only ./package needs these.
+QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.
 QUELLMIR_FUZZ_PACKAGES=(cmake ninja-build clang libclang-rt-14-dev)
 

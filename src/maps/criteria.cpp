@@ -1,21 +1,27 @@
 #include "maps/maps.h"
+#include "maps/search_tests.h"
 
 #include "maps/text_case.h"
 
 namespace maps {
 
-bool MatchesCriteria(const MapHeader& header, const SearchCriteria& criteria)
-{
-    if (!WildcardMatch(ToLower(header.name), ToLower(criteria.namePattern)))
-        return false;
+namespace {
 
+bool PassesName(const MapHeader& header, const SearchCriteria& criteria)
+{
+    return WildcardMatch(ToLower(header.name), ToLower(criteria.namePattern));
+}
+
+bool PassesTerrain(const MapHeader& header, const SearchCriteria& criteria)
+{
     const std::string theater = ToUpper(header.theater);
-    const bool terrainWanted = (theater == "TEMPERATE" && criteria.temperate)
+    return (theater == "TEMPERATE" && criteria.temperate)
         || (theater == "SNOW" && criteria.snow)
         || (theater == "INTERIOR" && criteria.interior);
-    if (!terrainWanted)
-        return false;
+}
 
+bool PassesSize(const MapHeader& header, const SearchCriteria& criteria)
+{
     // The five exact texts, not the size classes: untrimmed width and height
     // with a stray space never pass.
     const std::string size = SizeText(header.width, header.height);
@@ -24,6 +30,20 @@ bool MatchesCriteria(const MapHeader& header, const SearchCriteria& criteria)
         || (size == "126x64" && criteria.mediumWide)
         || (size == "96x96" && criteria.large)
         || (size == "126x126" && criteria.huge);
+}
+
+}  // namespace
+
+bool PassesTests(const MapHeader& header, const SearchCriteria& criteria, const SearchTests& tests)
+{
+    return (!tests.name || PassesName(header, criteria))
+        && (!tests.terrain || PassesTerrain(header, criteria))
+        && (!tests.size || PassesSize(header, criteria));
+}
+
+bool MatchesCriteria(const MapHeader& header, const SearchCriteria& criteria)
+{
+    return PassesTests(header, criteria, SearchTests{});
 }
 
 }  // namespace maps

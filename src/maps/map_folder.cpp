@@ -9,7 +9,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace maps {
 
@@ -39,6 +41,21 @@ bool IsFolder(DIR* folder, const dirent& entry)
         return false;
     struct stat info {};
     return ::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+// No call of its own: a file system that gives no type leaves it Unknown.
+EntryType TypeOf(const dirent& entry)
+{
+    switch (entry.d_type) {
+    case DT_REG:
+        return EntryType::RegularFile;
+    case DT_LNK:
+        return EntryType::Symlink;
+    case DT_UNKNOWN:
+        return EntryType::Unknown;
+    default:
+        return EntryType::Other;
+    }
 }
 
 // Case-insensitive (ASCII) order; names equal that way go by their bytes.
@@ -77,18 +94,22 @@ FolderListing ListFolder(const std::string& folder)
         if (IsFolder(entries.get(), *entry))
             listing.subfolders.emplace_back(name);
         else if (IsMapFileName(name))
-            listing.mapFiles.emplace_back(name);
+            listing.maps.push_back({std::string(name), TypeOf(*entry)});
     }
     if (errno != 0)
         fail(errno);
-    std::sort(listing.mapFiles.begin(), listing.mapFiles.end(), ComesBefore);
+    std::sort(listing.maps.begin(), listing.maps.end(),
+              [](const MapEntry& a, const MapEntry& b) { return ComesBefore(a.fileName, b.fileName); });
     std::sort(listing.subfolders.begin(), listing.subfolders.end(), ComesBefore);
     return listing;
 }
 
 std::vector<std::string> ListMapFiles(const std::string& folder)
 {
-    return ListFolder(folder).mapFiles;
+    std::vector<std::string> names;
+    for (MapEntry& entry : ListFolder(folder).maps)
+        names.push_back(std::move(entry.fileName));
+    return names;
 }
 
 std::uintmax_t MapFileSize(const std::string& fileName)

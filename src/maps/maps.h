@@ -5,7 +5,10 @@
 // file names are bytes as on disk, resolved against the current directory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,11 +56,19 @@ MapStatus StatusOf(std::string_view fileName);
 // Throws MapError when the folder cannot be read.
 std::vector<std::string> ListMapFiles(const std::string& folder);
 
-// A folder's map files, as ListMapFiles gives them, and its subfolders (links
+// The type the directory reading gave an entry; Unknown where the file system gives none.
+enum class EntryType { RegularFile, Symlink, Other, Unknown };
+
+struct MapEntry {
+    std::string fileName;                 // bytes as on disk
+    EntryType type = EntryType::Unknown;
+};
+
+// A folder's map files, in ListMapFiles's order, and its subfolders (links
 // to folders included, "." and ".." not), from one reading of the folder:
 // a folder of thousands of maps costs a reading each time it is listed.
 struct FolderListing {
-    std::vector<std::string> mapFiles;
+    std::vector<MapEntry> maps;
     std::vector<std::string> subfolders;
 };
 FolderListing ListFolder(const std::string& folder);
@@ -68,6 +79,18 @@ std::uintmax_t MapFileSize(const std::string& fileName);
 // The whole content of a regular file, refused with MapError beyond maxBytes.
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 
+// The most of a map's text that is ever shown: beyond it a file is no map,
+// and loading it would only freeze the program.
+inline constexpr std::uintmax_t kMaxMapTextBytes = 64 * 1024 * 1024;
+
+// --- Text ----------------------------------------------------------------------
+
+// Map text (Windows-1252) as UTF-8; every byte stands for a character.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// CR, LF and CRLF line endings, mixed as they come, all as LF.
+std::string WithLineFeeds(std::string_view text);
+
 // --- Renaming ------------------------------------------------------------------
 
 // The name without its last three characters, followed by "mpr" or "mps".
@@ -77,6 +100,11 @@ std::string NameForStatus(std::string_view fileName, MapStatus status);
 // Renames the file to NameForStatus and returns the new name; never replaces
 // an existing file. Throws MapError naming the file and the reason.
 std::string SetMapStatus(const std::string& fileName, MapStatus status);
+
+// Renames the file to `to`, never replacing an existing file, also where the
+// two names differ only in letter case on a file system that ignores case.
+// Throws MapError naming the file and the reason.
+void RenameMapFile(const std::string& from, const std::string& to);
 
 // Renames every listed map's other-status name to the wanted status,
 // ignoring each failure.
@@ -99,11 +127,47 @@ struct SearchCriteria {
 // Throws MapError naming the pattern when it is not a valid pattern.
 void CheckPattern(std::string_view pattern);
 
+// The pattern a user typed (UTF-8) as the matcher reads map text. A character
+// that Windows-1252 lacks matches no byte: as a literal it makes the pattern
+// match no name, in a list it adds nothing. Throws MapError naming the pattern
+// as typed, with positions in characters, when it is not valid.
+std::string PatternFromUtf8(std::string_view typed);
+
+// Map text lower-cased as the name test compares names.
+std::string LowerCaseMapText(std::string_view text);
+
 // Whole-text wildcard match: ? * # [list] [!list]. Throws MapError for an
 // invalid pattern, whatever the text.
 bool WildcardMatch(std::string_view text, std::string_view pattern);
 
 // The name, terrain and size tests, in that order.
 bool MatchesCriteria(const MapHeader& header, const SearchCriteria& criteria);
+
+// --- Searching -----------------------------------------------------------------
+
+// Which tests a search applies; a test that is off passes every map.
+struct SearchTests { bool name = true; bool terrain = true; bool size = true; };
+
+struct MapSearch {
+    SearchCriteria criteria;     // the pattern and flags used by the tests that are on
+    SearchTests tests;           // all on: the search window's search
+    bool firstMatchOnly = false;
+};
+
+struct SearchResult {
+    std::string fileName;
+    std::optional<MapHeader> header;   // empty when the map could not be read
+    std::string error;                 // why it could not be read (the MapError's message)
+    bool matched = false;              // false for a map that could not be read
+};
+
+// Called after each map is read and tested, except the one that ends a first-match-only run.
+using SearchProgress = std::function<void(std::size_t index, std::size_t count)>;
+
+// Checks the pattern (when the name test is on) before any file is read: throws MapError.
+// Reads and tests each map in listing order; with firstMatchOnly it stops after the first match.
+// One result per map read, in listing order.
+std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
+                                     const SearchProgress& progress = {});
 
 }  // namespace maps

@@ -127,6 +127,23 @@ std::string NameForStatus(std::string_view fileName, MapStatus status)
     return name;
 }
 
+namespace {
+
+// The rename behind both public ones; `fail` turns a reason into the error.
+template <typename Fail>
+void RenameOrFail(const std::string& from, const std::string& to, Fail&& fail)
+{
+    RenameResult result = RenameNoReplace(from, to);
+    // A file system that ignores case finds the file itself under the new
+    // name; a different file there is a real clash and stays refused.
+    if (result.error == EEXIST && DiffersOnlyInCase(from, to) && SameFile(from, to))
+        result = RenameThroughTemporaryName(from, to);
+    if (result.error != 0)
+        fail(Reason(result, to));
+}
+
+}  // namespace
+
 std::string SetMapStatus(const std::string& fileName, MapStatus status)
 {
     if (fileName.size() < 3)
@@ -134,14 +151,17 @@ std::string SetMapStatus(const std::string& fileName, MapStatus status)
     std::string newName = NameForStatus(fileName, status);
     if (newName == fileName)
         return newName;
-    RenameResult result = RenameNoReplace(fileName, newName);
-    // A file system that ignores case finds the file itself under the new
-    // name; a different file there is a real clash and stays refused.
-    if (result.error == EEXIST && DiffersOnlyInCase(fileName, newName) && SameFile(fileName, newName))
-        result = RenameThroughTemporaryName(fileName, newName);
-    if (result.error != 0)
-        ThrowStatusError(status, fileName, Reason(result, newName));
+    RenameOrFail(fileName, newName, [&](const std::string& reason) { ThrowStatusError(status, fileName, reason); });
     return newName;
+}
+
+void RenameMapFile(const std::string& from, const std::string& to)
+{
+    if (from == to)
+        return;
+    RenameOrFail(from, to, [&](const std::string& reason) {
+        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".");
+    });
 }
 
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)

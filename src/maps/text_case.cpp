@@ -1,5 +1,7 @@
 #include "maps/text_case.h"
 
+#include "maps/maps.h"
+
 #include <algorithm>
 
 namespace maps {
@@ -39,6 +41,11 @@ std::string ToLower(std::string_view text)
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(), LowerChar);
     return result;
+}
+
+std::string LowerCaseMapText(std::string_view text)
+{
+    return ToLower(text);
 }
 
 std::string ToUpper(std::string_view text)

@@ -1,4 +1,5 @@
 #include "maps/maps.h"
+#include "maps/windows1252.h"
 
 #include <bitset>
 #include <cstddef>
@@ -26,15 +27,62 @@ unsigned Code(char c)
     throw MapError("The pattern \"" + std::string(pattern) + "\" is not valid: " + reason + ".");
 }
 
-[[noreturn]] void ThrowUnclosed(std::string_view pattern, std::size_t open)
+// A pattern of map-text bytes, as the matcher takes it.
+class BytePattern {
+public:
+    explicit BytePattern(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t size() const { return bytes_.size(); }
+    int operator[](std::size_t i) const { return static_cast<int>(Code(bytes_[i])); }
+    std::string Text(std::size_t from, std::size_t count) const { return std::string(bytes_.substr(from, count)); }
+    std::string_view Shown() const { return bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
+// A pattern the user typed in UTF-8: each character is the Windows-1252 byte
+// it stands for, or kNoByte. Messages quote the text as typed.
+class TypedPattern {
+public:
+    explicit TypedPattern(std::string_view utf8) : utf8_(utf8)
+    {
+        std::size_t offset = 0;
+        while (offset < utf8.size()) {
+            const Utf8Character c = NextUtf8Character(utf8, offset);
+            characters_.push_back(c.codePoint == kNoByte ? kNoByte
+                                                         : Windows1252Byte(static_cast<char32_t>(c.codePoint)));
+            offsets_.push_back(offset);
+            offset += c.length;
+        }
+        offsets_.push_back(offset);
+    }
+    std::size_t size() const { return characters_.size(); }
+    int operator[](std::size_t i) const { return characters_[i]; }
+    std::string Text(std::size_t from, std::size_t count) const
+    {
+        return std::string(utf8_.substr(offsets_[from], offsets_[from + count] - offsets_[from]));
+    }
+    std::string_view Shown() const { return utf8_; }
+
+private:
+    std::string_view utf8_;
+    std::vector<int> characters_;
+    std::vector<std::size_t> offsets_;
+};
+
+template <typename Pattern>
+[[noreturn]] void ThrowUnclosed(const Pattern& pattern, std::size_t open)
 {
-    ThrowInvalid(pattern, "the opening bracket at position " + std::to_string(open + 1) + " is never closed");
+    ThrowInvalid(pattern.Shown(),
+                 "the opening bracket at position " + std::to_string(open + 1) + " is never closed");
 }
 
 // Reads the list that opens at pattern[open] ("["). Returns the index just
 // past its "]" and sets *token to the list, or leaves *hasToken false for
-// "[]", which consumes no character.
-std::size_t ReadList(std::string_view pattern, std::size_t open, Token* token, bool* hasToken)
+// "[]", which consumes no character. A character that no byte stands for
+// adds nothing to the list, nor does a range that it ends.
+template <typename Pattern>
+std::size_t ReadList(const Pattern& pattern, std::size_t open, Token* token, bool* hasToken)
 {
     std::size_t i = open + 1;
     if (i >= pattern.size())
@@ -55,18 +103,21 @@ std::size_t ReadList(std::string_view pattern, std::size_t open, Token* token, b
             ThrowUnclosed(pattern, open);
         if (pattern[i] == ']')
             break;
-        const unsigned low = Code(pattern[i]);
+        const int low = pattern[i];
         // A hyphen makes a range only between two members; at either end of
         // the list, or right after a range, it is itself.
         if (i + 2 < pattern.size() && pattern[i + 1] == '-' && pattern[i + 2] != ']') {
-            const unsigned high = Code(pattern[i + 2]);
-            if (high < low)
-                ThrowInvalid(pattern, "the range " + std::string(pattern.substr(i, 3)) + " runs from high to low");
-            for (unsigned c = low; c <= high; ++c)
-                members.set(c);
+            const int high = pattern[i + 2];
+            if (low != kNoByte && high != kNoByte) {
+                if (high < low)
+                    ThrowInvalid(pattern.Shown(), "the range " + pattern.Text(i, 3) + " runs from high to low");
+                for (int c = low; c <= high; ++c)
+                    members.set(static_cast<std::size_t>(c));
+            }
             i += 3;
         } else {
-            members.set(low);
+            if (low != kNoByte)
+                members.set(static_cast<std::size_t>(low));
             ++i;
         }
     }
@@ -76,7 +127,9 @@ std::size_t ReadList(std::string_view pattern, std::size_t open, Token* token, b
 }
 
 // Checks the whole pattern and turns it into tokens; runs of stars become one.
-std::vector<Token> Compile(std::string_view pattern)
+// A literal that no byte stands for accepts nothing.
+template <typename Pattern>
+std::vector<Token> Compile(const Pattern& pattern)
 {
     std::vector<Token> tokens;
     std::size_t i = 0;
@@ -101,7 +154,8 @@ std::vector<Token> Compile(std::string_view pattern)
             i = ReadList(pattern, i, &token, &hasToken);
             break;
         default:
-            token.accepts.set(Code(pattern[i]));
+            if (pattern[i] != kNoByte)
+                token.accepts.set(static_cast<std::size_t>(pattern[i]));
             ++i;
             break;
         }
@@ -112,16 +166,64 @@ std::vector<Token> Compile(std::string_view pattern)
     return tokens;
 }
 
+// The one set of bytes as a list the matcher reads back as that set. There is
+// no escape, so the members are placed where they mean themselves: a hyphen
+// first (nothing before it to make a range), "!" last (not first, where it
+// negates), and a set holding "]" written as the negation of the rest.
+void AppendList(std::string& pattern, const std::bitset<256>& accepts)
+{
+    const bool negated = accepts.test(']');
+    const std::bitset<256> members = negated ? ~accepts : accepts;
+    pattern += negated ? "[!" : "[";
+    if (members.test('-'))
+        pattern += '-';
+    for (unsigned c = 0; c < 256; ++c)
+        if (members.test(c) && c != '-' && c != '!')
+            pattern += static_cast<char>(c);
+    if (members.test('!'))
+        pattern += '!';
+    pattern += ']';
+}
+
+// Tokens written back as a byte pattern that compiles to the same tokens.
+std::string BytePatternOf(const std::vector<Token>& tokens)
+{
+    std::string pattern;
+    for (const Token& token : tokens) {
+        if (token.star) {
+            pattern += '*';
+        } else if (token.accepts.all()) {
+            pattern += '?';
+        } else if (token.accepts.none()) {
+            pattern += std::string("[!\0-\xFF]", 6);  // a list of every byte, negated
+        } else if (token.accepts.count() == 1 && !token.accepts.test('*') && !token.accepts.test('?') &&
+                   !token.accepts.test('#') && !token.accepts.test('[')) {
+            unsigned c = 0;
+            while (!token.accepts.test(c))
+                ++c;
+            pattern += static_cast<char>(c);
+        } else {
+            AppendList(pattern, token.accepts);
+        }
+    }
+    return pattern;
+}
+
 }  // namespace
 
 void CheckPattern(std::string_view pattern)
 {
-    Compile(pattern);
+    Compile(BytePattern(pattern));
+}
+
+std::string PatternFromUtf8(std::string_view typed)
+{
+    return BytePatternOf(Compile(TypedPattern(typed)));
 }
 
 bool WildcardMatch(std::string_view text, std::string_view pattern)
 {
-    const std::vector<Token> tokens = Compile(pattern);
+    const std::vector<Token> tokens = Compile(BytePattern(pattern));
 
     // Every non-star token takes exactly one character, so on a mismatch it is
     // enough to let the last star take one more character and retry from

@@ -44,7 +44,9 @@ TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
     fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling");
 
     const FolderListing listing = ListFolder(folder.path().string());
-    EXPECT_EQ(listing.mapFiles, (std::vector<std::string>{"a.mps", "b.mpr"}));
+    ASSERT_EQ(listing.maps.size(), 2u);
+    EXPECT_EQ(listing.maps[0].fileName, "a.mps");
+    EXPECT_EQ(listing.maps[1].fileName, "b.mpr");
     EXPECT_EQ(listing.subfolders, (std::vector<std::string>{".hidden", "folder.mpr", "link", "Sub"}));
 }
 

@@ -12,9 +12,15 @@ endif()
 set(icon_sizes 16 32 48 64 128 256)
 set(expected
   usr/bin/quellmir
+  usr/bin/quellmir-cli
+  usr/share/bash-completion/completions/quellmir-cli
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
-  usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+  usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  usr/share/man/man1/quellmir.1.gz
+  usr/share/man/man1/quellmir-cli.1.gz
+  usr/share/doc/quellmir/copyright
+  usr/share/doc/quellmir/changelog.gz)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

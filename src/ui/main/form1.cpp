@@ -182,7 +182,7 @@ void Form1::ConnectHandlers()
         form2_->exec();
     });
     connect(sfMenu_, &QAction::triggered, this, [this] {
-        form3_->SetMaps(file1_->Names());
+        form3_->SetMaps(file1_->Entries());
         form3_->exec();
     });
     connect(fxMenu_, &QAction::triggered, this, [] { QCoreApplication::quit(); });

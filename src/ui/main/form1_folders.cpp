@@ -117,7 +117,7 @@ void Form1::ShowWhereTheProgramIs()
 
 void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
 {
-    file1_->SetNames(listing.mapFiles);
+    file1_->SetEntries(listing.maps);
     dir1_->ShowFolder(folderPath_, listing.subfolders);
 }
 

@@ -93,8 +93,8 @@ void Form1::ScreenCheck()
 
 void Form1::RereadFileList()
 {
-    if (const std::optional<maps::FolderListing> listing = ListCurrentFolder())
-        file1_->SetNames(listing->mapFiles);
+    if (std::optional<maps::FolderListing> listing = ListCurrentFolder())
+        file1_->SetEntries(std::move(listing->maps));
 }
 
 void Form1::Warn(const QString& message)

@@ -47,9 +47,9 @@ Form3::Form3(QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, &Form3::Search);
 }
 
-void Form3::SetMaps(std::vector<std::string> fileNames)
+void Form3::SetMaps(std::vector<maps::MapEntry> maps)
 {
-    maps_ = std::move(fileNames);
+    maps_ = std::move(maps);
 }
 
 void Form3::BuildControls()

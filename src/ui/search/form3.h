@@ -25,9 +25,10 @@ class Form3 : public QDialog {
 public:
     explicit Form3(QWidget* parent = nullptr);
 
-    // The maps a run searches, in the file list's order; a reported file index
-    // counts in this list. Handed in before each showing.
-    void SetMaps(std::vector<std::string> fileNames);
+    // The maps a run searches, in the file list's order, with the types the
+    // folder's reading gave them; a reported file index counts in this list.
+    // Handed in before each showing.
+    void SetMaps(std::vector<maps::MapEntry> maps);
 
 public slots:
     void reject() override;
@@ -54,12 +55,13 @@ private:
 
     // Click of Command1.
     void Search();
+    void RunSearch(const maps::MapSearch& search);
     void EndWithFirstMatch(int fileIndex);
     void EndWithOutcome(int found, int lastMatch);
     void WarnSkipped(const QStringList& reasons);
     void WarnInvalidPattern(const QString& reason);
 
-    std::vector<std::string> maps_;
+    std::vector<maps::MapEntry> maps_;
     bool focusNameBoxOnShow_ = true;
 
     QGroupBox* frame1_ = nullptr;  // "Search by map name..."

@@ -9,7 +9,6 @@
 
 #include "shared/file_names.h"
 #include "shared/warning.h"
-#include "shared/windows1252.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int kSkippedShown = 10;
 maps::SearchCriteria Form3::ReadCriteria() const
 {
     maps::SearchCriteria criteria;
-    criteria.namePattern = ToWindows1252(text1_->text());
+    criteria.namePattern = maps::PatternFromUtf8(text1_->text().toStdString());
     criteria.temperate = check1_->isChecked();
     criteria.snow = check2_->isChecked();
     criteria.interior = check3_->isChecked();
@@ -43,10 +42,12 @@ void Form3::SetProgress(int index, int count)
 
 void Form3::Search()
 {
+    // The search window's search: every test on, as the controls set them.
     // Criteria are read once: the run takes no input, so they cannot change.
-    const maps::SearchCriteria criteria = ReadCriteria();
+    maps::MapSearch search;
+    search.firstMatchOnly = option1_->isChecked();
     try {
-        maps::CheckPattern(criteria.namePattern);
+        search.criteria = ReadCriteria();
     } catch (const maps::MapError& error) {
         // The core's message names the pattern and what is wrong with it.
         WarnInvalidPattern(ErrorText(error));
@@ -55,36 +56,51 @@ void Form3::Search()
 
     command1_->setEnabled(false);
     emit runStarted();
+    RunSearch(search);
+}
 
-    const bool firstMatchOnly = option1_->isChecked();
-    const int count = static_cast<int>(maps_.size());
-    int lastMatch = -1;
+void Form3::RunSearch(const maps::MapSearch& search)
+{
+    std::vector<maps::SearchResult> results;
+    try {
+        results = maps::SearchMaps(maps_, search, [this](std::size_t index, std::size_t count) {
+            SetProgress(static_cast<int>(index), static_cast<int>(count));
+        });
+    } catch (const maps::MapError& error) {
+        // The pattern was checked as the criteria were read; this is for
+        // safety's sake only.
+        WarnInvalidPattern(ErrorText(error));
+        return;
+    }
+
     // The matches go into the results list in one insertion at the end: the
     // run takes no input and repaints only the bar, so no one sees the list
     // fill, and one insertion per match would cost more than the reading.
     std::vector<std::string> matches;
     QStringList skipped;
-    for (int i = 0; i < count; ++i) {
-        const std::string& fileName = maps_[static_cast<std::size_t>(i)];
-        bool isMatch = false;
-        try {
-            isMatch = maps::MatchesCriteria(maps::ReadMapHeader(fileName), criteria);
-        } catch (const maps::MapError& error) {
+    int lastMatch = -1;
+    // Results come in listing order; the file list's index of each is found
+    // by walking both together.
+    int fileIndex = -1;
+    for (const maps::SearchResult& result : results) {
+        do
+            ++fileIndex;
+        while (static_cast<std::size_t>(fileIndex) < maps_.size()
+               && maps_[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
+        if (!result.header) {
             // One unreadable map must not make the whole folder unsearchable.
-            skipped.append(ErrorText(error));
+            skipped.append(QString::fromUtf8(result.error));
+        } else if (result.matched) {
+            matches.push_back(result.fileName);
+            lastMatch = fileIndex;
         }
-        if (isMatch && firstMatchOnly) {
-            WarnSkipped(skipped);
-            EndWithFirstMatch(i);
-            return;
-        }
-        if (isMatch) {
-            matches.push_back(fileName);
-            lastMatch = i;
-        }
-        SetProgress(i, count);
     }
 
+    if (search.firstMatchOnly && lastMatch >= 0) {
+        WarnSkipped(skipped);
+        EndWithFirstMatch(lastMatch);
+        return;
+    }
     if (!matches.empty())
         emit matchesListed(matches);
     command1_->setEnabled(true);

@@ -19,9 +19,6 @@
 
 namespace {
 
-// Beyond this a file is no map, and loading it would freeze the program.
-constexpr std::uintmax_t kMaxMapTextBytes = 64 * 1024 * 1024;
-
 // Map files come with CR, LF or CRLF line endings, sometimes mixed.
 QString WithLineFeeds(QString text)
 {
@@ -85,7 +82,7 @@ void Form2::OnActivated()
     }
     QString text;
     try {
-        text = WithLineFeeds(FromWindows1252(maps::ReadMapText(map_.fileName, kMaxMapTextBytes)));
+        text = WithLineFeeds(FromWindows1252(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes)));
     } catch (const std::exception& error) {
         ReportLoadFailure(ErrorText(error));
         return;

@@ -78,6 +78,7 @@ private slots:
     void run_reportsItsOutcomeInOrder();
     void noMatch_answers_data();
     void noMatch_answers();
+    void invalidPattern_warnsBeforeReadingAnyMap_data();
     void invalidPattern_warnsBeforeReadingAnyMap();
     void unreadableMaps_areSkippedAndListedOnce_data();
     void unreadableMaps_areSkippedAndListedOnce();
@@ -125,16 +126,17 @@ void Form3Test::cleanup()
 
 void Form3Test::OpenWindow(const QList<FixtureMap>& maps, const std::vector<std::string>& more)
 {
-    std::vector<std::string> names;
+    std::vector<maps::MapEntry> entries;
     for (const FixtureMap& map : maps) {
         WriteMap(map.fileName, map.fields);
-        names.push_back(map.fileName);
+        entries.push_back({map.fileName, maps::EntryType::RegularFile});
     }
-    names.insert(names.end(), more.begin(), more.end());
+    for (const std::string& name : more)
+        entries.push_back({name, maps::EntryType::Unknown});
     // A dialog with a parent gets no task bar entry of its own.
     parent_ = std::make_unique<QWidget>();
     search_ = new Form3(parent_.get());
-    search_->SetMaps(names);
+    search_->SetMaps(entries);
     connect(search_, &Form3::runStarted, this, [this] { events_ << "run started"; });
     connect(search_, &Form3::mapPicked, this, [this](int index) { events_ << QString("picked %1").arg(index); });
     connect(search_, &Form3::matchesListed, this,
@@ -410,23 +412,33 @@ void Form3Test::noMatch_answers()
     QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
 }
 
+void Form3Test::invalidPattern_warnsBeforeReadingAnyMap_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("ASCII") << QString("[ab");
+    // The message quotes the pattern as typed, not as map text.
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("Ch\u00E2teau \u2603[ab");
+}
+
 void Form3Test::invalidPattern_warnsBeforeReadingAnyMap()
 {
+    QFETCH(QString, pattern);
     // Were any map read, this one would add a warning of its own.
     WriteFile("broken.mpr", "[Basic]\r\nFormat=1\r\n");
     OpenWindow({kDesert, kAlpine}, {"broken.mpr"});
     Control<QRadioButton>("Option2")->setChecked(true);
-    Control<QLineEdit>("Text1")->setText("[ab");
+    Control<QLineEdit>("Text1")->setText(pattern);
     Search({ModalAnswerer::Key(Qt::Key_Return)});
 
     QCOMPARE(boxes_.size(), 1);
     QCOMPARE(boxes_[0].icon, QMessageBox::Warning);
-    QVERIFY2(boxes_[0].text.contains("\"[ab\""), qPrintable(boxes_[0].text));
+    QCOMPARE(boxes_[0].textFormat, Qt::PlainText);
+    QVERIFY2(boxes_[0].text.contains("\"" + pattern + "\""), qPrintable(boxes_[0].text));
     // Nothing was reported: the main window's results stay as they were.
     QCOMPARE(events_, QStringList{"box " + boxes_[0].text.section('\n', 0, 0)});
     QVERIFY(search_->isVisible());
     QCOMPARE(search_->focusWidget(), Control<QLineEdit>("Text1"));
-    QCOMPARE(Control<QLineEdit>("Text1")->text(), QString("[ab"));
+    QCOMPARE(Control<QLineEdit>("Text1")->text(), pattern);
     QVERIFY(Control<QPushButton>("Command1")->isEnabled());
     QCOMPARE(Control<QProgressBar>("ProgressBar1")->value(), 0);
 }

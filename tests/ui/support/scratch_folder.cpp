@@ -37,7 +37,8 @@ bool EmptyFolder(int folder)
             continue;
         if (S_ISDIR(info.st_mode)) {
             // A folder left without rights by a test gets them back to go.
-            ::fchmodat(::dirfd(entries), name.c_str(), 0700, 0);
+            if (::fchmodat(::dirfd(entries), name.c_str(), 0700, 0) != 0)
+                qWarning("cannot give back the rights to %s", name.c_str());
             const int below = ::openat(::dirfd(entries), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             emptied = below >= 0 && EmptyFolder(below) && emptied;
             emptied = ::unlinkat(::dirfd(entries), name.c_str(), AT_REMOVEDIR) == 0 && emptied;

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// check
+#include <CLI/CLI.hpp>
+#include <map>
+#include <set>
+
+#include "cli/commands.h"
+#include "cli/folder.h"
+#include "cli/output.h"
+
+namespace cli {
+
+namespace {
+
+bool HasLowerCaseExtension(const std::string& fileName)
+{
+    return fileName.ends_with("mpr") || fileName.ends_with("mps");
+}
+
+class CheckCommand : public Command {
+public:
+    void Define(CLI::App&) override {}
+
+    int Run(Context& context) override
+    {
+        const std::vector<maps::MapEntry> listing = ListMaps();
+        std::set<std::string> listed;
+        for (const maps::MapEntry& map : listing)
+            listed.insert(map.fileName);
+
+        std::string bothNames;
+        std::string oddCase;
+        for (const maps::MapEntry& map : listing) {
+            const std::string& file = map.fileName;
+            const std::string disabledName = maps::NameForStatus(file, maps::MapStatus::Disabled);
+            if (maps::StatusOf(file) == maps::MapStatus::Enabled && listed.contains(disabledName))
+                bothNames += "both-names\t" + Field(file) + '\t' + Field(disabledName) + '\n';
+            if (!HasLowerCaseExtension(file))
+                oddCase += "odd-case\t" + Field(file) + '\n';
+        }
+
+        // Every map is read: no test is on, so each one that can be read passes.
+        maps::MapSearch everyMap;
+        everyMap.tests = {false, false, false};
+        std::string unreadable;
+        std::vector<std::vector<const maps::SearchResult*>> groups;
+        std::map<std::string, std::size_t> groupOfName;
+        const std::vector<maps::SearchResult> results = maps::SearchMaps(listing, everyMap);
+        for (const maps::SearchResult& result : results) {
+            if (!result.header) {
+                unreadable += "unreadable\t" + Field(result.fileName) + '\t' + Field(result.error) + '\n';
+                continue;
+            }
+            const auto [group, isNew] = groupOfName.try_emplace(maps::LowerCaseMapText(result.header->name),
+                                                                groups.size());
+            if (isNew)
+                groups.emplace_back();
+            groups[group->second].push_back(&result);
+        }
+        std::string duplicates;
+        for (const auto& group : groups) {
+            if (group.size() < 2)
+                continue;
+            duplicates += "duplicate-name\t" + Field(maps::Windows1252ToUtf8(group.front()->header->name));
+            for (const maps::SearchResult* result : group)
+                duplicates += '\t' + Field(result->fileName);
+            duplicates += '\n';
+        }
+
+        const std::string problems = bothNames + unreadable + duplicates + oddCase;
+        context.out << problems;
+        return problems.empty() ? kDone : kPartlyDone;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeCheckCommand()
+{
+    return std::make_unique<CheckCommand>();
+}
+
+}  // namespace cli

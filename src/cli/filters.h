@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The filters of list, enable and disable, and the maps they choose.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/folder.h"
+
+namespace CLI {
+class App;
+}
+
+namespace cli {
+
+class Filters {
+public:
+    // --name, --terrain, --size and --status.
+    void Define(CLI::App& command);
+
+    // Whether any filter was given.
+    bool Any() const;
+    // Whether a filter needs the maps read: --name, --terrain or --size.
+    bool ReadsMaps() const;
+
+    // The listed maps whose status --status wants (all without it), by their
+    // names alone.
+    std::vector<maps::MapEntry> ByStatus(std::vector<maps::MapEntry> listing) const;
+
+    // The core search with a test for each filter given and none for the
+    // others. Throws maps::MapError for an invalid pattern.
+    maps::MapSearch Search() const;
+
+private:
+    std::optional<std::string> name_;
+    std::vector<std::string> terrains_;
+    std::vector<std::string> sizes_;
+    std::optional<std::string> status_;
+};
+
+}  // namespace cli

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// list [FILTERS] [--format text|tsv|json]
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "cli/commands.h"
+#include "cli/filters.h"
+#include "cli/output.h"
+
+namespace cli {
+
+namespace {
+
+struct Row {
+    std::string file;
+    maps::MapStatus status = maps::MapStatus::Disabled;
+    std::optional<MapFacts> facts;  // empty for a map that cannot be read
+    std::optional<std::uintmax_t> bytes;
+    std::string error;
+};
+
+// Unknown when it cannot be taken; only a map read a moment ago needs that
+// reported, as the others' messages already are.
+std::optional<std::uintmax_t> SizeOf(const std::string& fileName, bool wasRead, Context& context, bool& partly)
+{
+    try {
+        return maps::MapFileSize(fileName);
+    } catch (const maps::MapError& error) {
+        if (wasRead) {
+            Report(context, error.what());
+            partly = true;
+        }
+        return std::nullopt;
+    }
+}
+
+std::string Tsv(const std::vector<Row>& rows)
+{
+    std::string text = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
+    for (const Row& row : rows) {
+        const MapFacts facts = row.facts.value_or(MapFacts{});
+        text += Field(row.file) + '\t' + StatusWord(row.status) + '\t' + Field(facts.name) + '\t' +
+                Field(facts.terrain) + '\t' + Field(facts.size) + '\t' + facts.sizeClass + '\t' +
+                (row.bytes ? std::to_string(*row.bytes) : std::string()) + '\t' + Field(row.error) + '\n';
+    }
+    return text;
+}
+
+// File names that are not UTF-8 keep valid JSON: "file" shows them with
+// replacement marks, and "file_hex" carries their bytes exactly.
+std::string Json(const std::vector<Row>& rows)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const Row& row : rows) {
+        nlohmann::json map = {{"file", row.file}, {"status", StatusWord(row.status)}};
+        if (!IsUtf8(row.file))
+            map["file_hex"] = Hex(row.file);
+        if (row.facts) {
+            map["name"] = row.facts->name;
+            map["terrain"] = row.facts->terrain;
+            map["size"] = row.facts->size;
+            map["class"] = row.facts->sizeClass;
+        }
+        if (row.bytes)
+            map["bytes"] = *row.bytes;
+        if (!row.error.empty())
+            map["error"] = row.error;
+        list.push_back(std::move(map));
+    }
+    return list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+// Columns as wide as their widest cell, counted in characters.
+std::size_t Width(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Table(const std::vector<Row>& rows)
+{
+    std::vector<std::vector<std::string>> cells = {{"FILE", "STATUS", "NAME", "TERRAIN", "SIZE", "BYTES"}};
+    for (const Row& row : rows) {
+        const std::string bytes = row.bytes ? GroupedDigits(*row.bytes) : std::string();
+        const std::string status = row.status == maps::MapStatus::Enabled ? "Enabled" : "Disabled";
+        if (row.facts)
+            cells.push_back({Field(row.file), status, Field(row.facts->name), Field(row.facts->terrain),
+                             Field(row.facts->size + " (" + row.facts->sizeClass + ")"), bytes});
+        else
+            cells.push_back({Field(row.file), status, "(cannot be read)", "", "", bytes});
+    }
+    std::vector<std::size_t> widths(cells.front().size(), 0);
+    for (const auto& line : cells)
+        for (std::size_t i = 0; i < line.size(); ++i)
+            widths[i] = std::max(widths[i], Width(line[i]));
+    std::string text;
+    for (const auto& line : cells) {
+        std::string out;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const std::string padding(widths[i] - Width(line[i]), ' ');
+            // Byte counts line up on their last digit.
+            out += i + 1 == line.size() ? padding + line[i] : line[i] + padding + "  ";
+        }
+        text += out + '\n';
+    }
+    return text;
+}
+
+class ListCommand : public Command {
+public:
+    void Define(CLI::App& command) override
+    {
+        filters_.Define(command);
+        command.add_option("--format", format_, "text (a table, the default), tsv or json")
+            ->check(CLI::IsMember({"text", "tsv", "json"}))
+            ->option_text("text|tsv|json");
+    }
+
+    int Run(Context& context) override
+    {
+        const maps::MapSearch search = filters_.Search();
+        const std::vector<maps::MapEntry> listing = filters_.ByStatus(ListMaps());
+        bool partly = false;
+        std::vector<Row> rows;
+        for (maps::SearchResult& result : maps::SearchMaps(listing, search)) {
+            Row row;
+            row.status = maps::StatusOf(result.fileName);
+            if (!result.header) {
+                Report(context, result.error);
+                partly = true;
+                // With a filter that reads maps, one that cannot be read is no match.
+                if (filters_.ReadsMaps())
+                    continue;
+                row.error = std::move(result.error);
+            } else if (!result.matched) {
+                continue;
+            } else {
+                row.facts = FactsOf(*result.header);
+            }
+            row.bytes = SizeOf(result.fileName, row.facts.has_value(), context, partly);
+            row.file = std::move(result.fileName);
+            rows.push_back(std::move(row));
+        }
+        context.out << (format_ == "tsv" ? Tsv(rows) : format_ == "json" ? Json(rows) : Table(rows));
+        return partly ? kPartlyDone : kDone;
+    }
+
+private:
+    Filters filters_;
+    std::string format_ = "text";
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeListCommand()
+{
+    return std::make_unique<ListCommand>();
+}
+
+}  // namespace cli

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// save [FILE]
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+#include "cli/folder.h"
+#include "cli/output.h"
+#include "cli/set_file.h"
+
+namespace cli {
+
+namespace {
+
+class SaveCommand : public Command {
+public:
+    void Define(CLI::App& command) override
+    {
+        command.add_option("FILE", fileName_, "The set file to write; standard output when absent or \"-\"");
+    }
+
+    int Run(Context& context) override
+    {
+        bool partly = false;
+        std::string text;
+        for (const maps::MapEntry& map : ListMaps()) {
+            if (maps::StatusOf(map.fileName) != maps::MapStatus::Enabled)
+                continue;
+            if (map.fileName.find('\n') != std::string::npos) {
+                Report(context, "Cannot save \"" + map.fileName + "\" in a set: its name holds a line feed.");
+                partly = true;
+                continue;
+            }
+            text += SetLine(map.fileName);
+        }
+        if (fileName_ == "-")
+            context.out << text;
+        else
+            WriteSetFile(fileName_, text);
+        return partly ? kPartlyDone : kDone;
+    }
+
+private:
+    std::string fileName_ = "-";
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeSaveCommand()
+{
+    return std::make_unique<SaveCommand>();
+}
+
+}  // namespace cli

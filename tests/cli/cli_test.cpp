@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: MIT
+// One table of cases: the arguments and a folder of maps go in; standard
+// output, the exit status and the folder's files afterwards come out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "maps/temp_folder.h"
+
+namespace {
+
+using Folder = std::map<std::string, std::string>;  // file name -> bytes
+
+std::string Map(const std::string& name, const std::string& theater, const std::string& width,
+                const std::string& height)
+{
+    return "[Basic]\nFormat=1\nName=" + name + "\n\n[Map]\nTheater=" + theater + "\nX=0\nY=0\nWidth=" + width +
+           "\nHeight=" + height + "\n";
+}
+
+const std::string kAlpha = Map("Alpha Ridge", "SNOW", "64", "64");  // 81 bytes
+const std::string kBeta = Map("Beta", "TEMPERATE", "96", "96");     // 79 bytes
+const std::string kGamma = Map("Gamma", "INTERIOR", "126", "126");  // 81 bytes
+const std::string kDelta = Map("D\xE9lta \x80", "snow", "126", "64");
+const std::string kBroken = "no header here\n";
+
+// Three maps of each status rule: enabled, disabled, capital extension.
+const Folder kThree = {{"alpha.mpr", kAlpha}, {"beta.mps", kBeta}, {"Gamma.MPR", kGamma}};
+
+Folder With(Folder folder, const Folder& more)
+{
+    for (const auto& [name, bytes] : more)
+        folder[name] = bytes;
+    return folder;
+}
+
+// The folder after renames, each file's bytes under its new name.
+Folder Renamed(Folder folder, const std::vector<std::pair<std::string, std::string>>& renames)
+{
+    for (const auto& [from, to] : renames) {
+        folder[to] = folder.at(from);
+        folder.erase(from);
+    }
+    return folder;
+}
+
+struct Case {
+    const char* label;
+    Folder before;
+    std::vector<std::string> arguments;  // after "-C FOLDER"
+    std::string out;
+    int status;
+    Folder after;              // empty: as before
+    std::string errHas = {};   // a part of standard error, when it matters
+    // Changes the folder before each rename, as another program would.
+    std::function<void(const std::filesystem::path& folder, const std::string& from, const std::string& to)>
+        beforeRename = {};
+};
+
+Folder Contents(const std::filesystem::path& folder)
+{
+    Folder contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return contents;
+}
+
+void RunCase(const Case& c)
+{
+    SCOPED_TRACE(c.label);
+    const maps::testing::TempFolder folder;
+    for (const auto& [name, bytes] : c.before)
+        folder.Write(name, bytes);
+
+    std::vector<std::string> arguments = {"quellmir-cli", "-C", folder.path().string()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Context context{out, err, {}};
+    if (c.beforeRename)
+        context.beforeRename = [&](const std::string& from, const std::string& to) {
+            c.beforeRename(folder.path(), from, to);
+        };
+    const auto cwd = std::filesystem::current_path();
+
+    const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), context);
+
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(status, c.status) << "standard error:\n" << err.str();
+    EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
+    EXPECT_NE(err.str().find(c.errHas), std::string::npos) << "standard error:\n" << err.str();
+    EXPECT_EQ(std::filesystem::current_path(), cwd);
+}
+
+void RunCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases)
+        RunCase(c);
+}
+
+const char* const kTsvHead = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
+
+TEST(QuellmirCli, List)
+{
+    RunCases({
+        {"the text table, byte counts aligned on their last digit",
+         kThree,
+         {"list"},
+         "FILE       STATUS    NAME         TERRAIN    SIZE            BYTES\n"
+         "alpha.mpr  Enabled   Alpha Ridge  Snow       64x64 (Small)      81\n"
+         "beta.mps   Disabled  Beta         Temperate  96x96 (Large)      79\n"
+         "Gamma.MPR  Disabled  Gamma        Interior   126x126 (Huge)     81\n",
+         0,
+         {}},
+        {"tsv without filters lists an unreadable map with its error, exit 1",
+         With(kThree, {{"bad.mpr", kBroken}}),
+         {"list", "--format", "tsv"},
+         std::string(kTsvHead) + "alpha.mpr\tenabled\tAlpha Ridge\tSnow\t64x64\tSmall\t81\t\n" +
+             "bad.mpr\tenabled\t\t\t\t\t15\tCannot read map \"bad.mpr\": it has no \"[Basic]\" section.\n" +
+             "beta.mps\tdisabled\tBeta\tTemperate\t96x96\tLarge\t79\t\n" +
+             "Gamma.MPR\tdisabled\tGamma\tInterior\t126x126\tHuge\t81\t\n",
+         1,
+         {},
+         "quellmir-cli: Cannot read map \"bad.mpr\""},
+        {"a name filter leaves the unreadable map out, still exit 1",
+         With(kThree, {{"bad.mpr", kBroken}}),
+         {"list", "--format", "tsv", "--name", "*A*"},
+         std::string(kTsvHead) + "alpha.mpr\tenabled\tAlpha Ridge\tSnow\t64x64\tSmall\t81\t\n" +
+             "beta.mps\tdisabled\tBeta\tTemperate\t96x96\tLarge\t79\t\n" +
+             "Gamma.MPR\tdisabled\tGamma\tInterior\t126x126\tHuge\t81\t\n",
+         1,
+         {},
+         "bad.mpr"},
+        {"terrain and size filters are the ticked boxes; the status filter goes by name",
+         With(kThree, {{"delta.mps", kDelta}}),
+         {"list", "--format", "tsv", "--terrain", "snow,interior", "--size", "medium-wide,small",
+          "--status", "disabled"},
+         std::string(kTsvHead) + "delta.mps\tdisabled\tD\u00E9lta \u20AC\tSnow\t126x64\tMedium\t78\t\n",
+         0,
+         {}},
+        {"tabs and line feeds of names become spaces in tsv",
+         {{"tab\tname.mpr", Map("a\tb", "SNOW", "80", "80")}},
+         {"list", "--format", "tsv"},
+         std::string(kTsvHead) + "tab name.mpr\tenabled\ta b\tSnow\t80x80\tUnknown\t73\t\n",
+         0,
+         {}},
+        {"json carries names exactly, and the bytes of one that is not UTF-8",
+         {{"caf\xE9.mpr", kAlpha}, {"new\nline.mps", kBroken}},
+         {"list", "--format", "json"},
+         "[\n"
+         "  {\n"
+         "    \"bytes\": 81,\n"
+         "    \"class\": \"Small\",\n"
+         "    \"file\": \"caf\uFFFD.mpr\",\n"
+         "    \"file_hex\": \"636166e92e6d7072\",\n"
+         "    \"name\": \"Alpha Ridge\",\n"
+         "    \"size\": \"64x64\",\n"
+         "    \"status\": \"enabled\",\n"
+         "    \"terrain\": \"Snow\"\n"
+         "  },\n"
+         "  {\n"
+         "    \"bytes\": 15,\n"
+         "    \"error\": \"Cannot read map \\\"new\\nline.mps\\\": it has no \\\"[Basic]\\\" section.\",\n"
+         "    \"file\": \"new\\nline.mps\",\n"
+         "    \"status\": \"disabled\"\n"
+         "  }\n"
+         "]\n",
+         1,
+         {}},
+        {"an invalid pattern reads nothing, exit 2",
+         kThree,
+         {"list", "--name", "[ab"},
+         "",
+         2,
+         {},
+         "quellmir-cli: The pattern \"[ab\" is not valid"},
+        {"a pattern character outside Windows-1252 matches no name",
+         kThree,
+         {"list", "--format", "tsv", "--name", "*\u2603*"},
+         kTsvHead,
+         0,
+         {}},
+        {"a value outside a filter's list is a usage error",
+         kThree,
+         {"list", "--terrain", "desert"},
+         "",
+         2,
+         {}},
+        {"an unknown format is a usage error", kThree, {"list", "--format", "xml"}, "", 2, {}},
+    });
+}
+
+TEST(QuellmirCli, ShowAndView)
+{
+    RunCases({
+        {"show: a block a map, a blank line between; names not of the listing and unreadable maps are reported",
+         With(kThree, {{"bad.mpr", kBroken}, {"notes.txt", "x"}, {"delta.mps", kDelta}}),
+         {"show", "alpha.mpr", "notes.txt", "bad.mpr", "delta.mps", "missing.mpr"},
+         "File name: alpha.mpr\nName: Alpha Ridge\nTerrain: Snow\nSize: 64x64 (Small)\nFile size: 81 bytes\n"
+         "Status: Enabled\n\n"
+         "File name: delta.mps\nName: D\u00E9lta \u20AC\nTerrain: Snow\nSize: 126x64 (Medium)\n"
+         "File size: 78 bytes\nStatus: Disabled\n",
+         1,
+         {},
+         "quellmir-cli: \"notes.txt\" is not a map of this folder."},
+        {"show groups digits of large files",
+         {{"big.mpr", kAlpha + std::string(1234, 'x')}},
+         {"show", "big.mpr"},
+         "File name: big.mpr\nName: Alpha Ridge\nTerrain: Snow\nSize: 64x64 (Small)\nFile size: 1,315 bytes\n"
+         "Status: Enabled\n",
+         0,
+         {}},
+        {"view: the whole text as UTF-8 with line feeds",
+         {{"a.mpr", "[Basic]\r\nName=\xC7\x61\r\rend\r"}},
+         {"view", "a.mpr"},
+         "[Basic]\nName=\u00C7a\n\nend\n",
+         0,
+         {}},
+        {"view of a name not in the listing", kThree, {"view", "notes.txt"}, "", 1, {}},
+        {"view takes one map", kThree, {"view", "alpha.mpr", "beta.mps"}, "", 2, {}},
+    });
+}
+
+TEST(QuellmirCli, EnableAndDisable)
+{
+    RunCases({
+        {"a dry run prints the renames and changes nothing",
+         kThree,
+         {"enable", "--all", "--dry-run"},
+         "beta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
+         0,
+         {}},
+        {"enable --all; a capital extension counts as disabled",
+         kThree,
+         {"enable", "--all"},
+         "beta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
+         0,
+         Renamed(kThree, {{"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}})},
+        {"named maps; one already disabled prints nothing",
+         kThree,
+         {"disable", "alpha.mpr", "beta.mps"},
+         "alpha.mpr -> alpha.mps\n",
+         0,
+         Renamed(kThree, {{"alpha.mpr", "alpha.mps"}})},
+        {"a taken target is reported, the rest done, both files intact",
+         With(kThree, {{"beta.mpr", "another file"}}),
+         {"enable", "--all"},
+         "Gamma.MPR -> Gamma.mpr\n",
+         1,
+         Renamed(With(kThree, {{"beta.mpr", "another file"}}), {{"Gamma.MPR", "Gamma.mpr"}}),
+         "\"beta.mpr\" already exists"},
+        {"a dry run reports a taken target too",
+         With(kThree, {{"beta.mpr", "another file"}}),
+         {"enable", "--dry-run", "beta.mps"},
+         "",
+         1,
+         {},
+         "quellmir-cli: Cannot enable \"beta.mps\": \"beta.mpr\" already exists."},
+        {"a named map that does not exist is reported, the rest done",
+         kThree,
+         {"enable", "missing.mps", "beta.mps"},
+         "beta.mps -> beta.mpr\n",
+         1,
+         Renamed(kThree, {{"beta.mps", "beta.mpr"}}),
+         "\"missing.mps\" is not a map of this folder."},
+        {"filters choose through the search; an unreadable map is reported and left",
+         With(kThree, {{"bad.mps", kBroken}}),
+         {"enable", "--size", "huge,large"},
+         "beta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
+         1,
+         Renamed(With(kThree, {{"bad.mps", kBroken}}), {{"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}})},
+        {"the status filter alone reads no map",
+         With(kThree, {{"bad.mps", kBroken}}),
+         {"enable", "--status", "disabled"},
+         "bad.mps -> bad.mpr\nbeta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
+         0,
+         Renamed(With(kThree, {{"bad.mps", kBroken}}),
+                 {{"bad.mps", "bad.mpr"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}})},
+        {"no selector is a usage error", kThree, {"enable"}, "", 2, {}, "in one way"},
+        {"names together with filters are a usage error", kThree, {"disable", "alpha.mpr", "--name", "a*"}, "", 2, {}},
+        {"--all with names is a usage error", kThree, {"disable", "--all", "alpha.mpr"}, "", 2, {}},
+    });
+}
+
+TEST(QuellmirCli, SaveAndApply)
+{
+    const Folder odd = {{"#hash.mpr", kAlpha}, {"line\nfeed.mpr", kBeta}, {"off.mps", kGamma}};
+    const Folder applied = Renamed(kThree, {{"alpha.mpr", "alpha.mps"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}});
+    RunCases({
+        {"save to standard output, a # name made safe, a line feed name reported",
+         odd,
+         {"save"},
+         "./#hash.mpr\n",
+         1,
+         {},
+         "Cannot save \"line\nfeed.mpr\" in a set: its name holds a line feed."},
+        {"save replaces the user's set file and nothing else",
+         With(kThree, {{"set.txt", "old set\n"}}),
+         {"save", "set.txt"},
+         "",
+         0,
+         With(kThree, {{"set.txt", "alpha.mpr\n"}})},
+        {"save refuses a file named like a map, which stays as it was",
+         kThree,
+         {"save", "beta.mps"},
+         "",
+         2,
+         {},
+         "no map is ever overwritten"},
+        {"apply: comments, blank lines, ./, CRLF and a disabled name",
+         With(kThree, {{"set", "# wanted\r\n\r\n./beta.mpr\r\nGamma.mps\n"}}),
+         {"apply", "set"},
+         "alpha.mpr -> alpha.mps\nbeta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
+         0,
+         With(applied, {{"set", "# wanted\r\n\r\n./beta.mpr\r\nGamma.mps\n"}})},
+        {"apply --dry-run prints the plan and renames nothing",
+         With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}}),
+         {"apply", "set", "--dry-run"},
+         "alpha.mpr -> alpha.mps\nbeta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
+         0,
+         {}},
+        {"apply refuses as a whole when a listed name has no map",
+         With(kThree, {{"set", "beta.mpr\nghost.mpr\n"}}),
+         {"apply", "set"},
+         "",
+         1,
+         {},
+         "\"ghost.mpr\" of the set \"set\" is no map of this folder."},
+        {"apply refuses as a whole when a planned target is taken",
+         With(kThree, {{"set", "beta.mpr\n"}, {"alpha.mps", "taken"}}),
+         {"apply", "set"},
+         "",
+         1,
+         {},
+         "Nothing was renamed"},
+        {"apply leaves the disabled name where both names exist, with a warning",
+         {{"x.mpr", kAlpha}, {"x.mps", kBeta}, {"set", "x.mpr\n"}},
+         {"apply", "set"},
+         "",
+         0,
+         {},
+         "\"x.mps\" is left as it is"},
+        {"a rename failing midway undoes those made, and nothing is replaced",
+         With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}}),
+         {"apply", "set"},
+         "alpha.mpr -> alpha.mps\nbeta.mps -> beta.mpr\nbeta.mpr -> beta.mps\nalpha.mps -> alpha.mpr\n",
+         1,
+         With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}, {"Gamma.mpr", "written by another program"}}),
+         "were undone",
+         [](const std::filesystem::path& folder, const std::string& from, const std::string&) {
+             if (from == "Gamma.MPR")
+                 std::ofstream(folder / "Gamma.mpr") << "written by another program";
+         }},
+        {"save then apply is the way back after a bulk change",
+         With(applied, {{"before", "alpha.mpr\n"}}),
+         {"apply", "before"},
+         "alpha.mps -> alpha.mpr\nbeta.mpr -> beta.mps\nGamma.mpr -> Gamma.mps\n",
+         0,
+         With(Renamed(applied, {{"alpha.mps", "alpha.mpr"}, {"beta.mpr", "beta.mps"}, {"Gamma.mpr", "Gamma.mps"}}),
+              {{"before", "alpha.mpr\n"}})},
+        {"a set file that cannot be read", kThree, {"apply", "nowhere"}, "", 2, {}, "Cannot read the set \"nowhere\""},
+    });
+}
+
+TEST(QuellmirCli, CheckAndTheProgram)
+{
+    RunCases({
+        {"check: each kind in its order, list order within a kind",
+         {{"a.mpr", kAlpha}, {"a.mps", kBeta}, {"B.MPR", Map("alpha RIDGE", "SNOW", "1", "1")},
+          {"c.mps", kBroken}, {"d.mpr", kAlpha}},
+         {"check"},
+         "both-names\ta.mpr\ta.mps\n"
+         "unreadable\tc.mps\tCannot read map \"c.mps\": it has no \"[Basic]\" section.\n"
+         "duplicate-name\tAlpha Ridge\ta.mpr\tB.MPR\td.mpr\n"
+         "odd-case\tB.MPR\n",
+         1,
+         {}},
+        {"check of a sound folder", kThree, {"check"}, "odd-case\tGamma.MPR\n", 1, {}},
+        {"check with nothing to report", {{"a.mpr", kAlpha}}, {"check"}, "", 0, {}},
+        {"--version", {}, {"--version"}, "quellmir-cli 1.00\n", 0, {}},
+        {"no command is a usage error", {}, {}, "", 2, {}},
+        {"an unknown option is a usage error", {}, {"list", "--colour"}, "", 2, {}},
+    });
+}
+
+TEST(QuellmirCli, HelpOfACommandIsNoError)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Context context{out, err, {}};
+    const char* argv[] = {"quellmir-cli", "enable", "--help"};
+    EXPECT_EQ(cli::Run(3, argv, context), 0);
+    EXPECT_EQ(out.str().find("Usage: quellmir-cli enable"), out.str().find("Usage"));
+    EXPECT_NE(out.str().find("--dry-run"), std::string::npos);
+}
+
+TEST(QuellmirCli, FolderThatCannotBeEntered)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Context context{out, err, {}};
+    const char* argv[] = {"quellmir-cli", "-C", "no/such/folder", "list"};
+    EXPECT_EQ(cli::Run(4, argv, context), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "quellmir-cli: Cannot enter the folder \"no/such/folder\": No such file or directory.\n");
+}
+
+}  // namespace

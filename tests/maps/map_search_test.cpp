@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#include "maps/maps.h"
+#include "error_of.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace maps {
+namespace {
+
+using testing::ErrorOf;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::string MapText(const std::string& name, const std::string& theater, const std::string& width,
+                    const std::string& height)
+{
+    return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=" + theater +
+           "\r\nX=1\r\nY=1\r\nWidth=" + width + "\r\nHeight=" + height + "\r\n";
+}
+
+// Five maps in listing order: three that pass the default search, one that
+// cannot be read, and one whose terrain and size are both unknown.
+class Folder {
+public:
+    Folder()
+    {
+        Add("alpha.mpr", MapText("Alpha Run", "SNOW", "64", "64"));
+        entries_.push_back({(folder_.path() / "gone.mpr").string(), EntryType::Unknown});
+        Add("bravo.mps", MapText("Bravo", "temperate", "96", "96"));
+        Add("desert.mpr", MapText("Desert Sun", "DESERT", "80", "80"));
+        Add("charlie.mpr", MapText("Charlie", "SNOW", "126", "126"));
+    }
+
+    const fs::path& path() const { return folder_.path(); }
+    const std::vector<MapEntry>& entries() const { return entries_; }
+
+private:
+    void Add(const std::string& name, const std::string& text)
+    {
+        entries_.push_back({folder_.Write(name, text), EntryType::RegularFile});
+    }
+
+    TempFolder folder_;
+    std::vector<MapEntry> entries_;
+};
+
+// "name+" matched, "name-" read and not matched, "name!" could not be read.
+std::vector<std::string> Outcomes(const std::vector<SearchResult>& results)
+{
+    std::vector<std::string> outcomes;
+    for (const SearchResult& result : results) {
+        const char mark = !result.header ? '!' : result.matched ? '+' : '-';
+        outcomes.push_back(fs::path(result.fileName).filename().string() + mark);
+    }
+    return outcomes;
+}
+
+SearchCriteria NoFlags(std::string pattern)
+{
+    SearchCriteria criteria;
+    criteria.namePattern = std::move(pattern);
+    criteria.temperate = criteria.snow = criteria.interior = false;
+    criteria.small = criteria.mediumTall = criteria.mediumWide = criteria.large = criteria.huge = false;
+    return criteria;
+}
+
+MapSearch Search(SearchCriteria criteria, SearchTests tests = {}, bool firstMatchOnly = false)
+{
+    return {std::move(criteria), tests, firstMatchOnly};
+}
+
+SearchCriteria Pattern(std::string pattern)
+{
+    SearchCriteria criteria;
+    criteria.namePattern = std::move(pattern);
+    return criteria;
+}
+
+SearchCriteria OnlySnow()
+{
+    SearchCriteria criteria;
+    criteria.temperate = criteria.interior = false;
+    return criteria;
+}
+
+struct SearchCase {
+    const char* label;
+    MapSearch search;
+    std::vector<std::string> outcomes;
+    std::vector<std::size_t> progressIndexes;  // each call's count is the listing's size
+};
+
+void PrintTo(const SearchCase& value, std::ostream* out)
+{
+    *out << value.label;
+}
+
+class SearchMapsCases : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchMapsCases, ReadsInListingOrderAndReportsEachMap)
+{
+    const SearchCase& c = GetParam();
+    const Folder folder;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
+    const auto results = SearchMaps(folder.entries(), c.search, [&](std::size_t index, std::size_t count) {
+        progress.emplace_back(index, count);
+    });
+
+    EXPECT_EQ(Outcomes(results), c.outcomes);
+    std::vector<std::pair<std::size_t, std::size_t>> expectedProgress;
+    for (const std::size_t index : c.progressIndexes)
+        expectedProgress.emplace_back(index, folder.entries().size());
+    EXPECT_EQ(progress, expectedProgress);
+}
+
+const std::vector<std::string> kDefaultOutcomes{"alpha.mpr+", "gone.mpr!", "bravo.mps+", "desert.mpr-",
+                                                "charlie.mpr+"};
+const std::vector<std::string> kNoneMatch{"alpha.mpr-", "gone.mpr!", "bravo.mps-", "desert.mpr-", "charlie.mpr-"};
+const std::vector<std::size_t> kEveryIndex{0, 1, 2, 3, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SearchMapsCases,
+    ::testing::Values(
+        SearchCase{"all matches, the unreadable map passed over", Search({}), kDefaultOutcomes, kEveryIndex},
+        SearchCase{"first only stops at the first map, with no progress for it", Search({}, {}, true),
+                   {"alpha.mpr+"}, {}},
+        SearchCase{"first only reads on past the unreadable map", Search(Pattern("c*"), {}, true),
+                   {"alpha.mpr-", "gone.mpr!", "bravo.mps-", "desert.mpr-", "charlie.mpr+"}, {0, 1, 2, 3}},
+        SearchCase{"no match", Search(Pattern("zz*")), kNoneMatch, kEveryIndex},
+        SearchCase{"first only with no match reads every map", Search(Pattern("zz*"), {}, true), kNoneMatch,
+                   kEveryIndex},
+        SearchCase{"the name ignores case", Search(Pattern("ALPHA ?UN")),
+                   {"alpha.mpr+", "gone.mpr!", "bravo.mps-", "desert.mpr-", "charlie.mpr-"}, kEveryIndex},
+        SearchCase{"one terrain wanted", Search(OnlySnow()),
+                   {"alpha.mpr+", "gone.mpr!", "bravo.mps-", "desert.mpr-", "charlie.mpr+"}, kEveryIndex},
+        SearchCase{"name test off passes a pattern nothing matches", Search(Pattern("zz*"), {false, true, true}),
+                   kDefaultOutcomes, kEveryIndex},
+        SearchCase{"name test off does not check the pattern", Search(Pattern("[a"), {false, true, true}),
+                   kDefaultOutcomes, kEveryIndex},
+        SearchCase{"terrain test off passes every terrain", Search([] {
+                       SearchCriteria c = NoFlags("*");
+                       c.small = c.large = c.huge = true;
+                       return c;
+                   }(), {true, false, true}),
+                   kDefaultOutcomes, kEveryIndex},
+        SearchCase{"size test off passes every size", Search([] {
+                       SearchCriteria c = NoFlags("*");
+                       c.snow = c.temperate = true;
+                       return c;
+                   }(), {true, true, false}),
+                   kDefaultOutcomes, kEveryIndex},
+        SearchCase{"every test off matches every readable map, unknown terrain and size too",
+                   Search(NoFlags("zz*"), {false, false, false}),
+                   {"alpha.mpr+", "gone.mpr!", "bravo.mps+", "desert.mpr+", "charlie.mpr+"}, kEveryIndex}));
+
+TEST(SearchMaps, GivesEachHeaderAndNamesTheUnreadableFile)
+{
+    const Folder folder;
+    const auto results = SearchMaps(folder.entries(), {});
+    ASSERT_EQ(results.size(), 5u);
+
+    ASSERT_TRUE(results[0].header);
+    EXPECT_EQ(results[0].header->name, "Alpha Run");
+    EXPECT_EQ(results[0].header->theater, "SNOW");
+    EXPECT_EQ(results[0].error, "");
+
+    const SearchResult& gone = results[1];
+    EXPECT_EQ(gone.fileName, folder.entries()[1].fileName);
+    EXPECT_FALSE(gone.header);
+    EXPECT_FALSE(gone.matched);
+    EXPECT_EQ(gone.error, "Cannot read map \"" + gone.fileName + "\": No such file or directory.");
+}
+
+// Reports whether any file in a folder was opened since the watch began.
+class OpenWatch {
+public:
+    explicit OpenWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool watching() const { return watching_; }
+
+    bool SawOpen() const
+    {
+        alignas(inotify_event) char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_;
+    bool watching_ = false;
+};
+
+TEST(SearchMaps, InvalidPatternFailsBeforeAnyMapIsRead)
+{
+    const Folder folder;
+    const OpenWatch watch(folder.path());
+    ASSERT_TRUE(watch.watching());
+    bool progressed = false;
+    const auto markProgress = [&](std::size_t, std::size_t) { progressed = true; };
+
+    for (const MapSearch& search : {Search(Pattern("[a")), Search(Pattern("[a"), {}, true)}) {
+        EXPECT_EQ(ErrorOf([&] { SearchMaps(folder.entries(), search, markProgress); }),
+                  ErrorOf([] { CheckPattern("[a"); }));
+    }
+    EXPECT_FALSE(progressed);
+    EXPECT_FALSE(watch.SawOpen());
+
+    // The watch does see the maps being read by a search that runs.
+    SearchMaps(folder.entries(), Search(Pattern("a*")));
+    EXPECT_TRUE(watch.SawOpen());
+}
+
+TEST(ListFolder, GivesEachMapTheTypeOfItsEntry)
+{
+    TempFolder folder;
+    folder.Write("file.mpr", "");
+    fs::create_symlink(folder.path() / "file.mpr", folder.path() / "link.mpr");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.mps").c_str(), 0600), 0);
+    fs::create_directory(folder.path() / "folder.mpr");
+
+    const FolderListing listing = ListFolder(folder.path().string());
+    std::vector<std::pair<std::string, EntryType>> types;
+    for (const MapEntry& entry : listing.maps)
+        types.emplace_back(entry.fileName, entry.type);
+    const std::vector<std::pair<std::string, EntryType>> expected{
+        {"file.mpr", EntryType::RegularFile}, {"link.mpr", EntryType::Symlink}, {"pipe.mps", EntryType::Other}};
+    EXPECT_EQ(types, expected);
+}
+
+}  // namespace
+}  // namespace maps

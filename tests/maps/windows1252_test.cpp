@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "maps/maps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "error_of.h"
+
+namespace {
+
+TEST(Windows1252ToUtf8, DecodesEveryByteToItsCharacter)
+{
+    EXPECT_EQ(maps::Windows1252ToUtf8("Snow Pass"), "Snow Pass");
+    EXPECT_EQ(maps::Windows1252ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    // Latin-1 block, the 0x80..0x9F block that differs from Latin-1, and an
+    // unassigned code there, which stands for its C1 control.
+    EXPECT_EQ(maps::Windows1252ToUtf8("Ch\xE2teau \xFF"), "Ch\u00E2teau \u00FF");
+    EXPECT_EQ(maps::Windows1252ToUtf8("\x80\x8A\x9F\x99"), "\u20AC\u0160\u0178\u2122");
+    EXPECT_EQ(maps::Windows1252ToUtf8("\x81"), "\xC2\x81");
+}
+
+TEST(WithLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
+{
+    EXPECT_EQ(maps::WithLineFeeds("a\r\nb\rc\nd\r\r\ne\n\r"), "a\nb\nc\nd\n\ne\n\n");
+    EXPECT_EQ(maps::WithLineFeeds("\r"), "\n");
+}
+
+struct TypedCase {
+    std::string_view name;   // map text, Windows-1252
+    std::string_view typed;  // the pattern as typed, UTF-8
+    bool expected;
+};
+
+TEST(PatternFromUtf8, MatchesMapTextAsTheTypedPatternReads)
+{
+    const TypedCase cases[] = {
+        {"Ch\xE2teau", "Ch\u00E2teau", true},
+        {"\x80 Gold", "\u20AC*", true},
+        {"Dune", "[a-z]une", false},
+        {"dune", "[a-z]une", true},
+        {"x", "[\u00E0-\u00FF]", false},
+        {"\xE9", "[\u00E0-\u00FF]", true},
+        {"9", "#", true},
+        {"*", "[*]", true},
+        {"a", "*", true},
+        // A character the set lacks matches no byte, NUL included: as a
+        // literal the pattern matches nothing ...
+        {std::string_view("a\0", 2), "a\u2603", false},
+        {"a\x3F", "a\u2603", false},
+        {"", "*\u2603*", false},
+        // ... and in a list it adds nothing.
+        {"b", "[!\u2603]", true},
+        {std::string_view("\0", 1), "[!\u2603]", true},
+        {"b", "[\u2603b]", true},
+        {"c", "[\u2603b]", false},
+        {"b", "[\u2603]", false},
+        {"b", "[\u2603-z]", false},
+        {"-", "[\u2603-]", true},
+        // Bytes that are not UTF-8 stand for no character of the set.
+        {"\xE9", "\xE9", false},
+        {"a", "[!\xE9]", true},
+    };
+    for (const TypedCase& c : cases)
+        EXPECT_EQ(maps::WildcardMatch(c.name, maps::PatternFromUtf8(c.typed)), c.expected)
+            << "name \"" << c.name << "\", pattern \"" << c.typed << "\"";
+}
+
+// The pattern written back has no escapes, so "]", "!" and "-" must land
+// where they mean themselves: each list must accept exactly the bytes that
+// the same list accepts when the matcher reads it directly.
+TEST(PatternFromUtf8, ListsKeepExactlyTheirMembers)
+{
+    struct ListCase {
+        std::string_view typed;
+        std::string_view bytes;
+    };
+    const ListCase lists[] = {
+        {"[!]", "[!]"},       {"[]a]", "[]a]"},       {"[!-]", "[!-]"},     {"[-!]", "[-!]"},
+        {"[!!]", "[!!]"},     {"[a!-]", "[a!-]"},     {"[+--]", "[+--]"},   {"[!*?#[]", "[!*?#[]"},
+        {"[A-z]", "[A-z]"},   {"[!A-z]", "[!A-z]"},   {"[]", "[]"},         {"[!a-b-c]", "[!a-b-c]"},
+        {"[\u00E9!-]", "[\xE9!-]"}, {"[!\u0178-\u00FF]", "[!\x9F-\xFF]"}, {"x#?*", "x#?*"},
+    };
+    for (const ListCase& list : lists) {
+        const std::string pattern = maps::PatternFromUtf8(list.typed);
+        for (int c = 0; c < 256; ++c) {
+            const std::string text(1, static_cast<char>(c));
+            EXPECT_EQ(maps::WildcardMatch(text, pattern), maps::WildcardMatch(text, list.bytes))
+                << "list " << list.bytes << ", byte " << c;
+            EXPECT_EQ(maps::WildcardMatch(text + "x1", pattern), maps::WildcardMatch(text + "x1", list.bytes))
+                << "list " << list.bytes << ", byte " << c;
+        }
+    }
+}
+
+TEST(PatternFromUtf8, NamesTheTypedPatternWhenItIsNotValid)
+{
+    EXPECT_EQ(maps::testing::ErrorOf([] { maps::PatternFromUtf8("\u2603[ab"); }),
+              "The pattern \"\u2603[ab\" is not valid: the opening bracket at position 2 is never closed.");
+    EXPECT_EQ(maps::testing::ErrorOf([] { maps::PatternFromUtf8("[\u00FC-a]"); }),
+              "The pattern \"[\u00FC-a]\" is not valid: the range \u00FC-a runs from high to low.");
+    // A range that a missing character ends adds nothing and has no order.
+    EXPECT_EQ(maps::testing::ErrorOf([] { maps::PatternFromUtf8("[\u2603-a]"); }), "no error");
+}
+
+}  // namespace
