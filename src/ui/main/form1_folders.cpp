@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>

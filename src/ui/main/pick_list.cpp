@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 
 #include "shared/file_names.h"
 

@@ -89,7 +89,7 @@ void Form3::RunSearch(const maps::MapSearch& search)
                && maps_[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
         if (!result.header) {
             // One unreadable map must not make the whole folder unsearchable.
-            skipped.append(QString::fromUtf8(result.error));
+            skipped.append(ErrorText(result.error));
         } else if (result.matched) {
             matches.push_back(result.fileName);
             lastMatch = fileIndex;

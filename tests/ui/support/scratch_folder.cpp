@@ -2,7 +2,6 @@
 #include "scratch_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtGlobal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -62,7 +61,7 @@ bool RemoveTree(const std::string& path)
 
 ScratchFolder::ScratchFolder()
 {
-    std::string name = QFile::encodeName(QDir::tempPath()).toStdString() + "/quellmir-test-XXXXXX";
+    std::string name = FileNameBytes(QDir::tempPath()) + "/quellmir-test-XXXXXX";
     if (!::mkdtemp(name.data()))
         return;
     // By descriptor: a test may leave the current directory deeper than
