@@ -1,5 +1,7 @@
 #include "hostile_folder.h"
 
+#include "map_files.h"
+
 #include <QCryptographicHash>
 #include <cerrno>
 #include <cstring>
@@ -17,17 +19,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& what, const std::string& path)
 {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        Fail("cannot create", path);
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ::close(fd);
-    if (!written)
-        Fail("cannot write", path);
 }
 
 // Bytes of every value, NULs among them, and no line ending at all.
@@ -116,13 +107,7 @@ void Record(int folder, const std::string& prefix, Snapshot& snapshot)
 
 std::string GoodMap(const std::string& name, const std::string& ending)
 {
-    std::string text;
-    for (const char* line : {"[Basic]", "Format=2"})
-        text += line + ending;
-    text += "Name=" + name + ending + ending;
-    for (const char* line : {"[Map]", "Theater=SNOW", "X=1", "Y=1", "Width=64", "Height=64", "", "[Notes]"})
-        text += line + ending;
-    return text;
+    return MapText({name, "SNOW", "64", "64"}, "[Notes]" + ending, ending);
 }
 
 Snapshot TakeSnapshot(const std::string& folder)
@@ -179,26 +164,26 @@ void FillFolder(const std::string& folder)
 {
     const auto at = [&](const std::string& name) { return folder + "/" + name; };
 
-    WriteBytes(at("empty.mpr"), "");
-    WriteBytes(at("garbage.mpr"), Garbage());
-    WriteBytes(at("cr_only.mpr"), GoodMap("CR Only", "\r"));
-    WriteBytes(at("lf_only.mpr"), GoodMap("LF Only", "\n"));
-    WriteBytes(at("mixed.mpr"), "[Basic]\r\nFormat=2\nName=Mixed Endings\r\r\n[Map]\rTheater=TEMPERATE\r\n"
+    WriteFile(at("empty.mpr"), "");
+    WriteFile(at("garbage.mpr"), Garbage());
+    WriteFile(at("cr_only.mpr"), GoodMap("CR Only", "\r"));
+    WriteFile(at("lf_only.mpr"), GoodMap("LF Only", "\n"));
+    WriteFile(at("mixed.mpr"), "[Basic]\r\nFormat=2\nName=Mixed Endings\r\r\n[Map]\rTheater=TEMPERATE\r\n"
                                 "X=1\nY=1\rWidth=96\r\nHeight=96\n[Notes]\r");
-    WriteBytes(at("no_basic.mpr"), GoodMap("No Basic").substr(std::string("[Basic]\r\n").size()));
-    WriteBytes(at("no_map.mpr"), "[Basic]\r\nFormat=2\r\nName=No Map\r\n\r\n[Notes]\r\nTheater=SNOW\r\n");
-    WriteBytes(at("map_first.mpr"), "[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n"
+    WriteFile(at("no_basic.mpr"), GoodMap("No Basic").substr(std::string("[Basic]\r\n").size()));
+    WriteFile(at("no_map.mpr"), "[Basic]\r\nFormat=2\r\nName=No Map\r\n\r\n[Notes]\r\nTheater=SNOW\r\n");
+    WriteFile(at("map_first.mpr"), "[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n"
                                     "[Basic]\r\nFormat=2\r\nName=Map First\r\n\r\n");
-    WriteBytes(at("cut_in_basic.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Basic");
-    WriteBytes(at("cut_in_map.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Map\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1");
+    WriteFile(at("cut_in_basic.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Basic");
+    WriteFile(at("cut_in_map.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Map\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1");
 
-    WriteBytes(at(kSparse), "");
+    WriteFile(at(kSparse), "");
     if (::truncate(at(kSparse).c_str(), kSparseBytes) != 0)
         Fail("cannot extend", at(kSparse));
 
     if (::mkdir(at("folder.mpr").c_str(), 0755) != 0)
         Fail("cannot create", at("folder.mpr"));
-    WriteBytes(at("folder.mpr/inside.mpr"), GoodMap("Inside A Folder"));
+    WriteFile(at("folder.mpr/inside.mpr"), GoodMap("Inside A Folder"));
     if (::symlink("no-such-target", at("dangling.mpr").c_str()) != 0)
         Fail("cannot link", at("dangling.mpr"));
     // A name that reads as markup, on an entry that no window can read.
@@ -209,14 +194,14 @@ void FillFolder(const std::string& folder)
     if (::symlink("/dev/zero", at("zero.mpr").c_str()) != 0)
         Fail("cannot link", at("zero.mpr"));
 
-    WriteBytes(at(kGone), GoodMap("Gone"));
-    WriteBytes(at(kNotUtf8), GoodMap("Caf\xe9 Terrace"));
-    WriteBytes(at(kLongName), GoodMap("Long Name"));
-    WriteBytes(at("mpr"), GoodMap("No Extension"));
-    WriteBytes(at(".mpr"), GoodMap("Only An Extension"));
-    WriteBytes(at("a.MPR"), GoodMap("Capital Extension"));
-    WriteBytes(at("alpha.mpr"), GoodMap("Alpha Enabled"));
-    WriteBytes(at("alpha.mps"), GoodMap("Alpha Disabled"));
+    WriteFile(at(kGone), GoodMap("Gone"));
+    WriteFile(at(kNotUtf8), GoodMap("Caf\xe9 Terrace"));
+    WriteFile(at(kLongName), GoodMap("Long Name"));
+    WriteFile(at("mpr"), GoodMap("No Extension"));
+    WriteFile(at(".mpr"), GoodMap("Only An Extension"));
+    WriteFile(at("a.MPR"), GoodMap("Capital Extension"));
+    WriteFile(at("alpha.mpr"), GoodMap("Alpha Enabled"));
+    WriteFile(at("alpha.mps"), GoodMap("Alpha Disabled"));
 }
 
 }  // namespace hostile
