@@ -5,6 +5,7 @@ set -euo pipefail
 QUELLMIR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUELLMIR_BUILD="$QUELLMIR_ROOT/build/release"
 QUELLMIR_ASAN_BUILD="$QUELLMIR_ROOT/build/asan"
+QUELLMIR_WINDOWS_BUILD="$QUELLMIR_ROOT/build/windows"
 
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
@@ -15,8 +16,9 @@ QUELLMIR_PACKAGES=(
     xvfb xauth x11-utils imagemagick
     librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
-# Only ./test needs these: the manual pages' rendering check.
-QUELLMIR_TEST_PACKAGES=(groff-base man-db)
+# Only ./test needs these: the manual pages' rendering check; the Windows
+# cross-build (mingw-w64, GoogleTest's sources) and Wine, which runs it.
+QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine)
 # Only ./package needs these.
 QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.
@@ -52,6 +54,16 @@ configure_asan() {
         local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
         cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
             -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+    fi
+}
+
+# The core, quellmir-cli and their tests for 64-bit Windows, without Qt;
+# CTest runs them under Wine.
+configure_windows() {
+    if [ ! -f "$QUELLMIR_WINDOWS_BUILD/build.ninja" ]; then
+        cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_WINDOWS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$QUELLMIR_ROOT/cmake/mingw-w64-x86_64.cmake" \
+            -DQUELLMIR_BUILD_UI=OFF -DQUELLMIR_GTEST_SOURCE=/usr/src/googletest
     fi
 }
 

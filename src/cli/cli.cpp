@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/system.h"
 #include "maps/maps.h"
 
 namespace cli {
@@ -77,7 +78,7 @@ int Run(int argc, const char* const* argv, Context& context)
     CurrentDirectoryGuard restore;
     if (!folder.empty()) {
         std::error_code error;
-        std::filesystem::current_path(folder, error);
+        std::filesystem::current_path(PathOf(folder), error);
         if (error) {
             Report(context, "Cannot enter the folder \"" + folder + "\": " + error.message() + ".");
             return kNothingDone;

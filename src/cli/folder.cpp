@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "cli/output.h"
+#include "cli/system.h"
 
 namespace cli {
 
@@ -51,9 +52,9 @@ std::vector<maps::MapEntry> NamedMaps(const std::vector<maps::MapEntry>& listing
 bool NameTaken(const std::string& from, const std::string& to)
 {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(to, error)))
+    if (!std::filesystem::exists(std::filesystem::symlink_status(PathOf(to), error)))
         return false;
-    return !(EqualIgnoringAsciiCase(from, to) && std::filesystem::equivalent(from, to, error));
+    return !(EqualIgnoringAsciiCase(from, to) && std::filesystem::equivalent(PathOf(from), PathOf(to), error));
 }
 
 bool HasMapExtension(std::string_view name)

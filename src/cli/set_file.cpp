@@ -70,9 +70,9 @@ std::string ReadSetFile(const std::string& fileName)
     if (fileName == "-")
         return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     std::error_code error;
-    if (std::filesystem::is_directory(fileName, error))
+    if (std::filesystem::is_directory(PathOf(fileName), error))
         Fail("read", fileName, "it is a folder");
-    const File file(std::fopen(fileName.c_str(), "rb"), std::fclose);
+    const File file(OpenFile(fileName, "rb"), std::fclose);
     if (!file)
         Fail("read", fileName, std::strerror(errno));
     std::string text;
@@ -91,8 +91,7 @@ void WriteSetFile(const std::string& fileName, const std::string& text)
         Fail("write", fileName, "a name ending in \"mpr\" or \"mps\" is a map's, and no map is ever overwritten");
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string temporary = fileName + ".quellmir-new-" + std::to_string(attempt);
-        // "x": created here, never an existing file.
-        File file(std::fopen(temporary.c_str(), "wbx"), std::fclose);
+        File file(CreateNewFile(temporary), std::fclose);
         if (!file && errno == EEXIST)
             continue;
         if (!file)
@@ -103,13 +102,13 @@ void WriteSetFile(const std::string& fileName, const std::string& text)
         const bool closed = std::fclose(file.release()) == 0;
         std::error_code error;
         if (!written || !closed) {
-            std::filesystem::remove(temporary, error);
+            std::filesystem::remove(PathOf(temporary), error);
             Fail("write", fileName, std::strerror(written ? errno : writeError));
         }
-        std::filesystem::rename(temporary, fileName, error);
+        error = RenameReplacing(temporary, fileName);
         if (error) {
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
+            std::filesystem::remove(PathOf(temporary), ignored);
             Fail("write", fileName, error.message());
         }
         return;

@@ -1,16 +1,12 @@
 #include "maps/maps.h"
+#include "maps/platform.h"
 #include "maps/regular_file.h"
 #include "maps/text_case.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <compare>
 #include <cstdint>
-#include <cstring>
-#include <dirent.h>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 
 namespace maps {
@@ -24,32 +20,6 @@ bool IsMapFileName(std::string_view name)
     const std::string_view extension = name.substr(name.size() - 4);
     return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
         && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
-}
-
-// Follows links: a link to a folder is a folder, a dangling one is not.
-bool IsFolder(DIR* folder, const dirent& entry)
-{
-    if (entry.d_type == DT_DIR)
-        return true;
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-        return false;
-    struct stat info {};
-    return ::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
-}
-
-// No call of its own: a file system that gives no type leaves it Unknown.
-EntryType TypeOf(const dirent& entry)
-{
-    switch (entry.d_type) {
-    case DT_REG:
-        return EntryType::RegularFile;
-    case DT_LNK:
-        return EntryType::Symlink;
-    case DT_UNKNOWN:
-        return EntryType::Unknown;
-    default:
-        return EntryType::Other;
-    }
 }
 
 // Case-insensitive (ASCII) order; names equal that way go by their bytes.
@@ -67,31 +37,19 @@ bool ComesBefore(const std::string& a, const std::string& b)
 FolderListing ListFolder(const std::string& folder)
 {
     const auto fail = [&folder](int error) {
-        throw MapError("Cannot list the maps of the folder \"" + folder + "\": " + std::strerror(error) + ".");
+        throw MapError("Cannot list the maps of the folder \"" + folder + "\": " + platform::ErrorText(error) + ".");
     };
-    // readdir rather than std::filesystem: the entry's own type spares a stat
-    // per file, which a folder of thousands of maps notices.
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
-    if (!entries)
-        fail(errno);
     FolderListing listing;
-    while (true) {
-        errno = 0;
-        const dirent* entry = ::readdir(entries.get());
-        if (!entry)
-            break;
-        const std::string_view name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
+    const int error = platform::ReadFolder(folder, [&listing](std::string_view name, EntryType type, bool isFolder) {
         // Anything that is not a folder is listed; reading it later tells the
         // user what is wrong with it.
-        if (IsFolder(entries.get(), *entry))
+        if (isFolder)
             listing.subfolders.emplace_back(name);
         else if (IsMapFileName(name))
-            listing.maps.push_back({std::string(name), TypeOf(*entry)});
-    }
-    if (errno != 0)
-        fail(errno);
+            listing.maps.push_back({std::string(name), type});
+    });
+    if (error != 0)
+        fail(error);
     std::sort(listing.maps.begin(), listing.maps.end(),
               [](const MapEntry& a, const MapEntry& b) { return ComesBefore(a.fileName, b.fileName); });
     std::sort(listing.subfolders.begin(), listing.subfolders.end(), ComesBefore);
@@ -108,10 +66,10 @@ std::vector<std::string> ListMapFiles(const std::string& folder)
 
 std::uintmax_t MapFileSize(const std::string& fileName)
 {
-    struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0)
-        throw MapError("Cannot take the size of map \"" + fileName + "\": " + std::strerror(errno) + ".");
-    return static_cast<std::uintmax_t>(info.st_size);
+    std::uintmax_t size = 0;
+    if (const int error = platform::FileSize(fileName, size); error != 0)
+        throw MapError("Cannot take the size of map \"" + fileName + "\": " + platform::ErrorText(error) + ".");
+    return size;
 }
 
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)

@@ -91,6 +91,16 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // CR, LF and CRLF line endings, mixed as they come, all as LF.
 std::string WithLineFeeds(std::string_view text);
 
+// A Windows name (UTF-16) as the core's UTF-8. A lone surrogate, which a
+// Windows name may hold, is written as the three bytes UTF-8 would give its
+// value (WTF-8), so that every name comes back to exactly the same UTF-16.
+std::string Utf8FromUtf16(std::u16string_view text);
+
+// The UTF-16 of such a name; empty for bytes no Windows name gives
+// (malformed or overlong UTF-8, values beyond U+10FFFF, a surrogate pair
+// written as two lone halves).
+std::optional<std::u16string> Utf16FromUtf8(std::string_view text);
+
 // --- Renaming ------------------------------------------------------------------
 
 // The name without its last three characters, followed by "mpr" or "mps".

@@ -10,11 +10,6 @@
 
 namespace maps {
 
-void ThrowReadError(const std::string& fileName, const std::string& reason)
-{
-    throw MapError("Cannot read map \"" + fileName + "\": " + reason + ".");
-}
-
 RegularFile::RegularFile(const std::string& fileName) : fileName_(fileName)
 {
     fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -28,7 +28,11 @@ public:
 
 private:
     std::string fileName_;
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
     int fd_ = -1;
+#endif
     std::uintmax_t size_ = 0;
 };
 

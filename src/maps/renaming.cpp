@@ -1,14 +1,10 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
+#include "maps/platform.h"
 #include "maps/text_case.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace maps {
 
@@ -34,15 +30,6 @@ bool DiffersOnlyInCase(const std::string& a, const std::string& b)
                                 [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
-// The entries themselves, not what a link points to: a rename moves entries.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 std::string Reason(const RenameResult& result, const std::string& newName)
 {
     if (result.unsupported)
@@ -53,7 +40,7 @@ std::string Reason(const RenameResult& result, const std::string& newName)
     case ENOENT:
         return "the file does not exist";
     default:
-        return std::strerror(result.error);
+        return platform::ErrorText(result.error);
     }
 }
 
@@ -65,36 +52,10 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 
 }  // namespace
 
-RenameResult RenameNoReplace(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return {};
-    // EINVAL: the file system does not take the flag; ENOSYS: the kernel has no renameat2.
-    if (errno == EINVAL || errno == ENOSYS)
-        return LinkThenUnlink(from, to);
-    return {errno};
-}
-
-RenameResult LinkThenUnlink(const std::string& from, const std::string& to)
-{
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        const int error = errno;
-        return {error, error == EPERM || error == EOPNOTSUPP};
-    }
-    if (::unlink(from.c_str()) == 0)
-        return {};
-    const int error = errno;
-    // Both names lead to the file now; dropping the new one restores how
-    // things were, unless another program has put something else there.
-    if (SameFile(from, to))
-        ::unlink(to.c_str());
-    return {error};
-}
-
 RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
 {
-    const std::string folder = from.substr(0, from.rfind('/') + 1);
-    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(::getpid()) + "-";
+    const std::string folder = from.substr(0, from.find_last_of(platform::kPathSeparators) + 1);
+    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(platform::ProcessId()) + "-";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string temporary = prefix + std::to_string(attempt);
         const RenameResult away = RenameNoReplace(from, temporary);
@@ -132,7 +93,7 @@ void RenameOrFail(const std::string& from, const std::string& to, Fail&& fail)
     RenameResult result = RenameNoReplace(from, to);
     // A file system that ignores case finds the file itself under the new
     // name; a different file there is a real clash and stays refused.
-    if (result.error == EEXIST && DiffersOnlyInCase(from, to) && SameFile(from, to))
+    if (result.error == EEXIST && DiffersOnlyInCase(from, to) && platform::SameFile(from, to))
         result = RenameThroughTemporaryName(from, to);
     if (result.error != 0)
         fail(Reason(result, to));

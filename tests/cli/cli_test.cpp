@@ -70,7 +70,7 @@ Folder Contents(const std::filesystem::path& folder)
     Folder contents;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream file(entry.path(), std::ios::binary);
-        contents[entry.path().filename().string()] =
+        contents[maps::testing::Utf8String(entry.path().filename())] =
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return contents;
@@ -152,6 +152,39 @@ TEST(QuellmirCli, List)
          std::string(kTsvHead) + "delta.mps\tdisabled\tD\u00E9lta \u20AC\tSnow\t126x64\tMedium\t78\t\n",
          0,
          {}},
+#ifdef _WIN32
+        // A Windows name holds no tab or line feed, and is always Unicode:
+        // the header's tab still becomes a space, and a name beyond ASCII
+        // comes through the UTF-16 arguments and listing as UTF-8.
+        {"tabs of the header become spaces in tsv",
+         {{"tab name.mpr", Map("a\tb", "SNOW", "80", "80")}},
+         {"list", "--format", "tsv"},
+         std::string(kTsvHead) + "tab name.mpr\tenabled\ta b\tSnow\t80x80\tUnknown\t73\t\n",
+         0,
+         {}},
+        {"json carries names beyond ASCII exactly",
+         {{"caf\xC3\xA9.mpr", kAlpha}, {"\xF0\x9F\x97\xBA.mps", kBroken}},
+         {"list", "--format", "json"},
+         "[\n"
+         "  {\n"
+         "    \"bytes\": 81,\n"
+         "    \"class\": \"Small\",\n"
+         "    \"file\": \"caf\u00E9.mpr\",\n"
+         "    \"name\": \"Alpha Ridge\",\n"
+         "    \"size\": \"64x64\",\n"
+         "    \"status\": \"enabled\",\n"
+         "    \"terrain\": \"Snow\"\n"
+         "  },\n"
+         "  {\n"
+         "    \"bytes\": 15,\n"
+         "    \"error\": \"Cannot read map \\\"\xF0\x9F\x97\xBA.mps\\\": it has no \\\"[Basic]\\\" section.\",\n"
+         "    \"file\": \"\xF0\x9F\x97\xBA.mps\",\n"
+         "    \"status\": \"disabled\"\n"
+         "  }\n"
+         "]\n",
+         1,
+         {}},
+#else
         {"tabs and line feeds of names become spaces in tsv",
          {{"tab\tname.mpr", Map("a\tb", "SNOW", "80", "80")}},
          {"list", "--format", "tsv"},
@@ -181,6 +214,7 @@ TEST(QuellmirCli, List)
          "]\n",
          1,
          {}},
+#endif
         {"an invalid pattern reads nothing, exit 2",
          kThree,
          {"list", "--name", "[ab"},
@@ -298,16 +332,25 @@ TEST(QuellmirCli, EnableAndDisable)
 
 TEST(QuellmirCli, SaveAndApply)
 {
+#ifdef _WIN32
+    // No Windows name holds a line feed, so every map goes into the set.
+    const Folder odd = {{"#hash.mpr", kAlpha}, {"off.mps", kGamma}};
+    const int oddStatus = 0;
+    const char* const oddError = "";
+#else
     const Folder odd = {{"#hash.mpr", kAlpha}, {"line\nfeed.mpr", kBeta}, {"off.mps", kGamma}};
+    const int oddStatus = 1;
+    const char* const oddError = "Cannot save \"line\nfeed.mpr\" in a set: its name holds a line feed.";
+#endif
     const Folder applied = Renamed(kThree, {{"alpha.mpr", "alpha.mps"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}});
     RunCases({
         {"save to standard output, a # name made safe, a line feed name reported",
          odd,
          {"save"},
          "./#hash.mpr\n",
-         1,
+         oddStatus,
          {},
-         "Cannot save \"line\nfeed.mpr\" in a set: its name holds a line feed."},
+         oddError},
         {"save replaces the user's set file and nothing else",
          With(kThree, {{"set.txt", "old set\n"}}),
          {"save", "set.txt"},
@@ -354,6 +397,21 @@ TEST(QuellmirCli, SaveAndApply)
          0,
          {},
          "\"x.mps\" is left as it is"},
+#ifdef _WIN32
+        // "Gamma.mpr" is "Gamma.MPR" itself here: another program takes the
+        // second rename's target instead.
+        {"a rename failing midway undoes those made, and nothing is replaced",
+         With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}}),
+         {"apply", "set"},
+         "alpha.mpr -> alpha.mps\nalpha.mps -> alpha.mpr\n",
+         1,
+         With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}, {"beta.mpr", "written by another program"}}),
+         "were undone",
+         [](const std::filesystem::path& folder, const std::string& from, const std::string&) {
+             if (from == "beta.mps")
+                 std::ofstream(folder / "beta.mpr") << "written by another program";
+         }},
+#else
         {"a rename failing midway undoes those made, and nothing is replaced",
          With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}}),
          {"apply", "set"},
@@ -365,6 +423,7 @@ TEST(QuellmirCli, SaveAndApply)
              if (from == "Gamma.MPR")
                  std::ofstream(folder / "Gamma.mpr") << "written by another program";
          }},
+#endif
         {"save then apply is the way back after a bulk change",
          With(applied, {{"before", "alpha.mpr\n"}}),
          {"apply", "before"},

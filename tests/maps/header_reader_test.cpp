@@ -1,4 +1,5 @@
 #include "maps/maps.h"
+#include "links.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace maps {
 namespace {
@@ -196,7 +201,8 @@ TEST(ReadMapHeader, SymbolicLinkToAMapReads)
     TempFolder folder;
     const std::string target = folder.Write("real.mpr", UsualMap("\r\n"));
     const auto link = folder.path() / "link.mpr";
-    std::filesystem::create_symlink(target, link);
+    if (!testing::MakeSymlink(target, link))
+        GTEST_SKIP() << "this system makes no symbolic links";
     EXPECT_EQ(ReadMapHeader(link.string()).theater, "SNOW");
 }
 
@@ -207,18 +213,26 @@ TEST(ReadMapHeader, RefusesWhatCannotBeReadAsAMap)
     const std::string missing = (folder.path() / "missing.mpr").string();
     const std::string directory = (folder.path() / "folder.mpr").string();
     std::filesystem::create_directory(directory);
+    std::vector<std::pair<std::string, std::string>> cases{
+        {missing, "No such file or directory"},
+        {directory, "it is not a regular file"},
+    };
+#ifdef _WIN32
+    // Names the system takes for its devices, in any folder; opening a
+    // serial port would act on it.
+    for (const char* device : {"NUL.mpr", "com1.MPS", "CON.mpr"})
+        cases.emplace_back((folder.path() / device).string(), "it is not a regular file");
+    cases.emplace_back("NUL", "it is not a regular file");
+#else
     const std::string fifo = (folder.path() / "pipe.mpr").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    cases.emplace_back(fifo, "it is not a regular file");
+    cases.emplace_back("/dev/null", "it is not a regular file");
+#endif
     const std::string dangling = (folder.path() / "dangling.mpr").string();
-    std::filesystem::create_symlink(folder.path() / "nowhere", dangling);
+    if (testing::MakeSymlink(folder.path() / "nowhere", dangling))
+        cases.emplace_back(dangling, "No such file or directory");
 
-    const std::pair<std::string, std::string> cases[] = {
-        {missing, "No such file or directory"},
-        {dangling, "No such file or directory"},
-        {directory, "it is not a regular file"},
-        {fifo, "it is not a regular file"},
-        {"/dev/null", "it is not a regular file"},
-    };
     for (const auto& [file, reason] : cases) {
         try {
             ReadMapHeader(file);
@@ -231,6 +245,28 @@ TEST(ReadMapHeader, RefusesWhatCannotBeReadAsAMap)
 
 // A pipe that holds a whole valid header is still not a map file: the type is
 // checked before anything is read from it.
+#ifdef _WIN32
+TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
+{
+    // A named pipe is Windows's FIFO; even connecting to it would tell its
+    // server that a reader came.
+    const std::wstring name = L"\\\\.\\pipe\\quellmir-test-" + std::to_wstring(::GetCurrentProcessId());
+    const HANDLE server = ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1,
+                                             4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const std::string pipe(name.begin(), name.end());
+
+    try {
+        ReadMapHeader(pipe);
+        ADD_FAILURE() << "a pipe was read as a map";
+    } catch (const MapError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot read map \"" + pipe + "\": it is not a regular file.");
+    }
+    EXPECT_FALSE(::ConnectNamedPipe(server, nullptr));
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_PIPE_LISTENING)) << "a reader connected";
+    ::CloseHandle(server);
+}
+#else
 TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
 {
     TempFolder folder;
@@ -250,7 +286,29 @@ TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
     }
     ::close(writer);
 }
+#endif
 
+#ifdef _WIN32
+// Windows's usual unreadable map: another program holds it open and shares nothing.
+TEST(ReadMapHeader, UnreadableFileNamesTheReason)
+{
+    TempFolder folder;
+    const std::string file = folder.Write("locked.mpr", UsualMap("\r\n"));
+    const HANDLE holder = ::CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    std::string message = "no error";
+    try {
+        ReadMapHeader(file);
+    } catch (const MapError& error) {
+        message = error.what();
+    }
+    ::CloseHandle(holder);
+    // The system's words: "being used by another process" on Windows, "Sharing violation" under Wine.
+    EXPECT_TRUE(message.starts_with("Cannot read map \"" + file + "\": ")) << message;
+    EXPECT_TRUE(message.find("another process") != std::string::npos || message.find("Sharing violation") != std::string::npos)
+        << message;
+}
+#else
 TEST(ReadMapHeader, UnreadableFileNamesTheReason)
 {
     if (::geteuid() == 0)
@@ -269,6 +327,7 @@ TEST(ReadMapHeader, UnreadableFileNamesTheReason)
         },
         MapError);
 }
+#endif
 
 }  // namespace
 }  // namespace maps

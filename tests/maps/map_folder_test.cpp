@@ -1,10 +1,13 @@
 #include "maps/maps.h"
 #include "error_of.h"
+#include "links.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -13,22 +16,35 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
+using testing::MakeSymlink;
 using testing::TempFolder;
+using testing::Utf8Path;
 namespace fs = std::filesystem;
 
 TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
 {
     TempFolder folder;
-    for (const char* name : {"c.Mpr", "B.mpr", "a.mps", "A.MPS", "\xFF\xFE.mpr", "notes.txt", "mpr", "x.mprx",
-                             "x.mp", "b.mpr.bak"})
+#ifdef _WIN32
+    // Names that differ only in case are one name, and names are UTF-16, given
+    // to the core as UTF-8 (a surrogate pair as one character). No FIFO here.
+    const std::vector<std::string> names{"c.Mpr", "B.mpr", "a.mps", "Caf\xC3\xA9.mpr", "\xF0\x9F\x97\xBA.mps"};
+    std::vector<std::string> expected{"a.mps", "B.mpr", "c.Mpr", "Caf\xC3\xA9.mpr", "\xF0\x9F\x97\xBA.mps"};
+#else
+    const std::vector<std::string> names{"c.Mpr", "B.mpr", "a.mps", "A.MPS", "\xFF\xFE.mpr"};
+    std::vector<std::string> expected{"A.MPS", "a.mps", "B.mpr", "c.Mpr", "pipe.MPS", "\xFF\xFE.mpr"};
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.MPS").c_str(), 0600), 0);
+#endif
+    for (const std::string& name : names)
+        std::ofstream(folder.path() / Utf8Path(name));
+    for (const char* name : {"notes.txt", "mpr", "x.mprx", "x.mp", "b.mpr.bak"})
         folder.Write(name, "");
     fs::create_directory(folder.path() / "folder.mpr");
-    fs::create_directory_symlink(folder.path() / "folder.mpr", folder.path() / "link_to_folder.mps");
-    fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling.mpr");
-    ASSERT_EQ(::mkfifo((folder.path() / "pipe.MPS").c_str(), 0600), 0);
+    MakeSymlink(folder.path() / "folder.mpr", folder.path() / "link_to_folder.mps");
+    if (MakeSymlink(folder.path() / "nowhere", folder.path() / "dangling.mpr"))
+        expected.insert(std::find_if(expected.begin(), expected.end(),
+                                     [](const std::string& name) { return name == "pipe.MPS" || name[0] == '\xF0'; }),
+                        "dangling.mpr");
 
-    const std::vector<std::string> expected{"A.MPS", "a.mps", "B.mpr", "c.Mpr", "dangling.mpr", "pipe.MPS",
-                                            "\xFF\xFE.mpr"};
     EXPECT_EQ(ListMapFiles(folder.path().string()), expected);
 }
 
@@ -40,14 +56,16 @@ TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
     fs::create_directory(folder.path() / "Sub");
     fs::create_directory(folder.path() / "folder.mpr");
     fs::create_directory(folder.path() / ".hidden");
-    fs::create_directory_symlink(folder.path() / "Sub", folder.path() / "link");
-    fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling");
+    std::vector<std::string> subfolders{".hidden", "folder.mpr", "Sub"};
+    if (MakeSymlink(folder.path() / "Sub", folder.path() / "link"))
+        subfolders.insert(subfolders.begin() + 2, "link");
+    MakeSymlink(folder.path() / "nowhere", folder.path() / "dangling");
 
     const FolderListing listing = ListFolder(folder.path().string());
     ASSERT_EQ(listing.maps.size(), 2u);
     EXPECT_EQ(listing.maps[0].fileName, "a.mps");
     EXPECT_EQ(listing.maps[1].fileName, "b.mpr");
-    EXPECT_EQ(listing.subfolders, (std::vector<std::string>{".hidden", "folder.mpr", "link", "Sub"}));
+    EXPECT_EQ(listing.subfolders, subfolders);
 }
 
 TEST(ListMapFiles, EmptyFolderGivesNoNames)
@@ -68,9 +86,10 @@ TEST(MapFileSize, GivesTheLengthThroughLinks)
 {
     TempFolder folder;
     const std::string file = folder.Write("alpha.mpr", std::string(1234, 'x'));
-    fs::create_symlink(file, folder.path() / "link.mpr");
     EXPECT_EQ(MapFileSize(file), 1234u);
-    EXPECT_EQ(MapFileSize((folder.path() / "link.mpr").string()), 1234u);
+    if (MakeSymlink(file, folder.path() / "link.mpr")) {
+        EXPECT_EQ(MapFileSize((folder.path() / "link.mpr").string()), 1234u);
+    }
 
     const std::string missing = (folder.path() / "gone.mpr").string();
     EXPECT_EQ(ErrorOf([&] { MapFileSize(missing); }),
@@ -99,8 +118,13 @@ TEST(ReadMapText, RefusesAFileOverTheLimitWithItsSize)
 TEST(ReadMapText, RefusesWhatIsNotARegularFile)
 {
     TempFolder folder;
+#ifdef _WIN32
+    // The system takes such a name for its null device, wherever it is.
+    const std::string fifo = (folder.path() / "NUL.mpr").string();
+#else
     const std::string fifo = (folder.path() / "pipe.mpr").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
     const std::string missing = (folder.path() / "gone.mpr").string();
 
     EXPECT_EQ(ErrorOf([&] { ReadMapText(fifo, 1000); }), "Cannot read map \"" + fifo + "\": it is not a regular file.");

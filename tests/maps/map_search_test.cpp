@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "error_of.h"
+#include "links.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/inotify.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -180,7 +183,9 @@ TEST(SearchMaps, GivesEachHeaderAndNamesTheUnreadableFile)
     EXPECT_EQ(gone.error, "Cannot read map \"" + gone.fileName + "\": No such file or directory.");
 }
 
+#ifndef _WIN32
 // Reports whether any file in a folder was opened since the watch began.
+// (Windows reports no opens to a watcher; there the test checks the rest.)
 class OpenWatch {
 public:
     explicit OpenWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
@@ -207,12 +212,15 @@ private:
     int fd_;
     bool watching_ = false;
 };
+#endif
 
 TEST(SearchMaps, InvalidPatternFailsBeforeAnyMapIsRead)
 {
     const Folder folder;
+#ifndef _WIN32
     const OpenWatch watch(folder.path());
     ASSERT_TRUE(watch.watching());
+#endif
     bool progressed = false;
     const auto markProgress = [&](std::size_t, std::size_t) { progressed = true; };
 
@@ -221,27 +229,33 @@ TEST(SearchMaps, InvalidPatternFailsBeforeAnyMapIsRead)
                   ErrorOf([] { CheckPattern("[a"); }));
     }
     EXPECT_FALSE(progressed);
+#ifndef _WIN32
     EXPECT_FALSE(watch.SawOpen());
 
     // The watch does see the maps being read by a search that runs.
     SearchMaps(folder.entries(), Search(Pattern("a*")));
     EXPECT_TRUE(watch.SawOpen());
+#endif
 }
 
 TEST(ListFolder, GivesEachMapTheTypeOfItsEntry)
 {
     TempFolder folder;
     folder.Write("file.mpr", "");
-    fs::create_symlink(folder.path() / "file.mpr", folder.path() / "link.mpr");
-    ASSERT_EQ(::mkfifo((folder.path() / "pipe.mps").c_str(), 0600), 0);
     fs::create_directory(folder.path() / "folder.mpr");
+    std::vector<std::pair<std::string, EntryType>> expected{{"file.mpr", EntryType::RegularFile}};
+    if (testing::MakeSymlink(folder.path() / "file.mpr", folder.path() / "link.mpr"))
+        expected.emplace_back("link.mpr", EntryType::Symlink);
+#ifndef _WIN32
+    // A folder on Windows holds no FIFO or device.
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.mps").c_str(), 0600), 0);
+    expected.emplace_back("pipe.mps", EntryType::Other);
+#endif
 
     const FolderListing listing = ListFolder(folder.path().string());
     std::vector<std::pair<std::string, EntryType>> types;
     for (const MapEntry& entry : listing.maps)
         types.emplace_back(entry.fileName, entry.type);
-    const std::vector<std::pair<std::string, EntryType>> expected{
-        {"file.mpr", EntryType::RegularFile}, {"link.mpr", EntryType::Symlink}, {"pipe.mps", EntryType::Other}};
     EXPECT_EQ(types, expected);
 }
 

@@ -1,5 +1,6 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
+#include "maps/platform.h"
 #include "error_of.h"
 #include "temp_folder.h"
 
@@ -14,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace maps {
 namespace {
@@ -93,8 +97,14 @@ TEST_F(RenamingTest, SetMapStatusCases)
         {"enable onto a taken name", both, "alpha.mps", E,
          "Cannot enable \"alpha.mps\": \"alpha.mpr\" already exists.", both},
         {"source missing", {}, "beta.mps", E, "Cannot enable \"beta.mps\": the file does not exist.", {}},
+#ifdef _WIN32
+        // Windows takes a path through a file for a path that is not there.
+        {"folder part is a file", {{"notes.txt", "N"}}, "notes.txt/delta.mpr", D,
+         "Cannot disable \"notes.txt/delta.mpr\": the file does not exist.", {{"notes.txt", "N"}}},
+#else
         {"folder part is a file", {{"notes.txt", "N"}}, "notes.txt/delta.mpr", D,
          "Cannot disable \"notes.txt/delta.mpr\": Not a directory.", {{"notes.txt", "N"}}},
+#endif
         {"short name", {{"ab", "S"}}, "ab", E,
          "Cannot enable \"ab\": the name is shorter than three characters.", {{"ab", "S"}}},
         {"empty name", {}, "", D, "Cannot disable \"\": the name is shorter than three characters.", {}},
@@ -115,6 +125,9 @@ TEST_F(RenamingTest, SetMapStatusCases)
     }
 }
 
+#ifndef _WIN32
+// (A second spelling of a name cannot be another file on Windows, where the
+// case-only renames of the table above cover the detour.)
 TEST_F(RenamingTest, SetMapStatusRefusesAnotherNameOfTheSameFile)
 {
     // Two names of one file pass the same-file test a case-insensitive file
@@ -126,6 +139,24 @@ TEST_F(RenamingTest, SetMapStatusRefusesAnotherNameOfTheSameFile)
     EXPECT_EQ(Contents(), (Files{{"omega.MPR", "O"}, {"omega.mpr", "O"}}));
 }
 
+#endif
+
+#ifdef _WIN32
+// Windows's usual refusal: another program has the map open and does not
+// share its deletion, which a rename needs.
+TEST_F(RenamingTest, SetMapStatusReportsADeniedRename)
+{
+    Put({{"alpha.mpr", "A"}});
+    const HANDLE holder = ::CreateFileW(L"alpha.mpr", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const std::string error = ErrorOf([] { SetMapStatus("alpha.mpr", MapStatus::Disabled); });
+    ::CloseHandle(holder);
+    // In the system's own words, which differ between Windows and Wine.
+    EXPECT_EQ(error, "Cannot disable \"alpha.mpr\": " + platform::ErrorText(-ERROR_SHARING_VIOLATION) + ".");
+    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}}));
+}
+#else
 TEST_F(RenamingTest, SetMapStatusReportsADeniedRename)
 {
     Put({{"alpha.mpr", "A"}});
@@ -139,6 +170,7 @@ TEST_F(RenamingTest, SetMapStatusReportsADeniedRename)
     EXPECT_EQ(error, "Cannot disable \"alpha.mpr\": Permission denied.");
     EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}}));
 }
+#endif
 
 struct BulkCase {
     const char* what;
@@ -177,6 +209,7 @@ TEST_F(RenamingTest, SetAllStatusCases)
     }
 }
 
+#ifndef _WIN32
 // The fallback for file systems that refuse the no-replace flag, run here
 // directly since ext4 and tmpfs take the flag.
 TEST_F(RenamingTest, LinkThenUnlinkRenamesWithoutReplacing)
@@ -187,20 +220,29 @@ TEST_F(RenamingTest, LinkThenUnlinkRenamesWithoutReplacing)
     EXPECT_EQ(LinkThenUnlink("gone.mps", "gone.mpr").error, ENOENT);
     EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"beta.mpr", "taken"}}));
 }
+#endif
 
 // The detour a case-only rename takes on a file system that ignores case,
 // with names that include their folder.
 TEST_F(RenamingTest, RenameThroughTemporaryNameSkipsTakenNamesAndReplacesNothing)
 {
-    const std::string stale = ".quellmir-rename-" + std::to_string(::getpid()) + "-";
-    Put({{"omega.MPR", "O"}, {"sigma.MPR", "S"}, {"sigma.mpr", "other"}, {stale + "0", "left over"}});
-    const std::string dir = folder_.path().string() + "/";
+    const std::string stale = ".quellmir-rename-" + std::to_string(platform::ProcessId()) + "-";
+#ifdef _WIN32
+    // Both spellings cannot be two files here: the taken name is another one.
+    const std::string taken = "tau.mpr";
+    const char* separator = "\\";
+#else
+    const std::string taken = "sigma.mpr";
+    const char* separator = "/";
+#endif
+    Put({{"omega.MPR", "O"}, {"sigma.MPR", "S"}, {taken, "other"}, {stale + "0", "left over"}});
+    const std::string dir = folder_.path().string() + separator;
 
     EXPECT_EQ(RenameThroughTemporaryName(dir + "omega.MPR", dir + "omega.mpr").error, 0);
-    EXPECT_EQ(RenameThroughTemporaryName(dir + "sigma.MPR", dir + "sigma.mpr").error, EEXIST);
+    EXPECT_EQ(RenameThroughTemporaryName(dir + "sigma.MPR", dir + taken).error, EEXIST);
     EXPECT_EQ(RenameThroughTemporaryName(dir + "gone.MPR", dir + "gone.mpr").error, ENOENT);
     EXPECT_EQ(Contents(),
-              (Files{{"omega.mpr", "O"}, {"sigma.MPR", "S"}, {"sigma.mpr", "other"}, {stale + "0", "left over"}}));
+              (Files{{"omega.mpr", "O"}, {"sigma.MPR", "S"}, {taken, "other"}, {stale + "0", "left over"}}));
 }
 
 }  // namespace

@@ -10,6 +10,19 @@
 
 namespace maps::testing {
 
+// Names are UTF-8 in the core everywhere; a narrow path is the ANSI code
+// page on Windows. (On Linux both keep the bytes as they are.)
+inline std::filesystem::path Utf8Path(const std::string& name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+inline std::string Utf8String(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 class TempFolder {
 public:
     TempFolder()
@@ -33,9 +46,9 @@ public:
     // Writes `content` byte for byte and returns the file's full name.
     std::string Write(const std::string& name, const std::string& content) const
     {
-        const auto file = path_ / name;
+        const auto file = path_ / Utf8Path(name);
         std::ofstream(file, std::ios::binary) << content;
-        return file.string();
+        return Utf8String(file);
     }
 
 private:

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// What the core asks of the operating system. Together with RegularFile
+// (regular_file.h) and the no-replace renames (no_replace_rename.h) this is
+// the whole of it: each has a POSIX and a Win32 implementation, and CMake
+// builds the one for the target. Internal to the core.
+//
+// Names are the core's bytes: as on disk on POSIX, UTF-8 on Windows (see
+// Utf8FromUtf16 in maps.h). Errors are errno values, so the code above tells them apart the
+// same way everywhere; a Win32 error with no errno counterpart is its code
+// negated, and ErrorText gives the system's own words for it.
+#pragma once
+
+#include "maps/maps.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace maps::platform {
+
+// Both separators Windows takes; POSIX has only the slash.
+#ifdef _WIN32
+inline constexpr std::string_view kPathSeparators = "/\\";
+#else
+inline constexpr std::string_view kPathSeparators = "/";
+#endif
+
+// Called for every entry of a folder but "." and "..". isFolder follows
+// links: a link to a folder is a folder, a dangling one is not.
+using FolderVisitor = std::function<void(std::string_view name, EntryType type, bool isFolder)>;
+
+// 0, or the error that stopped the reading.
+int ReadFolder(const std::string& folder, const FolderVisitor& visit);
+
+// The length of the file a name leads to (through links). 0 or the error.
+int FileSize(const std::string& fileName, std::uintmax_t& size);
+
+// Whether both names are entries of one file (links not followed).
+bool SameFile(const std::string& a, const std::string& b);
+
+// Tells this process's temporary names from another's.
+unsigned long ProcessId();
+
+// The reason for an error, as a message quotes it: "No such file or directory".
+std::string ErrorText(int error);
+
+}  // namespace maps::platform

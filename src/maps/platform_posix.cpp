@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "maps/platform.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace maps::platform {
+
+namespace {
+
+bool IsFolder(DIR* folder, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat info {};
+    return ::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+// No call of its own: a file system that gives no type leaves it Unknown.
+EntryType TypeOf(const dirent& entry)
+{
+    switch (entry.d_type) {
+    case DT_REG:
+        return EntryType::RegularFile;
+    case DT_LNK:
+        return EntryType::Symlink;
+    case DT_UNKNOWN:
+        return EntryType::Unknown;
+    default:
+        return EntryType::Other;
+    }
+}
+
+}  // namespace
+
+int ReadFolder(const std::string& folder, const FolderVisitor& visit)
+{
+    // readdir rather than std::filesystem: the entry's own type spares a stat
+    // per file, which a folder of thousands of maps notices.
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+    if (!entries)
+        return errno;
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(entries.get());
+        if (!entry)
+            return errno;
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            visit(name, TypeOf(*entry), IsFolder(entries.get(), *entry));
+    }
+}
+
+int FileSize(const std::string& fileName, std::uintmax_t& size)
+{
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0)
+        return errno;
+    size = static_cast<std::uintmax_t>(info.st_size);
+    return 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+unsigned long ProcessId()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+}  // namespace maps::platform

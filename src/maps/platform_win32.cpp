@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "maps/platform.h"
+#include "maps/maps.h"
+#include "maps/win32.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace maps {
+
+namespace win32 {
+
+std::optional<std::wstring> WideName(const std::string& name)
+{
+    const std::optional<std::u16string> wide = Utf16FromUtf8(name);
+    if (!wide)
+        return std::nullopt;
+    return std::wstring(wide->begin(), wide->end());
+}
+
+std::string Utf8Name(const std::wstring& name)
+{
+    return Utf8FromUtf16(std::u16string(name.begin(), name.end()));
+}
+
+int ErrnoFrom(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    default:
+        return -static_cast<int>(error);
+    }
+}
+
+bool NamesDevice(const std::wstring& name)
+{
+    // The system itself rewrites a reserved name to its device path.
+    std::vector<wchar_t> full(MAX_PATH);
+    DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length + 1);
+        length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    return length >= 4 && length < full.size() && std::wstring_view(full.data(), 4) == L"\\\\.\\";
+}
+
+}  // namespace win32
+
+namespace platform {
+
+namespace {
+
+EntryType TypeOf(const WIN32_FIND_DATAW& entry)
+{
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && entry.dwReserved0 == IO_REPARSE_TAG_SYMLINK)
+        return EntryType::Symlink;
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)
+        return EntryType::Other;
+    return EntryType::RegularFile;
+}
+
+struct FileId {
+    DWORD volume = 0;
+    DWORD high = 0;
+    DWORD low = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const std::string& name)
+{
+    const auto wide = win32::WideName(name);
+    if (!wide || win32::NamesDevice(*wide))
+        return std::nullopt;
+    // No access asked: the file's metadata is read, never its data.
+    const win32::Handle file(::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING,
+                                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info))
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+}  // namespace
+
+int ReadFolder(const std::string& folder, const FolderVisitor& visit)
+{
+    const auto wideFolder = win32::WideName(folder);
+    if (!wideFolder)
+        return EILSEQ;
+    if (wideFolder->empty())
+        return ENOENT;
+    std::wstring pattern = *wideFolder;
+    if (std::wstring_view(L"/\\:").find(pattern.back()) == std::wstring_view::npos)
+        pattern += L'\\';
+    pattern += L'*';
+
+    WIN32_FIND_DATAW entry{};
+    HANDLE found = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                      FIND_FIRST_EX_LARGE_FETCH);
+    if (found == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // A drive's root has no "." or "..", so an empty one matches nothing.
+        const DWORD attributes = ::GetFileAttributesW(wideFolder->c_str());
+        if (error == ERROR_FILE_NOT_FOUND && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return 0;
+        return win32::ErrnoFrom(error);
+    }
+    const std::unique_ptr<void, BOOL (*)(HANDLE)> closer(found, ::FindClose);
+    do {
+        const std::wstring_view name(entry.cFileName);
+        if (name == L"." || name == L"..")
+            continue;
+        visit(win32::Utf8Name(entry.cFileName), TypeOf(entry), (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+    } while (::FindNextFileW(found, &entry));
+    const DWORD error = ::GetLastError();
+    return error == ERROR_NO_MORE_FILES ? 0 : win32::ErrnoFrom(error);
+}
+
+int FileSize(const std::string& fileName, std::uintmax_t& size)
+{
+    const auto wide = win32::WideName(fileName);
+    if (!wide)
+        return EILSEQ;
+    // A device has no length; asking would open it.
+    if (win32::NamesDevice(*wide)) {
+        size = 0;
+        return 0;
+    }
+    const win32::Handle file(::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    LARGE_INTEGER length{};
+    if (!file.valid() || !::GetFileSizeEx(file.get(), &length))
+        return win32::ErrnoFrom(::GetLastError());
+    size = static_cast<std::uintmax_t>(length.QuadPart);
+    return 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    const std::optional<FileId> first = IdOf(a);
+    return first && first == IdOf(b);
+}
+
+unsigned long ProcessId()
+{
+    return ::GetCurrentProcessId();
+}
+
+std::string ErrorText(int error)
+{
+    if (error == EILSEQ)
+        return "the name is not valid UTF-8";
+    if (error >= 0)
+        return std::strerror(error);
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(-error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text ? text : L"", length);
+    ::LocalFree(text);
+    // Messages quote the reason in a sentence of their own.
+    while (!message.empty() && std::wstring_view(L" \r\n.").find(message.back()) != std::wstring_view::npos)
+        message.pop_back();
+    if (message.empty())
+        return "Windows error " + std::to_string(-error);
+    return win32::Utf8Name(message);
+}
+
+}  // namespace platform
+
+}  // namespace maps

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "maps/regular_file.h"
+
+#include "maps/maps.h"
+
+namespace maps {
+
+void ThrowReadError(const std::string& fileName, const std::string& reason)
+{
+    throw MapError("Cannot read map \"" + fileName + "\": " + reason + ".");
+}
+
+}  // namespace maps
