@@ -49,11 +49,11 @@ int RunWindows(int argc, char** argv, const char* folder, bool search)
     Form1 form1;
     bench::ShowAndSettle(form1);
     if (search) {
-        Form3 form3(form1, &form1);
+        Form3& form3 = bench::SearchWindow(form1);
         bench::ShowAndSettle(form3);
         bench::RunAllMatchesSearch(form3);
-        if (form1.ResultCount() < 2) {
-            std::fprintf(stderr, "the search found %d maps\n", form1.ResultCount());
+        if (bench::ResultCount(form1) < 2) {
+            std::fprintf(stderr, "the search found %d maps\n", bench::ResultCount(form1));
             return 1;
         }
     }

@@ -7,9 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <exception>
-#include <string>
+#include <utility>
 
-#include "main/form1.h"
 #include "maps/maps.h"
 #include "shared/centre_on_screen.h"
 #include "shared/file_names.h"
@@ -30,10 +29,9 @@ QString WithLineFeeds(QString text)
 
 }  // namespace
 
-Form2::Form2(Form1& mainWindow, QWidget* parent)
+Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , mainWindow_(mainWindow)
 {
     setObjectName("Form2");
     setWindowTitle(tr("Quellmir: Source code for map <untitled>."));
@@ -67,20 +65,24 @@ Form2::Form2(Form1& mainWindow, QWidget* parent)
     connect(new ProgramActivation(*this), &ProgramActivation::activated, this, &Form2::OnActivated);
 }
 
+void Form2::SetMap(ViewedMap map)
+{
+    map_ = std::move(map);
+}
+
 void Form2::OnActivated()
 {
     CentreOnScreen(*this);
-    setWindowTitle(tr("Quellmir: Source code for map \"%1.\"").arg(mainWindow_.DisplayedMapName()));
+    setWindowTitle(tr("Quellmir: Source code for map \"%1.\"").arg(map_.name));
 
-    const std::string fileName = mainWindow_.SelectedMapName();
     // After a change of folder the button stays enabled with nothing picked.
-    if (fileName.empty()) {
-        ReportLoadFailure(mainWindow_.NoMapSelectedMessage());
+    if (map_.fileName.empty()) {
+        ReportLoadFailure(map_.noFileMessage);
         return;
     }
     QString text;
     try {
-        text = WithLineFeeds(FromWindows1252(maps::ReadMapText(fileName, maps::kMaxMapTextBytes)));
+        text = WithLineFeeds(FromWindows1252(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes)));
     } catch (const std::exception& error) {
         ReportLoadFailure(ErrorText(error));
         return;
@@ -99,7 +101,7 @@ void Form2::ReportLoadFailure(const QString& message)
         this,
         [this, message] {
             hide();
-            ShowWarning(&mainWindow_, tr("Quellmir"), message);
+            ShowWarning(parentWidget(), tr("Quellmir"), message);
         },
         Qt::QueuedConnection);
 }
