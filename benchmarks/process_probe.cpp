@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "main/form1.h"
 #include "maps/maps.h"
@@ -52,11 +53,11 @@ int RunWindows(int argc, char** argv, const char* folder, bool search)
     Form1 form1;
     bench::ShowAndSettle(form1);
     if (search) {
-        Form3 form3(form1, &form1);
+        Form3& form3 = bench::SearchWindow(form1);
         bench::ShowAndSettle(form3);
         bench::RunAllMatchesSearch(form3);
-        if (form1.ResultCount() < 2) {
-            std::fprintf(stderr, "the search found %d maps\n", form1.ResultCount());
+        if (bench::ResultCount(form1) < 2) {
+            std::fprintf(stderr, "the search found %d maps\n", bench::ResultCount(form1));
             return 1;
         }
     }
@@ -71,7 +72,9 @@ int RunViewer(int argc, char** argv, const char* folder)
     SetUpApplication();
     Form1 form1;
     bench::ShowAndSettle(form1);
-    Form2 form2(form1, &form1);
+    Form2 form2(&form1);
+    const std::vector<maps::MapEntry> maps = maps::ListFolder(".").maps;
+    form2.SetMap({QString(), maps.empty() ? std::string() : maps.front().fileName, QString()});
     bench::ShowAndSettle(form2);
     ReportAndEnd();
 }

@@ -54,17 +54,17 @@ void BM_SearchWindowAllMatches(benchmark::State& state)
     bench::CurrentDirectory here(SharedFixture().folder);
     Form1 form1;
     bench::ShowAndSettle(form1);
-    Form3 form3(form1, &form1);
+    Form3& form3 = bench::SearchWindow(form1);
     QAction& clearReferences = bench::MenuAction(form1, "FA_Menu");
     for (auto _ : state) {
-        if (form1.InResultsView()) {
+        if (bench::InResultsView(form1)) {
             clearReferences.trigger();
         }
         bench::ShowAndSettle(form3);
         const auto start = Clock::now();
         bench::RunAllMatchesSearch(form3);
         state.SetIterationTime(SecondsSince(start));
-        if (form1.ResultCount() < 2 || !form1.InResultsView()) {
+        if (bench::ResultCount(form1) < 2 || !bench::InResultsView(form1)) {
             state.SkipWithError("the search did not end in the results view");
             break;
         }

@@ -10,13 +10,14 @@
 #include <cstdlib>
 
 #include "main/form1.h"
+#include "main/pick_list.h"
 #include "search/form3.h"
 
 namespace bench {
 namespace {
 
 template <typename Child>
-Child& RequiredChild(QObject& parent, const char* objectName)
+Child& RequiredChild(const QObject& parent, const char* objectName)
 {
     Child* child = parent.findChild<Child*>(objectName);
     if (!child) {
@@ -64,6 +65,27 @@ void ShowAndSettle(QWidget& window)
 QAction& MenuAction(Form1& form1, const char* objectName)
 {
     return RequiredChild<QAction>(form1, objectName);
+}
+
+Form3& SearchWindow(Form1& form1)
+{
+    Form3* form3 = form1.findChild<Form3*>();
+    if (!form3) {
+        std::fprintf(stderr, "the main window has no search window\n");
+        std::abort();
+    }
+    form3->SetMaps(RequiredChild<PickList>(form1, "File1").Entries());
+    return *form3;
+}
+
+bool InResultsView(const Form1& form1)
+{
+    return RequiredChild<QWidget>(form1, "Picture1").isVisible();
+}
+
+int ResultCount(const Form1& form1)
+{
+    return RequiredChild<PickList>(form1, "List1").count();
 }
 
 void RunAllMatchesSearch(Form3& form3)

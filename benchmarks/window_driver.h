@@ -22,7 +22,15 @@ void Settle();
 // since every figure that uses one would measure nothing.
 QAction& MenuAction(Form1& form1, const char* objectName);
 
+// The main window's own search window, handed the file list as "&Search for
+// a map" hands it, to be shown without the menu's modal loop.
+Form3& SearchWindow(Form1& form1);
+
 // Chooses "All matches" and clicks "Search", as a user would.
 void RunAllMatchesSearch(Form3& form3);
+
+// What the main window shows: the results view, and the entries it lists.
+bool InResultsView(const Form1& form1);
+int ResultCount(const Form1& form1);
 
 }  // namespace bench

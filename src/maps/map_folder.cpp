@@ -13,12 +13,6 @@ namespace maps {
 
 namespace {
 
-// Only ASCII letters fold in the order: names are bytes on disk, often UTF-8.
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 bool IsMapFileName(std::string_view name)
 {
     if (name.size() < 4)

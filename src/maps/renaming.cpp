@@ -1,6 +1,7 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
+#include "maps/text_case.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,11 +23,6 @@ const char* ExtensionFor(MapStatus status)
 MapStatus OtherStatus(MapStatus status)
 {
     return status == MapStatus::Enabled ? MapStatus::Disabled : MapStatus::Enabled;
-}
-
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
 bool DiffersOnlyInCase(const std::string& a, const std::string& b)

@@ -12,6 +12,10 @@ char LowerChar(char c);
 char UpperChar(char c);
 
 std::string ToLower(std::string_view text);
+
+// ASCII letters only, for file names: they are bytes on disk, often UTF-8,
+// where a byte above 0x7F is part of a character and no letter of its own.
+char FoldAscii(char c);
 std::string ToUpper(std::string_view text);
 
 }  // namespace maps

@@ -108,6 +108,11 @@ TEST(MatchesCriteria, NameTestIgnoresCaseOfNameAndPattern)
         {"\xE9t\xE9", "\xC9T\xC9", true},
         {"\xC9t\xE9", "[\xE0-\xEF]t?", true},
         {"\xC9t\xE9", "et?", false},
+        // The multiplication and division signs sit among the letters but
+        // are none: neither folds into the other.
+        {"5\xD7" "5", "5\xF7" "5", false},
+        {"5\xF7" "5", "5\xD7" "5", false},
+        {"5\xD7" "5", "5\xD7" "5", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(maps::MatchesCriteria(Map(c.name, "SNOW", "96", "96"), SearchCriteria{.namePattern = c.pattern}),

@@ -1,15 +1,40 @@
 #include "main/folder_list.h"
 
-#include <QDir>
-#include <QFile>
+#include <QByteArray>
 #include <QHeaderView>
 #include <QStyle>
+#include <algorithm>
 
+#include "shared/file_names.h"
 #include "shared/twips.h"
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
+constexpr int kRelativePathRole = Qt::UserRole;
+
+// The names from the root down; the root itself is "/".
+std::vector<std::string> Chain(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return {path.empty() ? std::string(".") : path};
+    std::vector<std::string> chain{"/"};
+    std::size_t start = 1;
+    while (start < path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            chain.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return chain;
+}
+
+std::string LevelsUp(std::size_t levels)
+{
+    std::string way;
+    for (std::size_t i = 0; i < levels; ++i)
+        way += i == 0 ? ".." : "/..";
+    return levels == 0 ? std::string(".") : way;
+}
 
 }  // namespace
 
@@ -26,40 +51,36 @@ FolderList::FolderList(QWidget* parent)
     // Deep paths scroll sideways instead of being cut off.
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
-    connect(this, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { emit folderOpened(item->data(0, kPathRole).toString()); });
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        emit folderOpened(item->data(0, kRelativePathRole).toByteArray().toStdString());
+    });
 }
 
-void FolderList::ShowFolder(const QString& path, const std::vector<std::string>& subfolderNames)
+void FolderList::ShowFolder(const std::string& path, const std::vector<std::string>& subfolderNames)
 {
     const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
-    QStringList chain;
-    for (QDir dir(QDir::cleanPath(QDir(path).absolutePath()));;) {
-        chain.prepend(dir.absolutePath());
-        if (!dir.cdUp())
-            break;
-    }
+    const std::vector<std::string> chain = Chain(path);
 
     clear();
     QTreeWidgetItem* current = nullptr;
-    for (const QString& step : chain) {
-        const QString text = current ? QDir(step).dirName() : QDir::toNativeSeparators(step);
+    for (std::size_t step = 0; step < chain.size(); ++step) {
+        const QString text = DisplayFileName(chain[step]);
         current = current ? new QTreeWidgetItem(current, {text}) : new QTreeWidgetItem(this, {text});
-        current->setData(0, kPathRole, step);
+        current->setData(0, kRelativePathRole, QByteArray::fromStdString(LevelsUp(chain.size() - 1 - step)));
         current->setIcon(0, openFolder);
     }
 
-    const QDir folder(chain.last());
-    QStringList subfolders;
+    std::vector<std::pair<QString, const std::string*>> subfolders;
     for (const std::string& name : subfolderNames)
         if (name[0] != '.')
-            subfolders << QFile::decodeName(QByteArray::fromStdString(name));
-    subfolders.sort(Qt::CaseInsensitive);
-    for (const QString& name : subfolders) {
-        auto* item = new QTreeWidgetItem(current, {name});
-        item->setData(0, kPathRole, folder.filePath(name));
+            subfolders.emplace_back(DisplayFileName(name), &name);
+    std::stable_sort(subfolders.begin(), subfolders.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [text, name] : subfolders) {
+        auto* item = new QTreeWidgetItem(current, {text});
+        item->setData(0, kRelativePathRole, QByteArray::fromStdString(*name));
         item->setIcon(0, closedFolder);
     }
 

@@ -6,19 +6,21 @@
 
 // A classic directory list: the path from the root down to the current
 // folder, each one indented below the last, then the folder's subfolders.
-// Opening an entry (double-click or Enter) reports its path.
+// Opening an entry (double-click or Enter) reports the way to it from the
+// current folder ("..", "../..", or a subfolder's name), bytes as on disk, so
+// that no name is lost to decoding and no long path has to be spelled out.
 class FolderList : public QTreeWidget {
     Q_OBJECT
 
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    // The path's chain of folders, then the given subfolders of the last,
-    // hidden ones left out.
-    void ShowFolder(const QString& path, const std::vector<std::string>& subfolderNames);
+    // The chain of folders of `path` (absolute, or "." when unknown), then the
+    // given subfolders of the last, hidden ones left out.
+    void ShowFolder(const std::string& path, const std::vector<std::string>& subfolderNames);
 
 signals:
-    void folderOpened(const QString& path);
+    void folderOpened(const std::string& relativePath);
 
 protected:
     // The nesting is shown by indentation alone; nothing here folds.

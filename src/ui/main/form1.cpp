@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -12,35 +11,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <filesystem>
 
 #include "main/folder_list.h"
 #include "main/pick_list.h"
 #include "search/form3.h"
 #include "shared/centre_on_screen.h"
-#include "shared/file_names.h"
+#include "shared/layout.h"
 #include "shared/twips.h"
 #include "viewer/form2.h"
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height)
+QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, int left, int top, int width,
+                  int height, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
-}
-
-template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& geometry)
-{
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, const QRect& geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = Place(new QLabel(text, container), name, geometry);
+    auto* label = Place(new QLabel(text, container), name, left, top, width, height);
     // Values come from map files: never let one read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -51,7 +36,7 @@ QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, con
 // to the right of it draws an etched separator.
 void MakeLine(QWidget* container, const char* name, QColor colour, int left, int top, int right)
 {
-    auto* line = Place(new QWidget(container), name, QRect(Twips(left), Twips(top), Twips(right - left), 1));
+    auto* line = Place(new QWidget(container), name, left, top, right - left, 15);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
@@ -80,30 +65,17 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(tr("Quellmir - By the Quellmir developers (quellmir@example.org)"));
-    // A current directory removed under the program leaves "." to fail on
-    // reading, with a message, rather than the start-up.
-    std::error_code noCurrentPath;
-    const std::filesystem::path current = std::filesystem::current_path(noCurrentPath);
-    folder_ = noCurrentPath ? std::string(".") : current.string();
-
     BuildMenus();
     BuildControls();
     SetFocusOrder();
+    form2_ = new Form2(this);
+    form3_ = new Form3(this);
     ConnectHandlers();
+    ConnectSearchWindow();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    maps::FolderListing listing;
-    try {
-        listing = maps::ListFolder(folder_);
-    } catch (const std::exception& error) {
-        Warn(ErrorText(error));
-    }
-    file1_->SetNames(MapFileNames(listing));
-    dir1_->ShowFolder(QFile::decodeName(QByteArray::fromStdString(folder_)), listing.subfolders);
+    ShowWhereTheProgramIs();
     FillDriveList();
-
-    form2_ = new Form2(*this, this);
-    form3_ = new Form3(*this, this);
 }
 
 Form1::~Form1() = default;
@@ -135,46 +107,46 @@ void Form1::BuildControls()
     area->setFixedSize(Twips(7095), Twips(2775));
     setCentralWidget(area);
 
-    frame2_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", TwipsRect(120, 120, 3735, 2175));
-    file1_ = Place(new PickList(frame2_), "File1", TwipsRect(120, 240, 1455, 1815));
-    dir1_ = Place(new FolderList(frame2_), "Dir1", TwipsRect(1680, 240, 1935, 1380));
-    drive1_ = Place(new QComboBox(frame2_), "Drive1", TwipsRect(1680, 1740, 1935, 315));
+    frame2_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", 120, 120, 3735, 2175);
+    file1_ = Place(new PickList(frame2_), "File1", 120, 240, 1455, 1815);
+    dir1_ = Place(new FolderList(frame2_), "Dir1", 1680, 240, 1935, 1380);
+    drive1_ = Place(new QComboBox(frame2_), "Drive1", 1680, 1740, 1935, 315);
 
-    picture1_ = Place(new QWidget(frame2_), "Picture1", TwipsRect(120, 240, 3495, 1815));
+    picture1_ = Place(new QWidget(frame2_), "Picture1", 120, 240, 3495, 1815);
     picture1_->hide();
-    list1_ = Place(new PickList(picture1_), "List1", TwipsRect(0, 0, 3495, 1425));
+    list1_ = Place(new PickList(picture1_), "List1", 0, 0, 3495, 1425);
     ShowInThreeColumns(*list1_);
-    label7_ = MakeLabel(picture1_, "Label7", tr("2 hits"), TwipsRect(0, 1560, 3495, 255), Qt::AlignRight);
+    label7_ = MakeLabel(picture1_, "Label7", tr("2 hits"), 0, 1560, 3495, 255, Qt::AlignRight);
     label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label7_->setLineWidth(1);
 
-    command1_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", TwipsRect(120, 2400, 3735, 255));
+    command1_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", 120, 2400, 3735, 255);
     command1_->setEnabled(false);
 
-    frame1_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", TwipsRect(4080, 120, 2895, 2535));
-    MakeLabel(frame1_, "Label1", tr("Name:"), TwipsRect(120, 240, 735, 255));
-    label8_ = MakeLabel(frame1_, "Label8", {}, TwipsRect(960, 240, 1815, 225), Qt::AlignRight);
-    MakeLabel(frame1_, "Label2", tr("Terrain:"), TwipsRect(120, 480, 735, 255));
-    label9_ = MakeLabel(frame1_, "Label9", {}, TwipsRect(960, 480, 1815, 255), Qt::AlignRight);
-    MakeLabel(frame1_, "Label3", tr("Size:"), TwipsRect(120, 720, 735, 255));
-    label10_ = MakeLabel(frame1_, "Label10", {}, TwipsRect(960, 720, 1815, 255), Qt::AlignRight);
+    frame1_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", 4080, 120, 2895, 2535);
+    MakeLabel(frame1_, "Label1", tr("Name:"), 120, 240, 735, 255);
+    label8_ = MakeLabel(frame1_, "Label8", {}, 960, 240, 1815, 225, Qt::AlignRight);
+    MakeLabel(frame1_, "Label2", tr("Terrain:"), 120, 480, 735, 255);
+    label9_ = MakeLabel(frame1_, "Label9", {}, 960, 480, 1815, 255, Qt::AlignRight);
+    MakeLabel(frame1_, "Label3", tr("Size:"), 120, 720, 735, 255);
+    label10_ = MakeLabel(frame1_, "Label10", {}, 960, 720, 1815, 255, Qt::AlignRight);
     MakeLine(frame1_, "Line1", QColor(0x80, 0x80, 0x80), 120, 1080, 2760);
     MakeLine(frame1_, "Line2", Qt::white, 135, 1095, 2775);
-    MakeLabel(frame1_, "Label4", tr("File name:"), TwipsRect(120, 1320, 735, 255));
-    label11_ = MakeLabel(frame1_, "Label11", {}, TwipsRect(960, 1320, 1815, 255), Qt::AlignRight);
-    MakeLabel(frame1_, "Label5", tr("File size:"), TwipsRect(120, 1560, 735, 255));
-    label12_ = MakeLabel(frame1_, "Label12", {}, TwipsRect(960, 1560, 1815, 255), Qt::AlignRight);
+    MakeLabel(frame1_, "Label4", tr("File name:"), 120, 1320, 735, 255);
+    label11_ = MakeLabel(frame1_, "Label11", {}, 960, 1320, 1815, 255, Qt::AlignRight);
+    MakeLabel(frame1_, "Label5", tr("File size:"), 120, 1560, 735, 255);
+    label12_ = MakeLabel(frame1_, "Label12", {}, 960, 1560, 1815, 255, Qt::AlignRight);
     MakeLine(frame1_, "Line3", QColor(0x80, 0x80, 0x80), 120, 1920, 2760);
     MakeLine(frame1_, "Line4", Qt::white, 135, 1935, 2775);
-    MakeLabel(frame1_, "Label6", tr("Status:"), TwipsRect(120, 2160, 735, 255));
+    MakeLabel(frame1_, "Label6", tr("Status:"), 120, 2160, 735, 255);
     // A screen reader reads each value with its meaning.
     label8_->setAccessibleName(tr("Name"));
     label9_->setAccessibleName(tr("Terrain"));
     label10_->setAccessibleName(tr("Size"));
     label11_->setAccessibleName(tr("File name"));
     label12_->setAccessibleName(tr("File size"));
-    option1_ = Place(new QRadioButton(tr("Enabled"), frame1_), "Option1", TwipsRect(840, 2160, 975, 255));
-    option2_ = Place(new QRadioButton(tr("Disabled"), frame1_), "Option2", TwipsRect(1800, 2160, 975, 255));
+    option1_ = Place(new QRadioButton(tr("Enabled"), frame1_), "Option1", 840, 2160, 975, 255);
+    option2_ = Place(new QRadioButton(tr("Disabled"), frame1_), "Option2", 1800, 2160, 975, 255);
     option1_->setEnabled(false);
     option2_->setEnabled(false);
     option2_->setChecked(true);
@@ -196,6 +168,7 @@ void Form1::ConnectHandlers()
     connect(file1_, &PickList::picked, this, [this](int row) { DisplayMap(file1_->NameAt(row)); });
     connect(list1_, &PickList::picked, this, [this](int row) { DisplayMap(list1_->NameAt(row)); });
     connect(dir1_, &FolderList::folderOpened, this, &Form1::ChangeFolder);
+    // Drive1 only shows the volumes; choosing one changes nothing.
 
     // Only a user's click changes a file: selecting an option in code does not.
     connect(option1_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Enabled); });
@@ -204,9 +177,28 @@ void Form1::ConnectHandlers()
     connect(fdMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Disabled); });
     connect(faMenu_, &QAction::triggered, this, &Form1::ClearAllReferences);
 
-    connect(command1_, &QPushButton::clicked, this, [this] { form2_->exec(); });
-    connect(sfMenu_, &QAction::triggered, this, [this] { form3_->exec(); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()});
+        form2_->exec();
+    });
+    connect(sfMenu_, &QAction::triggered, this, [this] {
+        form3_->SetMaps(file1_->Entries());
+        form3_->exec();
+    });
     connect(fxMenu_, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+}
+
+// Each change is applied when the search window reports it, within the run,
+// so the order of steps is the run's own.
+void Form1::ConnectSearchWindow()
+{
+    connect(form3_, &Form3::runStarted, this, &Form1::ClearResults);
+    connect(form3_, &Form3::mapPicked, this, &Form1::SelectFileIndex);
+    connect(form3_, &Form3::matchesListed, this, &Form1::AddResults);
+    connect(form3_, &Form3::resultsShown, this, [this](const QString& countCaption) {
+        EnterResultsView(countCaption);
+        SelectResultIndex(0);
+    });
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -230,24 +222,9 @@ QString Form1::NoMapSelectedMessage() const
                            : tr("No map is selected in the file list. Please pick a map first.");
 }
 
-QString Form1::DisplayedMapName() const
-{
-    return label8_->text();
-}
-
 bool Form1::InResultsView() const
 {
     return !picture1_->isHidden();
-}
-
-int Form1::FileCount() const
-{
-    return file1_->count();
-}
-
-std::string Form1::FileEntry(int index) const
-{
-    return file1_->NameAt(index);
 }
 
 void Form1::SelectFileIndex(int index)
@@ -262,19 +239,9 @@ void Form1::ClearResults()
     list1_->SetNames({});
 }
 
-void Form1::AddResult(const std::string& fileName)
-{
-    list1_->InsertName(list1_->count(), fileName);
-}
-
 void Form1::AddResults(const std::vector<std::string>& fileNames)
 {
     list1_->AppendNames(fileNames);
-}
-
-int Form1::ResultCount() const
-{
-    return list1_->count();
 }
 
 void Form1::SelectResultIndex(int index)

@@ -20,8 +20,10 @@ class QRadioButton;
 
 // The main window: the folder browser, the attributes panel with the status
 // options, the results panel and the menus. Its controls hold the program's
-// shared state; the search window and the viewer reach it through the members
-// below. Map file names are bytes as on disk.
+// shared state. It hands the search window and the viewer what they need
+// before showing them, and applies what the search window reports. Map file
+// names are bytes as on disk, resolved against the current directory, which
+// is the folder the file list shows.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -32,35 +34,6 @@ public:
     // Refreshes the list in use and re-selects its entry.
     void ScreenCheck();
 
-    // Results view: the results list's selected entry; folder view: the file
-    // list's selected file. Empty when nothing is selected.
-    std::string SelectedMapName() const;
-    // Tells the user that SelectedMapName() is empty and what to do.
-    QString NoMapSelectedMessage() const;
-
-    // The displayed map's name, as the "Name:" value shows it.
-    QString DisplayedMapName() const;
-
-    bool InResultsView() const;
-
-    // The file list (File1).
-    int FileCount() const;
-    std::string FileEntry(int index) const;
-    // Selects an entry and runs the selection display, as a click does.
-    void SelectFileIndex(int index);
-
-    // The results list (List1).
-    void ClearResults();
-    void AddResult(const std::string& fileName);
-    void AddResults(const std::vector<std::string>& fileNames);
-    int ResultCount() const;
-    // Selects an entry and runs the selection display, as a click does.
-    void SelectResultIndex(int index);
-
-    // Shows the results panel with its count caption, enables "Clear all
-    // references" and disables the two bulk commands.
-    void EnterResultsView(const QString& countCaption);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -70,10 +43,28 @@ private:
     void BuildMenus();
     void SetFocusOrder();
     void ConnectHandlers();
+    void ConnectSearchWindow();
+
+    // Results view: the results list's selected entry; folder view: the file
+    // list's selected file. Empty when nothing is selected.
+    std::string SelectedMapName() const;
+    // Tells the user that SelectedMapName() is empty and what to do.
+    QString NoMapSelectedMessage() const;
+    bool InResultsView() const;
 
     // The selection display of one map.
     void DisplayMap(const std::string& fileName);
     void ShowStatus(maps::MapStatus status);
+    // Select an entry and run the selection display, as a click does.
+    void SelectFileIndex(int index);
+    void SelectResultIndex(int index);
+
+    // The results list and view, as a search run fills them.
+    void ClearResults();
+    void AddResults(const std::vector<std::string>& fileNames);
+    // Shows the results panel with its count caption, enables "Clear all
+    // references" and disables the two bulk commands.
+    void EnterResultsView(const QString& countCaption);
 
     // Status commands.
     void ChangeStatus(maps::MapStatus status);
@@ -82,8 +73,14 @@ private:
     void ShowDisplayedStatus();
     void RereadFileList();
 
-    // Folder navigation.
-    void ChangeFolder(const QString& path);
+    // Folder navigation, relative to the current directory.
+    void ChangeFolder(const std::string& relativePath);
+    // Lists the current directory; a failure is told, naming folderPath_.
+    std::optional<maps::FolderListing> ListCurrentFolder();
+    void ShowCurrentFolder(const maps::FolderListing& listing);
+    // Takes the current directory's path afresh and shows it, even when it
+    // cannot be listed.
+    void ShowWhereTheProgramIs();
     void FillDriveList();
 
     void Warn(const QString& message);
@@ -91,8 +88,9 @@ private:
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.
     bool failuresIgnored_ = false;
-    // The folder File1 lists; the process's current directory follows it.
-    std::string folder_;
+    // The current directory's path as the directory list shows it, bytes as
+    // on disk; "." when the system cannot give it.
+    std::string folderPath_;
     // The status the last successful display showed, to fall back to when a
     // status change renames nothing.
     std::optional<maps::MapStatus> displayedStatus_;
@@ -100,26 +98,26 @@ private:
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
 
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    PickList* file1_ = nullptr;
-    FolderList* dir1_ = nullptr;
-    QComboBox* drive1_ = nullptr;
-    QWidget* picture1_ = nullptr;
-    PickList* list1_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QLabel* label8_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QLabel* label12_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
+    QGroupBox* frame1_ = nullptr;  // "Map Attributes"
+    QGroupBox* frame2_ = nullptr;  // "Map Select"
+    PickList* file1_ = nullptr;  // the folder's map files
+    FolderList* dir1_ = nullptr;  // the folders from the root down to the current one
+    QComboBox* drive1_ = nullptr;  // the mounted volumes
+    QWidget* picture1_ = nullptr;  // the results panel
+    PickList* list1_ = nullptr;  // the search results
+    QLabel* label7_ = nullptr;  // the results count
+    QPushButton* command1_ = nullptr;  // "View Map Source Code"
+    QLabel* label8_ = nullptr;  // the displayed map's name
+    QLabel* label9_ = nullptr;  // its terrain
+    QLabel* label10_ = nullptr;  // its size and size class
+    QLabel* label11_ = nullptr;  // its file name
+    QLabel* label12_ = nullptr;  // its file size
+    QRadioButton* option1_ = nullptr;  // "Enabled"
+    QRadioButton* option2_ = nullptr;  // "Disabled"
 
-    QAction* feMenu_ = nullptr;
-    QAction* fdMenu_ = nullptr;
-    QAction* fxMenu_ = nullptr;
-    QAction* sfMenu_ = nullptr;
-    QAction* faMenu_ = nullptr;
+    QAction* feMenu_ = nullptr;  // "&Enable All"
+    QAction* fdMenu_ = nullptr;  // "&Disable All"
+    QAction* fxMenu_ = nullptr;  // "E&xit Program"
+    QAction* sfMenu_ = nullptr;  // "&Search for a map"
+    QAction* faMenu_ = nullptr;  // "&Clear all references"
 };

@@ -16,7 +16,7 @@ QString FileSizeCaption(std::uintmax_t bytes)
 {
     // Digits grouped by threes with a comma, whatever the user's locale.
     static const QLocale grouping(QLocale::English, QLocale::UnitedStates);
-    return grouping.toString(static_cast<qulonglong>(bytes)) + QStringLiteral(" bytes");
+    return Form1::tr("%1 bytes").arg(grouping.toString(static_cast<qulonglong>(bytes)));
 }
 
 // The core's message for an empty theater knows no file; the user needs it.
@@ -25,7 +25,8 @@ std::string TerrainOf(const maps::MapHeader& header, const std::string& fileName
     try {
         return maps::TerrainCaption(header.theater);
     } catch (const maps::MapError& error) {
-        throw maps::MapError("Cannot show map \"" + fileName + "\". " + error.what());
+        throw maps::MapError(
+            Form1::tr("Cannot show map \"%1\". %2").arg(DisplayFileName(fileName), ErrorText(error)).toStdString());
     }
 }
 

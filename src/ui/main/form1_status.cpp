@@ -43,11 +43,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
     const QScopedValueRollback ignoring(failuresIgnored_, true);
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(file1_->count()));
-    for (int row = 0; row < file1_->count(); ++row)
-        names.push_back(file1_->NameAt(row));
-    maps::SetAllStatus(names, status);
+    maps::SetAllStatus(file1_->Names(), status);
     ScreenCheck();
 }
 
@@ -97,11 +93,8 @@ void Form1::ScreenCheck()
 
 void Form1::RereadFileList()
 {
-    try {
-        file1_->SetNames(maps::ListMapFiles(folder_));
-    } catch (const std::exception& error) {
-        Warn(ErrorText(error));
-    }
+    if (std::optional<maps::FolderListing> listing = ListCurrentFolder())
+        file1_->SetEntries(std::move(listing->maps));
 }
 
 void Form1::Warn(const QString& message)

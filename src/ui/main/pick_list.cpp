@@ -1,9 +1,7 @@
 #include "main/pick_list.h"
 
-#include <QByteArray>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 
 #include "shared/file_names.h"
 
@@ -15,11 +13,24 @@ PickList::PickList(QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &PickList::OnSelectionChanged);
 }
 
+void PickList::SetEntries(std::vector<maps::MapEntry> entries)
+{
+    const QScopedValueRollback quiet(quiet_, true);
+    clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const maps::MapEntry& entry : entries)
+        texts << DisplayFileName(entry.fileName);
+    // One insertion for the whole list rather than one per entry.
+    addItems(texts);
+    entries_ = std::move(entries);
+}
+
 void PickList::SetNames(const std::vector<std::string>& names)
 {
     const QScopedValueRollback quiet(quiet_, true);
     clear();
-    names_.clear();
+    entries_.clear();
     AppendNames(names);
 }
 
@@ -27,32 +38,40 @@ void PickList::AppendNames(const std::vector<std::string>& names)
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         texts << DisplayFileName(name);
-
+        entries_.push_back({name, maps::EntryType::Unknown});
+    }
     const QScopedValueRollback quiet(quiet_, true);
-    // One insertion for the whole list rather than one per entry.
     addItems(texts);
-    names_.insert(names_.end(), names.begin(), names.end());
 }
 
 void PickList::InsertName(int row, const std::string& name)
 {
     const QScopedValueRollback quiet(quiet_, true);
     insertItem(row, DisplayFileName(name));
-    names_.insert(names_.begin() + row, name);
+    entries_.insert(entries_.begin() + row, {name, maps::EntryType::Unknown});
 }
 
 void PickList::RemoveRow(int row)
 {
     const QScopedValueRollback quiet(quiet_, true);
     delete takeItem(row);
-    names_.erase(names_.begin() + row);
+    entries_.erase(entries_.begin() + row);
 }
 
 std::string PickList::NameAt(int row) const
 {
-    return row >= 0 && row < count() ? names_[static_cast<std::size_t>(row)] : std::string();
+    return row >= 0 && row < count() ? entries_[static_cast<std::size_t>(row)].fileName : std::string();
+}
+
+std::vector<std::string> PickList::Names() const
+{
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const maps::MapEntry& entry : entries_)
+        names.push_back(entry.fileName);
+    return names;
 }
 
 int PickList::SelectedRow() const

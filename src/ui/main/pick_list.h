@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-// A list whose entries are map file names: each shows the name readably and
-// keeps its bytes as on disk. It reports every pick by the user (a click, also
+#include "maps/maps.h"
+
+// A list whose entries are map files: each shows the name readably and keeps
+// its bytes as on disk, with the type the folder's reading gave it. It reports every pick by the user (a click, also
 // on the entry already selected, or a move with the keyboard) once, while
 // selecting a row in code reports nothing, so the caller decides when its
 // handler runs.
@@ -15,13 +17,16 @@ class PickList : public QListWidget {
 public:
     explicit PickList(QWidget* parent = nullptr);
 
-    // Replaces every entry in one go, with nothing selected.
+    // Replace every entry in one go, with nothing selected.
+    void SetEntries(std::vector<maps::MapEntry> entries);
     void SetNames(const std::vector<std::string>& names);
-    // Adds entries at the end in one go.
+    // Adds entries, of no known type, at the end in one go.
     void AppendNames(const std::vector<std::string>& names);
     void InsertName(int row, const std::string& name);
     void RemoveRow(int row);
     std::string NameAt(int row) const;
+    const std::vector<maps::MapEntry>& Entries() const { return entries_; }
+    std::vector<std::string> Names() const;
 
     // The selected row, or -1.
     int SelectedRow() const;
@@ -40,5 +45,5 @@ private:
     bool quiet_ = false;
     // Each row's name as on disk: reading it back costs no conversion, and
     // a name that is not UTF-8 keeps its bytes.
-    std::vector<std::string> names_;
+    std::vector<maps::MapEntry> entries_;
 };

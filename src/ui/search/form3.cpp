@@ -10,48 +10,34 @@
 #include <QStyleFactory>
 
 #include "shared/centre_on_screen.h"
+#include "shared/layout.h"
 #include "shared/program_activation.h"
 #include "shared/twips.h"
 
 namespace {
 
-// Controls are laid out as the twips of their container say.
-template <typename Control>
-Control* Place(QWidget* container, const char* name, int left, int top, int width, int height)
-{
-    auto* control = new Control(container);
-    control->setObjectName(name);
-    control->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return control;
-}
-
 QGroupBox* Frame(QWidget* container, const char* name, const QString& caption, int left, int top,
                  int width, int height)
 {
-    auto* frame = Place<QGroupBox>(container, name, left, top, width, height);
-    frame->setTitle(caption);
-    return frame;
+    return Place(new QGroupBox(caption, container), name, left, top, width, height);
 }
 
 template <typename Button>
 Button* Captioned(QWidget* container, const char* name, const QString& caption, int left, int top,
                   int width, int height)
 {
-    auto* button = Place<Button>(container, name, left, top, width, height);
-    button->setText(caption);
-    return button;
+    return Place(new Button(caption, container), name, left, top, width, height);
 }
 
 }  // namespace
 
-Form3::Form3(Form1& mainWindow, QWidget* parent)
+Form3::Form3(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , mainWindow_(mainWindow)
 {
     setObjectName("Form3");
-    setWindowTitle("Map Search");
+    setWindowTitle(tr("Map Search"));
     setFixedSize(Twips(6375), Twips(2175));
     BuildControls();
     SetInitialValues();
@@ -61,30 +47,35 @@ Form3::Form3(Form1& mainWindow, QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, &Form3::Search);
 }
 
+void Form3::SetMaps(std::vector<maps::MapEntry> maps)
+{
+    maps_ = std::move(maps);
+}
+
 void Form3::BuildControls()
 {
-    frame1_ = Frame(this, "Frame1", "Search by map name...", 120, 120, 2055, 615);
-    text1_ = Place<QLineEdit>(frame1_, "Text1", 120, 240, 1815, 285);
+    frame1_ = Frame(this, "Frame1", tr("Search by map name..."), 120, 120, 2055, 615);
+    text1_ = Place(new QLineEdit(frame1_), "Text1", 120, 240, 1815, 285);
 
-    frame4_ = Frame(this, "Frame4", "Display...", 120, 840, 2055, 855);
-    option1_ = Captioned<QRadioButton>(frame4_, "Option1", "First match only", 120, 240, 1815, 255);
-    option2_ = Captioned<QRadioButton>(frame4_, "Option2", "All matches", 120, 480, 1215, 255);
+    frame4_ = Frame(this, "Frame4", tr("Display..."), 120, 840, 2055, 855);
+    option1_ = Captioned<QRadioButton>(frame4_, "Option1", tr("First match only"), 120, 240, 1815, 255);
+    option2_ = Captioned<QRadioButton>(frame4_, "Option2", tr("All matches"), 120, 480, 1215, 255);
 
-    frame3_ = Frame(this, "Frame3", "Search by size...", 2280, 120, 1815, 1575);
-    check4_ = Captioned<QCheckBox>(frame3_, "Check4", "Small (64x64)", 120, 240, 1575, 255);
-    check5_ = Captioned<QCheckBox>(frame3_, "Check5", "Medium (64x126)", 120, 480, 1575, 255);
-    check6_ = Captioned<QCheckBox>(frame3_, "Check6", "Medium (126x64)", 120, 720, 1575, 255);
-    check7_ = Captioned<QCheckBox>(frame3_, "Check7", "Large (96x96)", 120, 960, 1575, 255);
-    check8_ = Captioned<QCheckBox>(frame3_, "Check8", "Huge (126x126)", 120, 1200, 1575, 255);
+    frame3_ = Frame(this, "Frame3", tr("Search by size..."), 2280, 120, 1815, 1575);
+    check4_ = Captioned<QCheckBox>(frame3_, "Check4", tr("Small (64x64)"), 120, 240, 1575, 255);
+    check5_ = Captioned<QCheckBox>(frame3_, "Check5", tr("Medium (64x126)"), 120, 480, 1575, 255);
+    check6_ = Captioned<QCheckBox>(frame3_, "Check6", tr("Medium (126x64)"), 120, 720, 1575, 255);
+    check7_ = Captioned<QCheckBox>(frame3_, "Check7", tr("Large (96x96)"), 120, 960, 1575, 255);
+    check8_ = Captioned<QCheckBox>(frame3_, "Check8", tr("Huge (126x126)"), 120, 1200, 1575, 255);
 
-    frame2_ = Frame(this, "Frame2", "Search by terrain...", 4200, 120, 2055, 1095);
-    check1_ = Captioned<QCheckBox>(frame2_, "Check1", "Temperate", 120, 240, 1095, 255);
-    check2_ = Captioned<QCheckBox>(frame2_, "Check2", "Snow", 120, 480, 1095, 255);
-    check3_ = Captioned<QCheckBox>(frame2_, "Check3", "Interior", 120, 720, 1095, 255);
+    frame2_ = Frame(this, "Frame2", tr("Search by terrain..."), 4200, 120, 2055, 1095);
+    check1_ = Captioned<QCheckBox>(frame2_, "Check1", tr("Temperate"), 120, 240, 1095, 255);
+    check2_ = Captioned<QCheckBox>(frame2_, "Check2", tr("Snow"), 120, 480, 1095, 255);
+    check3_ = Captioned<QCheckBox>(frame2_, "Check3", tr("Interior"), 120, 720, 1095, 255);
 
-    command1_ = Captioned<QPushButton>(this, "Command1", "Search", 4200, 1320, 2055, 375);
+    command1_ = Captioned<QPushButton>(this, "Command1", tr("Search"), 4200, 1320, 2055, 375);
 
-    progressBar1_ = Place<QProgressBar>(this, "ProgressBar1", 120, 1800, 6135, 255);
+    progressBar1_ = Place(new QProgressBar(this), "ProgressBar1", 120, 1800, 6135, 255);
     progressBar1_->setRange(0, 100);
     progressBar1_->setTextVisible(false);
     // The bar repaints up to a hundred times inside a run that takes no

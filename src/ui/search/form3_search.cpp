@@ -3,12 +3,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "main/form1.h"
 #include "shared/file_names.h"
 #include "shared/warning.h"
 
@@ -44,10 +42,12 @@ void Form3::SetProgress(int index, int count)
 
 void Form3::Search()
 {
+    // The search window's search: every test on, as the controls set them.
     // Criteria are read once: the run takes no input, so they cannot change.
-    maps::SearchCriteria criteria;
+    maps::MapSearch search;
+    search.firstMatchOnly = option1_->isChecked();
     try {
-        criteria = ReadCriteria();
+        search.criteria = ReadCriteria();
     } catch (const maps::MapError& error) {
         // The core's message names the pattern and what is wrong with it.
         WarnInvalidPattern(ErrorText(error));
@@ -55,72 +55,86 @@ void Form3::Search()
     }
 
     command1_->setEnabled(false);
-    mainWindow_.ClearResults();
+    emit runStarted();
+    RunSearch(search);
+}
 
-    const bool firstMatchOnly = option1_->isChecked();
-    const int count = mainWindow_.FileCount();
-    int lastMatch = -1;
+void Form3::RunSearch(const maps::MapSearch& search)
+{
+    std::vector<maps::SearchResult> results;
+    try {
+        results = maps::SearchMaps(maps_, search, [this](std::size_t index, std::size_t count) {
+            SetProgress(static_cast<int>(index), static_cast<int>(count));
+        });
+    } catch (const maps::MapError& error) {
+        // The pattern was checked as the criteria were read; this is for
+        // safety's sake only.
+        WarnInvalidPattern(ErrorText(error));
+        return;
+    }
+
     // The matches go into the results list in one insertion at the end: the
     // run takes no input and repaints only the bar, so no one sees the list
     // fill, and one insertion per match would cost more than the reading.
     std::vector<std::string> matches;
     QStringList skipped;
-    for (int i = 0; i < count; ++i) {
-        const std::string fileName = mainWindow_.FileEntry(i);
-        bool isMatch = false;
-        try {
-            isMatch = maps::MatchesCriteria(maps::ReadMapHeader(fileName), criteria);
-        } catch (const maps::MapError& error) {
+    int lastMatch = -1;
+    // Results come in listing order; the file list's index of each is found
+    // by walking both together.
+    int fileIndex = -1;
+    for (const maps::SearchResult& result : results) {
+        do
+            ++fileIndex;
+        while (static_cast<std::size_t>(fileIndex) < maps_.size()
+               && maps_[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
+        if (!result.header) {
             // One unreadable map must not make the whole folder unsearchable.
-            skipped.append(ErrorText(error));
+            skipped.append(ErrorText(result.error));
+        } else if (result.matched) {
+            matches.push_back(result.fileName);
+            lastMatch = fileIndex;
         }
-        if (isMatch && firstMatchOnly) {
-            WarnSkipped(skipped);
-            EndWithFirstMatch(i);
-            return;
-        }
-        if (isMatch) {
-            matches.push_back(fileName);
-            lastMatch = i;
-        }
-        SetProgress(i, count);
     }
 
-    mainWindow_.AddResults(matches);
+    if (search.firstMatchOnly && lastMatch >= 0) {
+        WarnSkipped(skipped);
+        EndWithFirstMatch(lastMatch);
+        return;
+    }
+    if (!matches.empty())
+        emit matchesListed(matches);
     command1_->setEnabled(true);
     progressBar1_->setValue(0);
     WarnSkipped(skipped);
-    EndWithOutcome(lastMatch);
+    EndWithOutcome(static_cast<int>(matches.size()), lastMatch);
 }
 
 void Form3::EndWithFirstMatch(int fileIndex)
 {
-    mainWindow_.SelectFileIndex(fileIndex);
+    emit mapPicked(fileIndex);
     progressBar1_->setValue(0);
     accept();
     command1_->setEnabled(true);
 }
 
-void Form3::EndWithOutcome(int lastMatch)
+// `found` is the results list's count: the run emptied the list before it
+// added its matches.
+void Form3::EndWithOutcome(int found, int lastMatch)
 {
-    const int found = mainWindow_.ResultCount();
     if (found == 1) {
-        mainWindow_.SelectFileIndex(lastMatch);
+        emit mapPicked(lastMatch);
         accept();
     } else if (found == 0) {
-        QMessageBox box(QMessageBox::Warning, "Map Search", "No matches were found.",
-                        QMessageBox::Retry | QMessageBox::Cancel, this);
-        box.setDefaultButton(QMessageBox::Retry);
-        box.setEscapeButton(QMessageBox::Cancel);
-        if (box.exec() == QMessageBox::Retry) {
+        const auto answer = ShowWarning(this, tr("Map Search"), tr("No matches were found."),
+                                        QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+        if (answer == QMessageBox::Retry) {
             text1_->setFocus();
             return;
         }
         text1_->setText("*");
         accept();
     } else {
-        mainWindow_.EnterResultsView(QString::number(found) + " matches found");
-        mainWindow_.SelectResultIndex(0);
+        emit resultsShown(tr("%1 matches found").arg(found));
         accept();
     }
 }
@@ -129,22 +143,21 @@ void Form3::WarnSkipped(const QStringList& reasons)
 {
     if (reasons.isEmpty())
         return;
-    QString text = reasons.size() == 1 ? QString("One map could not be read and was left out of the search:")
-                                       : QString("%1 maps could not be read and were left out of the search:")
+    QString text = reasons.size() == 1 ? tr("One map could not be read and was left out of the search:")
+                                       : tr("%1 maps could not be read and were left out of the search:")
                                              .arg(reasons.size());
     text += "\n\n" + reasons.mid(0, kSkippedShown).join('\n');
-    QMessageBox box(QMessageBox::Warning, "Map Search", text, QMessageBox::Ok, this);
+    WarningDetails details;
     if (reasons.size() > kSkippedShown) {
-        box.setInformativeText(QString("And %1 more; Show Details lists them all.")
-                                   .arg(reasons.size() - kSkippedShown));
-        box.setDetailedText(reasons.join('\n'));
+        details.informativeText = tr("And %1 more; Show Details lists them all.").arg(reasons.size() - kSkippedShown);
+        details.detailedText = reasons.join('\n');
     }
-    box.exec();
+    ShowWarning(this, tr("Map Search"), text, QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
 void Form3::WarnInvalidPattern(const QString& reason)
 {
-    ShowWarning(this, "Map Search", reason);
+    ShowWarning(this, tr("Map Search"), reason);
     command1_->setEnabled(true);
     progressBar1_->setValue(0);
     text1_->setFocus();

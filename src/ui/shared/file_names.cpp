@@ -7,16 +7,17 @@ QString DisplayFileName(const std::string& fileName)
     return QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
 }
 
+std::string FileNameBytes(const QString& fileName)
+{
+    return fileName.toStdString();
+}
+
 QString ErrorText(const std::exception& error)
 {
     return QString::fromUtf8(error.what());
 }
 
-std::vector<std::string> MapFileNames(const maps::FolderListing& listing)
+QString ErrorText(const std::string& message)
 {
-    std::vector<std::string> names;
-    names.reserve(listing.maps.size());
-    for (const maps::MapEntry& entry : listing.maps)
-        names.push_back(entry.fileName);
-    return names;
+    return QString::fromStdString(message);
 }

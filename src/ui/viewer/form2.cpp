@@ -8,9 +8,8 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
-#include <string>
+#include <utility>
 
-#include "main/form1.h"
 #include "maps/maps.h"
 #include "shared/centre_on_screen.h"
 #include "shared/file_names.h"
@@ -19,10 +18,9 @@
 #include "shared/warning.h"
 #include "viewer/view_text.h"
 
-Form2::Form2(Form1& mainWindow, QWidget* parent)
+Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , mainWindow_(mainWindow)
 {
     setObjectName("Form2");
     setWindowTitle(tr("Quellmir: Source code for map <untitled>."));
@@ -56,27 +54,31 @@ Form2::Form2(Form1& mainWindow, QWidget* parent)
     connect(new ProgramActivation(*this), &ProgramActivation::activated, this, &Form2::OnActivated);
 }
 
+void Form2::SetMap(ViewedMap map)
+{
+    map_ = std::move(map);
+}
+
 void Form2::OnActivated()
 {
     CentreOnScreen(*this);
-    setWindowTitle(tr("Quellmir: Source code for map \"%1.\"").arg(mainWindow_.DisplayedMapName()));
+    setWindowTitle(tr("Quellmir: Source code for map \"%1.\"").arg(map_.name));
 
-    const std::string fileName = mainWindow_.SelectedMapName();
     // After a change of folder the button stays enabled with nothing picked.
-    if (fileName.empty()) {
-        ReportLoadFailure(mainWindow_.NoMapSelectedMessage());
+    if (map_.fileName.empty()) {
+        ReportLoadFailure(map_.noFileMessage);
         return;
     }
     std::optional<QString> text;
     try {
-        text = TextForView(maps::ReadMapText(fileName, maps::kMaxMapTextBytes));
+        text = TextForView(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes));
     } catch (const std::exception& error) {
         ReportLoadFailure(ErrorText(error));
         return;
     }
     if (!text) {
         ReportLoadFailure(tr("Cannot show map \"%1\": it has more lines than the viewer shows (%L2).")
-                              .arg(DisplayFileName(fileName))
+                              .arg(DisplayFileName(map_.fileName))
                               .arg(kMaxShownLines));
         return;
     }
@@ -94,7 +96,7 @@ void Form2::ReportLoadFailure(const QString& message)
         this,
         [this, message] {
             hide();
-            ShowWarning(&mainWindow_, tr("Quellmir"), message);
+            ShowWarning(parentWidget(), tr("Quellmir"), message);
         },
         Qt::QueuedConnection);
 }

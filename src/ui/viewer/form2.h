@@ -1,23 +1,36 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <string>
 
-class Form1;
 class QPlainTextEdit;
 
-// The source viewer: the selected map file's whole text. Each activation
-// loads the file anew, so the view always shows what is on disk now.
+// The map the viewer shows at its next showing, handed in by its caller.
+struct ViewedMap {
+    // The displayed map's name, for the caption.
+    QString name;
+    // The file to show; empty when no map is picked.
+    std::string fileName;
+    // Told to the user in place of the text when no map is picked.
+    QString noFileMessage;
+};
+
+// The source viewer: a map file's whole text. Each activation loads the file
+// anew, so the view always shows what is on disk now.
 class Form2 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form2(Form1& mainWindow, QWidget* parent = nullptr);
+    explicit Form2(QWidget* parent = nullptr);
+
+    void SetMap(ViewedMap map);
 
 private:
     void OnActivated();
-    // Empties and hides the viewer, then reports over the main window.
+    // Empties and hides the viewer, then reports over the window below it.
     void ReportLoadFailure(const QString& message);
 
-    Form1& mainWindow_;
-    QPlainTextEdit* textView_;
+    ViewedMap map_;
+    QPlainTextEdit* textView_ = nullptr;
 };

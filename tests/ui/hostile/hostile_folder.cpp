@@ -1,10 +1,13 @@
 #include "hostile_folder.h"
 
+#include "map_files.h"
+
 #include <QCryptographicHash>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,17 +19,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& what, const std::string& path)
 {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        Fail("cannot create", path);
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ::close(fd);
-    if (!written)
-        Fail("cannot write", path);
 }
 
 // Bytes of every value, NULs among them, and no line ending at all.
@@ -44,9 +36,9 @@ std::string Garbage()
 
 // A file's bytes as a hash. A file made only of holes reads as zeros, so its
 // length says all its bytes without reading a gigabyte twice a test.
-std::string ContentHash(const std::string& path, const struct stat& info)
+std::string ContentHash(int folder, const std::string& name, const std::string& path, const struct stat& info)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         Fail("cannot open", path);
     if (::lseek(fd, 0, SEEK_DATA) < 0 && errno == ENXIO) {
@@ -65,49 +57,12 @@ std::string ContentHash(const std::string& path, const struct stat& info)
     return "file " + hash.result().toHex().toStdString();
 }
 
-void Record(const std::string& folder, const std::string& prefix, Snapshot& snapshot)
+std::vector<std::string> NamesIn(int folder, const std::string& path)
 {
-    for (const std::string& name : EntryNames(folder + prefix)) {
-        const std::string relative = prefix + name;
-        const std::string path = folder + relative;
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0)
-            Fail("cannot inspect", path);
-        if (S_ISREG(info.st_mode)) {
-            snapshot[relative] = ContentHash(path, info);
-        } else if (S_ISLNK(info.st_mode)) {
-            char target[4096];
-            const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-            if (length < 0)
-                Fail("cannot read the link", path);
-            snapshot[relative] = "link to " + std::string(target, static_cast<std::size_t>(length));
-        } else if (S_ISDIR(info.st_mode)) {
-            snapshot[relative] = "folder";
-            Record(folder, relative + "/", snapshot);
-        } else {
-            snapshot[relative] = S_ISFIFO(info.st_mode) ? "fifo" : "special";
-        }
-    }
-}
-
-}  // namespace
-
-std::string GoodMap(const std::string& name, const std::string& ending)
-{
-    std::string text;
-    for (const char* line : {"[Basic]", "Format=2"})
-        text += line + ending;
-    text += "Name=" + name + ending + ending;
-    for (const char* line : {"[Map]", "Theater=SNOW", "X=1", "Y=1", "Width=64", "Height=64", "", "[Notes]"})
-        text += line + ending;
-    return text;
-}
-
-std::vector<std::string> EntryNames(const std::string& folder)
-{
-    DIR* dir = ::opendir(folder.c_str());
+    // fdopendir takes the descriptor over; the caller keeps its own.
+    DIR* dir = ::fdopendir(::dup(folder));
     if (!dir)
-        Fail("cannot list", folder);
+        Fail("cannot list", path);
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -118,10 +73,51 @@ std::vector<std::string> EntryNames(const std::string& folder)
     return names;
 }
 
+// Each entry is reached from its own folder's descriptor, so that a tree
+// deeper than PATH_MAX is recorded whole.
+void Record(int folder, const std::string& prefix, Snapshot& snapshot)
+{
+    for (const std::string& name : NamesIn(folder, prefix)) {
+        const std::string relative = prefix + name;
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            Fail("cannot inspect", relative);
+        if (S_ISREG(info.st_mode)) {
+            snapshot[relative] = ContentHash(folder, name, relative, info);
+        } else if (S_ISLNK(info.st_mode)) {
+            char target[4096];
+            const ssize_t length = ::readlinkat(folder, name.c_str(), target, sizeof target);
+            if (length < 0)
+                Fail("cannot read the link", relative);
+            snapshot[relative] = "link to " + std::string(target, static_cast<std::size_t>(length));
+        } else if (S_ISDIR(info.st_mode)) {
+            snapshot[relative] = "folder";
+            const int below = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below < 0)
+                Fail("cannot open", relative);
+            Record(below, relative + "/", snapshot);
+            ::close(below);
+        } else {
+            snapshot[relative] = S_ISFIFO(info.st_mode) ? "fifo" : "special";
+        }
+    }
+}
+
+}  // namespace
+
+std::string GoodMap(const std::string& name, const std::string& ending)
+{
+    return MapText({name, "SNOW", "64", "64"}, "[Notes]" + ending, ending);
+}
+
 Snapshot TakeSnapshot(const std::string& folder)
 {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        Fail("cannot open", folder);
     Snapshot snapshot;
-    Record(folder + "/", "", snapshot);
+    Record(fd, "", snapshot);
+    ::close(fd);
     return snapshot;
 }
 
@@ -137,30 +133,57 @@ Snapshot AfterRenames(Snapshot snapshot, const std::map<std::string, std::string
     return snapshot;
 }
 
+std::string ViewedText(const std::string& fileName)
+{
+    static const std::map<std::string, std::string> viewed{
+        {"empty.mpr", ""},
+        {"cr_only.mpr", GoodMap("CR Only", "\n")},
+        {"lf_only.mpr", GoodMap("LF Only", "\n")},
+        {"mixed.mpr", "[Basic]\nFormat=2\nName=Mixed Endings\n\n[Map]\nTheater=TEMPERATE\n"
+                      "X=1\nY=1\nWidth=96\nHeight=96\n[Notes]\n"},
+        {"no_basic.mpr", "Format=2\nName=No Basic\n\n[Map]\nTheater=SNOW\nX=1\nY=1\nWidth=64\nHeight=64\n\n[Notes]\n"},
+        {"no_map.mpr", "[Basic]\nFormat=2\nName=No Map\n\n[Notes]\nTheater=SNOW\n"},
+        {"map_first.mpr", "[Map]\nTheater=SNOW\nX=1\nY=1\nWidth=64\nHeight=64\n[Basic]\nFormat=2\nName=Map First\n\n"},
+        {"cut_in_basic.mpr", "[Basic]\nFormat=2\nName=Cut In Basic"},
+        {"cut_in_map.mpr", "[Basic]\nFormat=2\nName=Cut In Map\n\n[Map]\nTheater=SNOW\nX=1"},
+        {kGone, GoodMap("Gone", "\n")},
+        {kNotUtf8, GoodMap("Caf\u00e9 Terrace", "\n")},
+        {kLongName, GoodMap("Long Name", "\n")},
+        {".mpr", GoodMap("Only An Extension", "\n")},
+        {"a.MPR", GoodMap("Capital Extension", "\n")},
+        {"alpha.mpr", GoodMap("Alpha Enabled", "\n")},
+        {"alpha.mps", GoodMap("Alpha Disabled", "\n")},
+    };
+    const auto found = viewed.find(fileName);
+    if (found == viewed.end())
+        throw std::logic_error("no viewed text for " + fileName);
+    return found->second;
+}
+
 void FillFolder(const std::string& folder)
 {
     const auto at = [&](const std::string& name) { return folder + "/" + name; };
 
-    WriteBytes(at("empty.mpr"), "");
-    WriteBytes(at("garbage.mpr"), Garbage());
-    WriteBytes(at("cr_only.mpr"), GoodMap("CR Only", "\r"));
-    WriteBytes(at("lf_only.mpr"), GoodMap("LF Only", "\n"));
-    WriteBytes(at("mixed.mpr"), "[Basic]\r\nFormat=2\nName=Mixed Endings\r\r\n[Map]\rTheater=TEMPERATE\r\n"
+    WriteFile(at("empty.mpr"), "");
+    WriteFile(at("garbage.mpr"), Garbage());
+    WriteFile(at("cr_only.mpr"), GoodMap("CR Only", "\r"));
+    WriteFile(at("lf_only.mpr"), GoodMap("LF Only", "\n"));
+    WriteFile(at("mixed.mpr"), "[Basic]\r\nFormat=2\nName=Mixed Endings\r\r\n[Map]\rTheater=TEMPERATE\r\n"
                                 "X=1\nY=1\rWidth=96\r\nHeight=96\n[Notes]\r");
-    WriteBytes(at("no_basic.mpr"), GoodMap("No Basic").substr(std::string("[Basic]\r\n").size()));
-    WriteBytes(at("no_map.mpr"), "[Basic]\r\nFormat=2\r\nName=No Map\r\n\r\n[Notes]\r\nTheater=SNOW\r\n");
-    WriteBytes(at("map_first.mpr"), "[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n"
+    WriteFile(at("no_basic.mpr"), GoodMap("No Basic").substr(std::string("[Basic]\r\n").size()));
+    WriteFile(at("no_map.mpr"), "[Basic]\r\nFormat=2\r\nName=No Map\r\n\r\n[Notes]\r\nTheater=SNOW\r\n");
+    WriteFile(at("map_first.mpr"), "[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n"
                                     "[Basic]\r\nFormat=2\r\nName=Map First\r\n\r\n");
-    WriteBytes(at("cut_in_basic.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Basic");
-    WriteBytes(at("cut_in_map.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Map\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1");
+    WriteFile(at("cut_in_basic.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Basic");
+    WriteFile(at("cut_in_map.mpr"), "[Basic]\r\nFormat=2\r\nName=Cut In Map\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1");
 
-    WriteBytes(at(kSparse), "");
+    WriteFile(at(kSparse), "");
     if (::truncate(at(kSparse).c_str(), kSparseBytes) != 0)
         Fail("cannot extend", at(kSparse));
 
     if (::mkdir(at("folder.mpr").c_str(), 0755) != 0)
         Fail("cannot create", at("folder.mpr"));
-    WriteBytes(at("folder.mpr/inside.mpr"), GoodMap("Inside A Folder"));
+    WriteFile(at("folder.mpr/inside.mpr"), GoodMap("Inside A Folder"));
     if (::symlink("no-such-target", at("dangling.mpr").c_str()) != 0)
         Fail("cannot link", at("dangling.mpr"));
     // A name that reads as markup, on an entry that no window can read.
@@ -171,14 +194,14 @@ void FillFolder(const std::string& folder)
     if (::symlink("/dev/zero", at("zero.mpr").c_str()) != 0)
         Fail("cannot link", at("zero.mpr"));
 
-    WriteBytes(at(kGone), GoodMap("Gone"));
-    WriteBytes(at(kNotUtf8), GoodMap("Caf\xe9 Terrace"));
-    WriteBytes(at(kLongName), GoodMap("Long Name"));
-    WriteBytes(at("mpr"), GoodMap("No Extension"));
-    WriteBytes(at(".mpr"), GoodMap("Only An Extension"));
-    WriteBytes(at("a.MPR"), GoodMap("Capital Extension"));
-    WriteBytes(at("alpha.mpr"), GoodMap("Alpha Enabled"));
-    WriteBytes(at("alpha.mps"), GoodMap("Alpha Disabled"));
+    WriteFile(at(kGone), GoodMap("Gone"));
+    WriteFile(at(kNotUtf8), GoodMap("Caf\xe9 Terrace"));
+    WriteFile(at(kLongName), GoodMap("Long Name"));
+    WriteFile(at("mpr"), GoodMap("No Extension"));
+    WriteFile(at(".mpr"), GoodMap("Only An Extension"));
+    WriteFile(at("a.MPR"), GoodMap("Capital Extension"));
+    WriteFile(at("alpha.mpr"), GoodMap("Alpha Enabled"));
+    WriteFile(at("alpha.mps"), GoodMap("Alpha Disabled"));
 }
 
 }  // namespace hostile

@@ -14,16 +14,17 @@ std::string GoodMap(const std::string& name, const std::string& ending = "\r\n")
 // The kind and content of every entry below a folder, by its name relative
 // to the folder (bytes as on disk): a hash of each regular file's bytes, the
 // target of each link, and the kind of everything else. Links and special
-// files are never followed or read.
+// files are never followed or read; names need not be UTF-8, nor paths fit
+// in PATH_MAX.
 using Snapshot = std::map<std::string, std::string>;
 Snapshot TakeSnapshot(const std::string& folder);
 
 // The snapshot as it must be after the given renames (old name to new name).
 Snapshot AfterRenames(Snapshot snapshot, const std::map<std::string, std::string>& renames);
 
-// The names of the folder's entries, from the folder itself rather than
-// through Qt, which drops names that are not valid UTF-8.
-std::vector<std::string> EntryNames(const std::string& folder);
+// What the viewer shows of a text file FillFolder makes, in UTF-8: the same
+// lines, each ended by a line feed, given once more by hand.
+std::string ViewedText(const std::string& fileName);
 
 // Creates the entries below in `folder`; the names that matter to the tests
 // are the constants that follow.

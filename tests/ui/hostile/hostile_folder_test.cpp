@@ -9,13 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <QTreeWidget>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,18 +21,20 @@
 #include <unistd.h>
 
 #include "hostile_folder.h"
-#include "main/form1.h"
+#include "main/pick_list.h"
+#include "main_window.h"
+#include "map_files.h"
 #include "modal_driver.h"
-#include "shared/application.h"
+#include "scratch_folder.h"
 #include "shared/file_names.h"
+#include "test_main.h"
+#include "widgets.h"
 
 using hostile::kGone;
 using hostile::kLongName;
 using hostile::kMarkup;
 using hostile::kNotUtf8;
 using hostile::kSparse;
-
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -82,20 +80,17 @@ QString Differences(const hostile::Snapshot& expected, const hostile::Snapshot& 
     return lines.join("; ");
 }
 
-// What the viewer shows of an 8-bit map text: every line, ended by a line feed.
-QString AsViewed(const std::string& bytes)
+QString Viewed(const std::string& fileName)
 {
-    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    return text;
+    return QString::fromStdString(hostile::ViewedText(fileName));
 }
 
-// By the bytes of its name: Qt cannot open a name that is not UTF-8.
-std::string ReadWhole(const std::string& name)
+// Opens the entry of the directory list as a user does, with Enter.
+void OpenFolder(QTreeWidget& dir1, QTreeWidgetItem* item)
 {
-    std::ifstream file(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    dir1.setFocus();
+    dir1.setCurrentItem(item);
+    QTest::keyClick(&dir1, Qt::Key_Return);
 }
 
 }  // namespace
@@ -104,7 +99,6 @@ class HostileFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -123,15 +117,19 @@ private slots:
     void statusOptions_renameHostileNamesAndKeepTheirBytes();
     void bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly();
     void clearAllReferences_leavesBothStatusFiles();
+    void subfoldersNotUtf8_openByTheirBytes();
+    void folderDeeperThanPathMax_listsShowsAndRenames();
+    void folderMovedAndReplaced_staysWithTheMovedOne();
 
 private:
     bool Select(const std::string& fileName);
     QString Label(const char* name) const;
     bool OptionChecked(const char* name) const;
     void View();
+    std::string SelectedMapName() const;
 
+    std::unique_ptr<ScratchFolder> scratch_;
     std::string folder_;
-    QString previous_;
     std::unique_ptr<ModalDriver> driver_;
     std::unique_ptr<Form1> form1_;
     hostile::Snapshot before_;
@@ -139,26 +137,16 @@ private:
     std::map<std::string, std::string> renames_;
 };
 
-void HostileFolderTest::initTestCase()
-{
-    SetUpApplication();
-}
-
 void HostileFolderTest::init()
 {
-    // Removed by hand: Qt cannot name, so cannot remove, an entry whose name
-    // is not UTF-8.
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    scratch.setAutoRemove(false);
-    folder_ = scratch.path().toStdString();
+    scratch_ = std::make_unique<ScratchFolder>();
+    QVERIFY(scratch_->IsValid());
+    folder_ = scratch_->Path();
     try {
         hostile::FillFolder(folder_);
     } catch (const std::exception& error) {
         QFAIL(error.what());
     }
-    previous_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(scratch.path()));
 
     renames_.clear();
     before_ = hostile::TakeSnapshot(folder_);
@@ -177,7 +165,7 @@ void HostileFolderTest::cleanup()
     const bool running = form1_ && form1_->isVisible();
     const bool dialogLeftOpen = QApplication::activeModalWidget() != nullptr;
     const QStringList unexpected = driver_ ? driver_->unexpected : QStringList();
-    const QStringList asMarkup = driver_ ? driver_->asMarkup : QStringList();
+    const QStringList asMarkup = driver_ ? driver_->AsMarkup() : QStringList();
     form1_.reset();
     driver_.reset();
     hostile::Snapshot after;
@@ -187,9 +175,7 @@ void HostileFolderTest::cleanup()
     } catch (const std::exception& error) {
         unreadable = error.what();
     }
-    QDir::setCurrent(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    scratch_.reset();
 
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
     QVERIFY(running);
@@ -203,13 +189,12 @@ void HostileFolderTest::cleanup()
 
 bool HostileFolderTest::Select(const std::string& fileName)
 {
-    for (int row = 0; row < form1_->FileCount(); ++row) {
-        if (form1_->FileEntry(row) == fileName) {
-            form1_->SelectFileIndex(row);
-            return true;
-        }
-    }
-    return false;
+    return Pick(FileList(*form1_), fileName);
+}
+
+std::string HostileFolderTest::SelectedMapName() const
+{
+    return SelectedName(InResultsView(*form1_) ? ResultsList(*form1_) : FileList(*form1_));
 }
 
 QString HostileFolderTest::Label(const char* name) const
@@ -230,22 +215,20 @@ void HostileFolderTest::View()
 
 void HostileFolderTest::listing_showsEveryEntryNamedLikeAMapExceptFolders()
 {
-    std::set<std::string> listed;
-    for (int row = 0; row < form1_->FileCount(); ++row)
-        listed.insert(form1_->FileEntry(row));
+    const std::vector<std::string> names = Names(FileList(*form1_));
+    const std::set<std::string> listed(names.begin(), names.end());
     std::set<std::string> expected = kGoodMaps;
     expected.insert(kUnreadable.begin(), kUnreadable.end());
     QVERIFY(listed == expected);
 
     // The first map was shown at start, with nothing to report.
     QCOMPARE(Label("Label8"), QString("Only An Extension"));
-    QVERIFY(driver_->messages.isEmpty());
+    QVERIFY(driver_->boxes.isEmpty());
 
     // The name that is not UTF-8 reads with a replacement mark yet keeps its bytes.
-    const auto* file1 = form1_->findChild<QListWidget*>("File1");
     QVERIFY(Select(kNotUtf8));
-    QCOMPARE(file1->currentItem()->text(), QString::fromUtf8("caf\uFFFD.mpr"));
-    QCOMPARE(form1_->SelectedMapName(), kNotUtf8);
+    QCOMPARE(FileList(*form1_).currentItem()->text(), QString::fromUtf8("caf\uFFFD.mpr"));
+    QCOMPARE(SelectedMapName(), kNotUtf8);
     QCOMPARE(Label("Label8"), QString::fromUtf8("Caf\u00e9 Terrace"));
 }
 
@@ -290,19 +273,19 @@ void HostileFolderTest::display_showsEachMapOrOneMessageNamingIt()
 
     // Start from another map, so that every label must change to pass.
     QVERIFY(Select("alpha.mps"));
-    driver_->Clear();
+    driver_->Forget();
     QVERIFY(Select(fileName));
 
     QCOMPARE(Label("Label11"), DisplayFileName(fileName));
     if (reason.isEmpty()) {
-        QCOMPARE(driver_->messages, QStringList());
+        QCOMPARE(driver_->Texts(), QStringList());
         QCOMPARE(Label("Label8"), name);
         QCOMPARE(Label("Label10"), size);
         // Only a name ending in "mpr" exactly is enabled.
         QCOMPARE(OptionChecked("Option1"), fileName.ends_with("mpr"));
     } else {
-        QCOMPARE(driver_->messages.size(), 1);
-        const QString& message = driver_->messages.constFirst();
+        QCOMPARE(driver_->boxes.size(), 1);
+        const QString& message = driver_->boxes.constFirst().text;
         QVERIFY2(message.contains(DisplayFileName(fileName)), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
     }
@@ -332,19 +315,19 @@ void HostileFolderTest::viewer_showsEachTextOrOneMessageNamingIt()
     QFETCH(QString, reason);
 
     QVERIFY(Select(fileName));
-    driver_->Clear();
+    driver_->Forget();
     View();
 
     if (reason.isEmpty()) {
-        QCOMPARE(driver_->messages, QStringList());
+        QCOMPARE(driver_->Texts(), QStringList());
         QCOMPARE(driver_->viewed.size(), 1);
         // Binary garbage has no lines to compare; it only has to show.
         if (fileName != "garbage.mpr")
-            QCOMPARE(driver_->viewed.constFirst(), AsViewed(ReadWhole(fileName)));
+            QCOMPARE(driver_->viewed.constFirst(), Viewed(fileName));
     } else {
         QCOMPARE(driver_->viewed, QStringList());
-        QCOMPARE(driver_->messages.size(), 1);
-        const QString& message = driver_->messages.constFirst();
+        QCOMPARE(driver_->boxes.size(), 1);
+        const QString& message = driver_->boxes.constFirst().text;
         QVERIFY2(message.contains(DisplayFileName(fileName)), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
     }
@@ -356,21 +339,21 @@ void HostileFolderTest::search_findsEveryGoodMapAndNamesEveryUnreadableOne()
     form1_->findChild<QAction*>("SF_Menu")->trigger();
 
     // One warning lists what was skipped; the results need no message.
-    QCOMPARE(driver_->messages.size(), 1);
-    const QString& skipped = driver_->messages.constFirst();
+    QCOMPARE(driver_->boxes.size(), 1);
+    const QString skipped = driver_->Texts().constFirst();
     for (const std::string& name : kUnreadable)
         QVERIFY2(skipped.contains(DisplayFileName(name)), qPrintable(DisplayFileName(name)));
     for (const std::string& name : kGoodMaps)
         QVERIFY2(!skipped.contains("\"" + DisplayFileName(name) + "\""), qPrintable(DisplayFileName(name)));
 
-    QVERIFY(form1_->InResultsView());
+    QVERIFY(InResultsView(*form1_));
     std::set<std::string> found;
-    for (int row = 0; row < form1_->ResultCount(); ++row) {
-        form1_->SelectResultIndex(row);
-        found.insert(form1_->SelectedMapName());
+    for (const std::string& name : Names(ResultsList(*form1_))) {
+        QVERIFY(Pick(ResultsList(*form1_), name));
+        found.insert(SelectedMapName());
     }
     QVERIFY(found == kGoodMaps);
-    QCOMPARE(driver_->messages.size(), 1);
+    QCOMPARE(driver_->boxes.size(), 1);
 }
 
 void HostileFolderTest::search_invalidPatternIsShownAsTyped()
@@ -378,15 +361,15 @@ void HostileFolderTest::search_invalidPatternIsShownAsTyped()
     driver_->SearchOnNextShowing("<u>[");
     QTimer::singleShot(0, this, [this] {
         // The window stays open after an invalid pattern; close it as a user would.
-        QTRY_VERIFY(!driver_->messages.isEmpty());
+        QTRY_VERIFY(!driver_->boxes.isEmpty());
         if (auto* search = QApplication::activeModalWidget())
             search->close();
     });
     form1_->findChild<QAction*>("SF_Menu")->trigger();
 
-    QCOMPARE(driver_->messages.size(), 1);
-    QVERIFY2(driver_->messages.constFirst().contains("\"<u>[\""), qPrintable(driver_->messages.constFirst()));
-    QVERIFY(!form1_->InResultsView());
+    QCOMPARE(driver_->boxes.size(), 1);
+    QVERIFY2(driver_->boxes.constFirst().text.contains("\"<u>[\""), qPrintable(driver_->boxes.constFirst().text));
+    QVERIFY(!InResultsView(*form1_));
 }
 
 void HostileFolderTest::sparseGigabyte_isReadInBoundedMemory()
@@ -401,8 +384,8 @@ void HostileFolderTest::sparseGigabyte_isReadInBoundedMemory()
     form1_->findChild<QAction*>("SF_Menu")->trigger();
 
     // The display, the refused view and the search's skip: one message each.
-    QCOMPARE(driver_->messages.size(), 3);
-    QVERIFY(driver_->messages[1].contains("too large to show"));
+    QCOMPARE(driver_->boxes.size(), 3);
+    QVERIFY(driver_->boxes[1].text.contains("too large to show"));
     const long long growth = MemoryKiB("VmHWM") - start;
     QVERIFY2(growth < 64 * 1024, qPrintable(QString("the peak grew by %1 KiB").arg(growth)));
 }
@@ -433,10 +416,9 @@ void HostileFolderTest::fifoWithAWriter_isNeverRead()
     left.resize(map.size());
     QVERIFY(left == map);
     // The display and the viewer refuse it, and the search skips it.
-    QCOMPARE(driver_->messages.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY2(driver_->messages[i].contains("\"piped.mpr\": it is not a regular file"),
-                 qPrintable(driver_->messages[i]));
+    QCOMPARE(driver_->boxes.size(), 3);
+    for (const QString& message : driver_->Texts())
+        QVERIFY2(message.contains("\"piped.mpr\": it is not a regular file"), qPrintable(message));
 }
 
 void HostileFolderTest::statusOptions_neverReplaceTheOtherStatusFile_data()
@@ -459,26 +441,23 @@ void HostileFolderTest::statusOptions_neverReplaceTheOtherStatusFile()
     QFETCH(QString, option);
 
     if (resultsView) {
-        form1_->ClearResults();
-        form1_->AddResult("alpha.mpr");
-        form1_->AddResult("alpha.mps");
-        form1_->EnterResultsView("2 matches found");
-        form1_->SelectResultIndex(fileName == "alpha.mpr" ? 0 : 1);
+        ShowResults(*form1_, {"alpha.mpr", "alpha.mps"});
+        QVERIFY(Pick(ResultsList(*form1_), fileName));
     } else {
         QVERIFY(Select(fileName));
     }
-    QCOMPARE(form1_->SelectedMapName(), fileName);
-    driver_->Clear();
+    QCOMPARE(SelectedMapName(), fileName);
+    driver_->Forget();
 
     form1_->findChild<QRadioButton*>(option)->click();
 
-    QCOMPARE(driver_->messages.size(), 1);
-    const QString& message = driver_->messages.constFirst();
+    QCOMPARE(driver_->boxes.size(), 1);
+    const QString& message = driver_->boxes.constFirst().text;
     QVERIFY2(message.contains("\"" + DisplayFileName(fileName) + "\""), qPrintable(message));
     QVERIFY2(message.contains("already exists"), qPrintable(message));
     // The options show the map's real status again.
     QCOMPARE(OptionChecked("Option1"), fileName == "alpha.mpr");
-    QCOMPARE(form1_->SelectedMapName(), fileName);
+    QCOMPARE(SelectedMapName(), fileName);
 }
 
 void HostileFolderTest::statusOptions_renameHostileNamesAndKeepTheirBytes_data()
@@ -505,25 +484,25 @@ void HostileFolderTest::statusOptions_renameHostileNamesAndKeepTheirBytes()
     if (fileName != kGone)
         form1_->ScreenCheck();
     QVERIFY(Select(fileName));
-    driver_->Clear();
+    driver_->Forget();
     form1_->findChild<QRadioButton*>(option)->click();
 
     if (newName.empty()) {
-        QCOMPARE(driver_->messages.size(), 1);
-        QVERIFY2(driver_->messages.constFirst().contains(DisplayFileName(fileName)),
-                 qPrintable(driver_->messages.constFirst()));
+        QCOMPARE(driver_->boxes.size(), 1);
+        QVERIFY2(driver_->boxes.constFirst().text.contains(DisplayFileName(fileName)),
+                 qPrintable(driver_->boxes.constFirst().text));
         return;
     }
     renames_[fileName] = newName;
-    QVERIFY2(driver_->messages.isEmpty(), qPrintable(driver_->messages.join('\n')));
-    QCOMPARE(form1_->SelectedMapName(), newName);
+    QVERIFY2(driver_->boxes.isEmpty(), qPrintable(driver_->Texts().join('\n')));
+    QCOMPARE(SelectedMapName(), newName);
     QCOMPARE(Label("Label11"), DisplayFileName(newName));
     QCOMPARE(OptionChecked("Option1"), option == "Option1");
 
     View();
-    QCOMPARE(driver_->messages, QStringList());
+    QCOMPARE(driver_->Texts(), QStringList());
     QCOMPARE(driver_->viewed.size(), 1);
-    QCOMPARE(driver_->viewed.constFirst(), AsViewed(ReadWhole(newName)));
+    QCOMPARE(driver_->viewed.constFirst(), Viewed(fileName));
 }
 
 void HostileFolderTest::bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly()
@@ -545,23 +524,153 @@ void HostileFolderTest::bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly()
 
     // Enabling all brings back every name, and cleanup() checks each byte.
     form1_->findChild<QAction*>("FE_Menu")->trigger();
-    QCOMPARE(driver_->messages, QStringList());
+    QCOMPARE(driver_->Texts(), QStringList());
 }
 
 void HostileFolderTest::clearAllReferences_leavesBothStatusFiles()
 {
-    form1_->ClearResults();
-    form1_->AddResult("alpha.mpr");
-    form1_->AddResult("alpha.mps");
-    form1_->EnterResultsView("2 matches found");
-    form1_->SelectResultIndex(1);
-    driver_->Clear();
+    ShowResults(*form1_, {"alpha.mpr", "alpha.mps"});
+    QVERIFY(Pick(ResultsList(*form1_), "alpha.mps"));
+    driver_->Forget();
 
     form1_->findChild<QAction*>("FA_Menu")->trigger();
 
-    QVERIFY(!form1_->InResultsView());
-    QCOMPARE(driver_->messages, QStringList());
+    QVERIFY(!InResultsView(*form1_));
+    QCOMPARE(driver_->Texts(), QStringList());
 }
 
-QTEST_MAIN(HostileFolderTest)
+// Three subfolders that all read "sub\uFFFD" on screen: one is not UTF-8, one
+// is the replacement mark itself. Each opens by its own bytes, and what is
+// renamed there is renamed in that folder.
+void HostileFolderTest::subfoldersNotUtf8_openByTheirBytes()
+{
+    const std::vector<std::string> subfolders{"sub\xe9", "sub\xef\xbf\xbd", "sub\xff"};
+    for (const std::string& name : subfolders) {
+        QCOMPARE(::mkdir(name.c_str(), 0755), 0);
+        WriteFile(name + "/in.mpr", hostile::GoodMap("In " + std::to_string(static_cast<unsigned char>(name[3]))));
+    }
+    before_ = hostile::TakeSnapshot(folder_);
+    auto* dir1 = Child<QTreeWidget>(*form1_, "Dir1");
+    // Opening the folder shown reads its subfolders anew.
+    OpenFolder(*dir1, dir1->currentItem());
+    QTreeWidgetItem* current = dir1->currentItem();
+
+    // Folders that read alike keep the order of their bytes.
+    QStringList shown;
+    std::vector<QTreeWidgetItem*> items;
+    for (int i = 0; i < current->childCount(); ++i) {
+        if (current->child(i)->text(0).startsWith("sub")) {
+            shown << current->child(i)->text(0);
+            items.push_back(current->child(i));
+        }
+    }
+    QCOMPARE(shown, QStringList(3, QString::fromUtf8("sub\uFFFD")));
+
+    for (std::size_t i = 0; i < subfolders.size(); ++i) {
+        OpenFolder(*dir1, dir1->currentItem()->child(dir1->currentItem()->indexOfChild(items[i])));
+        QCOMPARE(driver_->Texts(), QStringList());
+        QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"in.mpr"});
+        QVERIFY(Select("in.mpr"));
+        QCOMPARE(Label("Label8"), QString("In %1").arg(static_cast<unsigned char>(subfolders[i][3])));
+        form1_->findChild<QRadioButton*>("Option2")->click();
+        renames_[subfolders[i] + "/in.mpr"] = subfolders[i] + "/in.mps";
+        QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"in.mps"});
+
+        OpenFolder(*dir1, dir1->currentItem()->parent());
+        current = dir1->currentItem();
+        items.clear();
+        for (int j = 0; j < current->childCount(); ++j)
+            if (current->child(j)->text(0).startsWith("sub"))
+                items.push_back(current->child(j));
+        QCOMPARE(items.size(), subfolders.size());
+    }
+    QCOMPARE(driver_->Texts(), QStringList());
+}
+
+// No path of the folder fits in PATH_MAX: the program gets there one folder
+// at a time, and lists, shows, views and renames there as anywhere.
+void HostileFolderTest::folderDeeperThanPathMax_listsShowsAndRenames()
+{
+    const std::string step(250, 'd');
+    constexpr int kDepth = 20;
+    const int top = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(top >= 0);
+    for (int level = 0; level < kDepth; ++level) {
+        QCOMPARE(::mkdir(step.c_str(), 0755), 0);
+        QCOMPARE(::chdir(step.c_str()), 0);
+    }
+    WriteFile("deep.mpr", hostile::GoodMap("Deep Down"));
+    QCOMPARE(::fchdir(top), 0);
+    ::close(top);
+    before_ = hostile::TakeSnapshot(folder_);
+    std::string deepMap;
+    for (int level = 0; level < kDepth; ++level)
+        deepMap += step + "/";
+    QVERIFY(folder_.size() + deepMap.size() > 4096);
+
+    auto* dir1 = Child<QTreeWidget>(*form1_, "Dir1");
+    OpenFolder(*dir1, dir1->currentItem());
+    for (int level = 0; level < kDepth; ++level) {
+        QTreeWidgetItem* current = dir1->currentItem();
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < current->childCount(); ++i)
+            if (current->child(i)->text(0) == QString::fromStdString(step))
+                next = current->child(i);
+        QVERIFY2(next, qPrintable(QString("level %1").arg(level)));
+        OpenFolder(*dir1, next);
+    }
+    QCOMPARE(driver_->Texts(), QStringList());
+    QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"deep.mpr"});
+    QVERIFY(Select("deep.mpr"));
+    QCOMPARE(Label("Label8"), QString("Deep Down"));
+    View();
+    QCOMPARE(driver_->viewed, QStringList{QString::fromStdString(hostile::GoodMap("Deep Down", "\n"))});
+    form1_->findChild<QRadioButton*>("Option2")->click();
+    renames_[deepMap + "deep.mpr"] = deepMap + "deep.mps";
+    QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"deep.mps"});
+
+    // A program started down there lists it too.
+    Form1 startedThere;
+    startedThere.show();
+    QCOMPARE(Names(FileList(startedThere)), std::vector<std::string>{"deep.mps"});
+    QCOMPARE(LabelText(startedThere, "Label8"), QString("Deep Down"));
+    QCOMPARE(driver_->Texts(), QStringList());
+}
+
+// The folder shown is moved away and another put in its place while the
+// program is open: the list, the display and the renames all stay with the
+// folder the program is in, which is the moved one.
+void HostileFolderTest::folderMovedAndReplaced_staysWithTheMovedOne()
+{
+    QCOMPARE(::mkdir("place", 0755), 0);
+    WriteFile("place/moving.mpr", hostile::GoodMap("Moved Away"));
+    auto* dir1 = Child<QTreeWidget>(*form1_, "Dir1");
+    OpenFolder(*dir1, dir1->currentItem());
+    QTreeWidgetItem* place = nullptr;
+    for (int i = 0; i < dir1->currentItem()->childCount(); ++i)
+        if (dir1->currentItem()->child(i)->text(0) == "place")
+            place = dir1->currentItem()->child(i);
+    QVERIFY(place);
+    OpenFolder(*dir1, place);
+    QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"moving.mpr"});
+
+    const std::string top = folder_ + "/";
+    QCOMPARE(::rename((top + "place").c_str(), (top + "place.old").c_str()), 0);
+    QCOMPARE(::mkdir((top + "place").c_str(), 0755), 0);
+    WriteFile(top + "place/moving.mpr", hostile::GoodMap("Newcomer"));
+    WriteFile(top + "place/other.mpr", hostile::GoodMap("Other"));
+    before_ = hostile::TakeSnapshot(folder_);
+
+    QVERIFY(Select("moving.mpr"));
+    QCOMPARE(Label("Label8"), QString("Moved Away"));
+    form1_->findChild<QRadioButton*>("Option2")->click();
+    renames_["place.old/moving.mpr"] = "place.old/moving.mps";
+
+    QCOMPARE(driver_->Texts(), QStringList());
+    QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"moving.mps"});
+    QCOMPARE(SelectedMapName(), std::string("moving.mps"));
+    QCOMPARE(Label("Label8"), QString("Moved Away"));
+}
+
+QUELLMIR_TEST_MAIN(HostileFolderTest)
 #include "hostile_folder_test.moc"

@@ -1,10 +1,7 @@
 #include "modal_driver.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,51 +10,36 @@
 #include "search/form3.h"
 #include "viewer/form2.h"
 
-namespace {
-
-void Answer(QMessageBox& box)
-{
-    // Cancel where offered, so that a "no match" box ends the search.
-    QAbstractButton* button = box.button(QMessageBox::Cancel);
-    if (!button)
-        button = box.defaultButton();
-    if (!button && !box.buttons().isEmpty())
-        button = box.buttons().constFirst();
-    if (button)
-        button->click();
-    else
-        box.reject();
-}
-
-}  // namespace
-
 ModalDriver::ModalDriver()
 {
-    connect(&timer_, &QTimer::timeout, this, &ModalDriver::Poll);
-    timer_.start(10);
+    SetWindowHandler([this](QWidget& modal) { Handle(modal); });
+    SetBoxWatcher([this](const QMessageBox& box) {
+        lastSeen_ = nullptr;
+        if (box.textFormat() != Qt::PlainText && Qt::mightBeRichText(box.text()))
+            asMarkup_ << box.text();
+    });
 }
 
-void ModalDriver::Clear()
+QStringList ModalDriver::AsMarkup() const
 {
-    messages.clear();
+    return asMarkup_;
+}
+
+void ModalDriver::Forget()
+{
+    Clear();
     viewed.clear();
 }
 
-void ModalDriver::Poll()
+void ModalDriver::Handle(QWidget& modal)
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    sightings_ = modal == lastSeen_ ? sightings_ + 1 : 1;
-    lastSeen_ = modal;
+    sightings_ = &modal == lastSeen_ ? sightings_ + 1 : 1;
+    lastSeen_ = &modal;
     // A window the test has no answer for is left alone this long first, so
     // that one still busy with its own work is not taken for it.
     constexpr int kPatience = 200;
 
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        messages << (box->detailedText().isEmpty() ? box->text() : box->text() + "\n" + box->detailedText());
-        if (box->textFormat() != Qt::PlainText && Qt::mightBeRichText(box->text()))
-            asMarkup << box->text();
-        Answer(*box);
-    } else if (auto* viewer = qobject_cast<Form2*>(modal)) {
+    if (auto* viewer = qobject_cast<Form2*>(&modal)) {
         // Twice in a row, so that a failed load has had its turn to hide the
         // viewer first; a viewer never activated is left after two seconds.
         const bool loaded = viewer->windowTitle().startsWith("Quellmir: Source code for map \"");
@@ -69,7 +51,7 @@ void ModalDriver::Poll()
         else
             unexpected << "a viewer that never loaded";
         viewer->findChild<QAction*>("EX")->trigger();
-    } else if (auto* search = qobject_cast<Form3*>(modal)) {
+    } else if (auto* search = qobject_cast<Form3*>(&modal)) {
         if (searchPattern_.isEmpty()) {
             if (sightings_ < kPatience)
                 return;
@@ -84,8 +66,8 @@ void ModalDriver::Poll()
         // fire again while its handler is still running.
         QMetaObject::invokeMethod(search->findChild<QPushButton*>("Command1"), &QPushButton::click,
                                   Qt::QueuedConnection);
-    } else if (modal && sightings_ >= kPatience) {
-        unexpected << modal->metaObject()->className();
-        modal->close();
+    } else if (sightings_ >= kPatience) {
+        unexpected << modal.metaObject()->className();
+        modal.close();
     }
 }

@@ -3,20 +3,18 @@
 // returned, so a failed check never leaves a window open and the test hung.
 #pragma once
 
-#include <QObject>
 #include <QStringList>
-#include <QTimer>
 
-class ModalDriver : public QObject {
+#include "modal_answerer.h"
+
+class ModalDriver : public ModalAnswerer {
 public:
     ModalDriver();
 
-    // Each message box's text, its details after a line feed when it has any.
-    QStringList messages;
     // The viewer's text each time it was shown.
     QStringList viewed;
     // Messages whose text would be drawn as markup rather than shown as it is.
-    QStringList asMarkup;
+    QStringList AsMarkup() const;
     // Modal windows nobody asked for, by class.
     QStringList unexpected;
 
@@ -24,12 +22,12 @@ public:
     void SearchOnNextShowing(const QString& pattern = "*") { searchPattern_ = pattern; }
 
     // Forgets the messages and the views; what must never happen stays.
-    void Clear();
+    void Forget();
 
 private:
-    void Poll();
+    void Handle(QWidget& modal);
 
-    QTimer timer_;
+    QStringList asMarkup_;
     QString searchPattern_;
     QWidget* lastSeen_ = nullptr;
     int sightings_ = 0;

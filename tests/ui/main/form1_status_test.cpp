@@ -1,17 +1,20 @@
 // The status options, the bulk commands, the results view and leaving it.
 
-#include "form1_test.h"
+#include <QtTest>
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTest>
 
-#include "main/form1.h"
-#include "main_window_fixture.h"
+#include "main/pick_list.h"
+#include "main_window.h"
+#include "map_files.h"
+#include "modal_answerer.h"
+#include "scratch_folder.h"
+#include "test_main.h"
+#include "widgets.h"
 
 namespace {
 
@@ -20,34 +23,37 @@ QRadioButton& Option(const Form1& form1, const char* name)
     return *Child<QRadioButton>(form1, name);
 }
 
-QStringList Entries(const QListWidget& list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row)
-        texts << list.item(row)->text();
-    return texts;
-}
-
 QStringList FileEntries(const Form1& form1)
 {
-    return Entries(*Child<QListWidget>(form1, "File1"));
-}
-
-int SelectedRow(const QListWidget& list)
-{
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.row(selected.first());
-}
-
-void ShowResults(Form1& form1, const QStringList& names)
-{
-    form1.ClearResults();
-    for (const QString& name : names)
-        form1.AddResult(name.toStdString());
-    form1.EnterResultsView(QStringLiteral("%1 matches found").arg(names.size()));
+    return Entries(FileList(form1));
 }
 
 }  // namespace
+
+class Form1StatusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void folderView_optionsRenameTheSelectedMapAndKeepItsPosition();
+    void resultsView_optionsReplaceTheEntryInPlace();
+    void alreadySelectedOption_renamesNothing_data();
+    void alreadySelectedOption_renamesNothing();
+    void bulkCommands_renameEveryMapAndKeepThePosition();
+    void failedChange_keepsBothFilesAndShowsTheRealStatus_data();
+    void failedChange_keepsBothFilesAndShowsTheRealStatus();
+    void noSelection_asksForAMapAndRenamesNothing_data();
+    void noSelection_asksForAMapAndRenamesNothing();
+    void resultsView_showsThreeColumnsOverTheFolderControls();
+    void clearAllReferences_onAnEmptyFolderSelectsNothing();
+    void bulkCommands_ignoreABrokenMap_data();
+    void bulkCommands_ignoreABrokenMap();
+
+private:
+    std::unique_ptr<ScratchFolder> folder_;
+};
 
 void Form1StatusTest::init()
 {
@@ -65,22 +71,22 @@ void Form1StatusTest::folderView_optionsRenameTheSelectedMapAndKeepItsPosition()
     for (const char* name : {"a.mpr", "b.mpr", "c.mpr"})
         WriteMap(name);
     const auto form1 = ShowMainWindow();
-    form1->SelectFileIndex(1);
-    MessageAnswerer answerer;
+    QVERIFY(Pick(FileList(*form1), "b.mpr"));
+    ModalAnswerer answerer;
 
     Option(*form1, "Option2").click();
     QCOMPARE(FilesOnDisk(), (QStringList{"a.mpr", "b.mps", "c.mpr"}));
     QCOMPARE(FileEntries(*form1), FilesOnDisk());
-    QCOMPARE(form1->SelectedMapName(), std::string("b.mps"));
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("b.mps"));
     QCOMPARE(LabelText(*form1, "Label11"), QString("b.mps"));
     QVERIFY(Option(*form1, "Option2").isChecked());
 
     Option(*form1, "Option1").click();
     QCOMPARE(FilesOnDisk(), (QStringList{"a.mpr", "b.mpr", "c.mpr"}));
-    QCOMPARE(form1->SelectedMapName(), std::string("b.mpr"));
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("b.mpr"));
     QCOMPARE(LabelText(*form1, "Label11"), QString("b.mpr"));
     QVERIFY(Option(*form1, "Option1").isChecked());
-    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(answerer.Texts(), QStringList());
 }
 
 void Form1StatusTest::resultsView_optionsReplaceTheEntryInPlace()
@@ -89,27 +95,27 @@ void Form1StatusTest::resultsView_optionsReplaceTheEntryInPlace()
         WriteMap(name);
     const auto form1 = ShowMainWindow();
     ShowResults(*form1, {"a.mpr", "b.mps", "c.mpr"});
-    form1->SelectResultIndex(1);
-    auto* list1 = Child<QListWidget>(*form1, "List1");
-    MessageAnswerer answerer;
+    PickList& list1 = ResultsList(*form1);
+    QVERIFY(Pick(list1, "b.mps"));
+    ModalAnswerer answerer;
 
     Option(*form1, "Option1").click();
     QCOMPARE(FilesOnDisk(), (QStringList{"a.mpr", "b.mpr", "c.mpr"}));
-    QCOMPARE(Entries(*list1), (QStringList{"a.mpr", "b.mpr", "c.mpr"}));
-    QCOMPARE(SelectedRow(*list1), 1);
-    QCOMPARE(form1->SelectedMapName(), std::string("b.mpr"));
+    QCOMPARE(Entries(list1), (QStringList{"a.mpr", "b.mpr", "c.mpr"}));
+    QCOMPARE(SelectedRow(list1), 1);
+    QCOMPARE(SelectedName(list1), std::string("b.mpr"));
     QCOMPARE(LabelText(*form1, "Label11"), QString("b.mpr"));
     QVERIFY(Option(*form1, "Option1").isChecked());
     // The hidden file list is not re-read until the results view is left.
     QCOMPARE(FileEntries(*form1), (QStringList{"a.mpr", "b.mps", "c.mpr"}));
 
     Child<QAction>(*form1, "FA_Menu")->trigger();
-    QVERIFY(!form1->InResultsView());
+    QVERIFY(!InResultsView(*form1));
     QCOMPARE(FileEntries(*form1), (QStringList{"a.mpr", "b.mpr", "c.mpr"}));
-    QCOMPARE(form1->SelectedMapName(), std::string("a.mpr"));
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("a.mpr"));
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
-    QCOMPARE(form1->ResultCount(), 0);
-    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(list1.count(), 0);
+    QCOMPARE(answerer.Texts(), QStringList());
 }
 
 void Form1StatusTest::alreadySelectedOption_renamesNothing_data()
@@ -125,19 +131,17 @@ void Form1StatusTest::alreadySelectedOption_renamesNothing()
     WriteMap("a.mps", {"Alpha"});
     WriteMap("b.mpr");
     const auto form1 = ShowMainWindow();
-    if (resultsView) {
+    if (resultsView)
         ShowResults(*form1, {"a.mps", "b.mpr"});
-        form1->SelectResultIndex(0);
-    }
-    MessageAnswerer answerer;
+    ModalAnswerer answerer;
 
     Option(*form1, "Option2").click();
 
     QCOMPARE(FilesOnDisk(), (QStringList{"a.mps", "b.mpr"}));
-    QCOMPARE(form1->SelectedMapName(), std::string("a.mps"));
+    QCOMPARE(SelectedName(resultsView ? ResultsList(*form1) : FileList(*form1)), std::string("a.mps"));
     QCOMPARE(LabelText(*form1, "Label8"), QString("Alpha"));
     QVERIFY(Option(*form1, "Option2").isChecked());
-    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(answerer.Texts(), QStringList());
 }
 
 // delta has both names: neither bulk command may replace one with the other.
@@ -146,22 +150,22 @@ void Form1StatusTest::bulkCommands_renameEveryMapAndKeepThePosition()
     for (const char* name : {"alpha.mpr", "beta.mps", "delta.mpr", "delta.mps", "gamma.mps"})
         WriteMap(name);
     const auto form1 = ShowMainWindow();
-    form1->SelectFileIndex(1);
-    MessageAnswerer answerer;
+    QVERIFY(Pick(FileList(*form1), "beta.mps"));
+    ModalAnswerer answerer;
 
     Child<QAction>(*form1, "FE_Menu")->trigger();
     QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mpr", "beta.mpr", "delta.mpr", "delta.mps", "gamma.mpr"}));
     QCOMPARE(FileEntries(*form1), FilesOnDisk());
-    QCOMPARE(form1->SelectedMapName(), std::string("beta.mpr"));
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("beta.mpr"));
     QCOMPARE(LabelText(*form1, "Label11"), QString("beta.mpr"));
     QVERIFY(Option(*form1, "Option1").isChecked());
 
     Child<QAction>(*form1, "FD_Menu")->trigger();
     QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mps", "beta.mps", "delta.mpr", "delta.mps", "gamma.mps"}));
     QCOMPARE(FileEntries(*form1), FilesOnDisk());
-    QCOMPARE(form1->SelectedMapName(), std::string("beta.mps"));
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("beta.mps"));
     QVERIFY(Option(*form1, "Option2").isChecked());
-    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(answerer.Texts(), QStringList());
 }
 
 void Form1StatusTest::failedChange_keepsBothFilesAndShowsTheRealStatus_data()
@@ -181,25 +185,23 @@ void Form1StatusTest::failedChange_keepsBothFilesAndShowsTheRealStatus()
     WriteMap("alpha.mpr", {"Enabled one"});
     WriteMap("alpha.mps", {"Disabled one"});
     const auto form1 = ShowMainWindow();
-    QCOMPARE(form1->SelectedMapName(), std::string("alpha.mpr"));
-    if (resultsView) {
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("alpha.mpr"));
+    if (resultsView)
         ShowResults(*form1, {"alpha.mpr", "alpha.mps"});
-        form1->SelectResultIndex(0);
-    }
     if (fileGone)
         QVERIFY(QFile::remove("alpha.mpr"));
     const QStringList onDisk = FilesOnDisk();
-    MessageAnswerer answerer;
+    ModalAnswerer answerer;
 
     Option(*form1, "Option2").click();
 
-    QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].contains("alpha.mpr"), qPrintable(answerer.messages[0]));
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY2(answerer.boxes[0].text.contains("alpha.mpr"), qPrintable(answerer.boxes[0].text));
     QCOMPARE(FilesOnDisk(), onDisk);
     QCOMPARE(FileEntries(*form1), (QStringList{"alpha.mpr", "alpha.mps"}));
     const QStringList results = resultsView ? QStringList{"alpha.mpr", "alpha.mps"} : QStringList();
-    QCOMPARE(Entries(*Child<QListWidget>(*form1, "List1")), results);
-    QCOMPARE(form1->SelectedMapName(), std::string("alpha.mpr"));
+    QCOMPARE(Entries(ResultsList(*form1)), results);
+    QCOMPARE(SelectedName(resultsView ? ResultsList(*form1) : FileList(*form1)), std::string("alpha.mpr"));
     QVERIFY(Option(*form1, "Option1").isChecked());
     QVERIFY(!Option(*form1, "Option2").isChecked());
     QCOMPARE(LabelText(*form1, "Label8"), QString("Enabled one"));
@@ -219,15 +221,16 @@ void Form1StatusTest::noSelection_asksForAMapAndRenamesNothing()
     const auto form1 = ShowMainWindow();
     if (resultsView)
         ShowResults(*form1, {"a.mpr"});
-    else
-        form1->SelectFileIndex(-1);
-    QCOMPARE(form1->SelectedMapName(), std::string());
-    MessageAnswerer answerer;
+    PickList& list = resultsView ? ResultsList(*form1) : FileList(*form1);
+    list.clearSelection();
+    QCOMPARE(SelectedName(list), std::string());
+    ModalAnswerer answerer;
 
     Option(*form1, "Option2").click();
 
-    QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].contains("pick a map first"), qPrintable(answerer.messages[0]));
+    QCOMPARE(answerer.boxes.size(), 1);
+    const QString where = resultsView ? "results list" : "file list";
+    QCOMPARE(answerer.boxes[0].text, "No map is selected in the " + where + ". Please pick a map first.");
     QCOMPARE(FilesOnDisk(), QStringList{"a.mpr"});
     QVERIFY(Option(*form1, "Option1").isChecked());
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
@@ -237,10 +240,13 @@ void Form1StatusTest::resultsView_showsThreeColumnsOverTheFolderControls()
 {
     WriteMap("a.mpr");
     const auto form1 = ShowMainWindow();
-    QStringList names;
+    std::vector<std::string> names;
     for (int i = 0; i < 40; ++i)
-        names << QStringLiteral("map%1.mpr").arg(i, 2, 10, QChar('0'));
+        names.push_back(QStringLiteral("map%1.mpr").arg(i, 2, 10, QChar('0')).toStdString());
+    // None is on disk: showing the first gives a message.
+    ModalAnswerer answerer;
     ShowResults(*form1, names);
+    QCOMPARE(answerer.boxes.size(), 1);
     QTest::qWait(0);
 
     QCOMPARE(LabelText(*form1, "Label7"), QString("40 matches found"));
@@ -251,7 +257,7 @@ void Form1StatusTest::resultsView_showsThreeColumnsOverTheFolderControls()
     QVERIFY(!Child<QAction>(*form1, "FE_Menu")->isEnabled());
     QVERIFY(!Child<QAction>(*form1, "FD_Menu")->isEnabled());
 
-    auto* list1 = Child<QListWidget>(*form1, "List1");
+    PickList* list1 = &ResultsList(*form1);
     const QRect first = list1->visualItemRect(list1->item(0));
     const QRect second = list1->visualItemRect(list1->item(1));
     QCOMPARE(second.left(), first.left());
@@ -269,21 +275,22 @@ void Form1StatusTest::resultsView_showsThreeColumnsOverTheFolderControls()
 void Form1StatusTest::clearAllReferences_onAnEmptyFolderSelectsNothing()
 {
     const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
     ShowResults(*form1, {"gone.mpr", "lost.mps"});
-    MessageAnswerer answerer;
+    answerer.Clear();
 
     Child<QAction>(*form1, "FA_Menu")->trigger();
 
-    QVERIFY(!form1->InResultsView());
+    QVERIFY(!InResultsView(*form1));
     QVERIFY(Child<QWidget>(*form1, "File1")->isVisible());
-    QCOMPARE(form1->ResultCount(), 0);
-    QCOMPARE(form1->FileCount(), 0);
-    QCOMPARE(form1->SelectedMapName(), std::string());
+    QCOMPARE(ResultsList(*form1).count(), 0);
+    QCOMPARE(FileList(*form1).count(), 0);
+    QCOMPARE(SelectedName(FileList(*form1)), std::string());
     QVERIFY(!Child<QAction>(*form1, "FA_Menu")->isEnabled());
     QVERIFY(Child<QAction>(*form1, "FE_Menu")->isEnabled());
     QVERIFY(Child<QAction>(*form1, "FD_Menu")->isEnabled());
-    QCOMPARE(answerer.messages, QStringList());
-    QVERIFY(LabelText(*form1, "Label11").isEmpty());
+    QCOMPARE(answerer.Texts(), QStringList());
+    QCOMPARE(LabelText(*form1, "Label11"), QString("gone.mpr"));
 }
 
 void Form1StatusTest::bulkCommands_ignoreABrokenMap_data()
@@ -299,19 +306,22 @@ void Form1StatusTest::bulkCommands_ignoreABrokenMap()
     QFETCH(QString, command);
     WriteFile("a.mps", "[Basic]\r\nnot a map\r\n");
     WriteMap("b.mpr", {"Beta"});
-    MessageAnswerer answerer;
+    ModalAnswerer answerer;
     const auto form1 = ShowMainWindow();
-    form1->SelectFileIndex(1);
+    QVERIFY(Pick(FileList(*form1), "b.mpr"));
     if (command == "FA_Menu")
         ShowResults(*form1, {"b.mpr"});
     else
-        form1->SelectFileIndex(0);
-    answerer.messages.clear();
+        QVERIFY(Pick(FileList(*form1), "a.mps"));
+    answerer.Clear();
 
     Child<QAction>(*form1, command.toLatin1().constData())->trigger();
 
-    QCOMPARE(answerer.messages, QStringList());
-    QCOMPARE(form1->SelectedMapName(), FileEntries(*form1).first().toStdString());
+    QCOMPARE(answerer.Texts(), QStringList());
+    QCOMPARE(SelectedName(FileList(*form1)), FileEntries(*form1).first().toStdString());
     QCOMPARE(LabelText(*form1, "Label11"), FileEntries(*form1).first());
     QCOMPARE(LabelText(*form1, "Label8"), QString("Beta"));
 }
+
+QUELLMIR_TEST_MAIN(Form1StatusTest)
+#include "form1_status_test.moc"

@@ -1,0 +1,203 @@
+// The menus, by their access keys and by what they start, and the names the
+// value labels give a screen reader.
+
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "main/pick_list.h"
+#include "main_window.h"
+#include "map_files.h"
+#include "modal_answerer.h"
+#include "scratch_folder.h"
+#include "search/form3.h"
+#include "test_main.h"
+#include "widgets.h"
+
+namespace {
+
+// Opens a menu of the menu bar with Alt and its access key, then picks an
+// entry by its access key, as a user does.
+void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key entryKey)
+{
+    // The offscreen platform has no window manager to give focus back.
+    form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QTest::keyClick(QApplication::focusWidget(), menuKey, Qt::AltModifier);
+    auto* menu = Child<QMenu>(form1, menuName);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, entryKey);
+}
+
+}  // namespace
+
+class Form1MenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuAccessKeys_runTheirEntries();
+    void searchMenu_searchesTheFileListAndShowsTheResults();
+    void firstMatchSearch_leavesTheResultsViewShowingEmpty();
+    void valueLabels_carryTheMeaningOfTheCaptionBesideThem();
+    // Last: it runs and ends the application's own event loop.
+    void exitProgram_endsTheProgram();
+
+private:
+    // Runs "&Search for a map" with this pattern and display choice.
+    void SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches);
+
+    std::unique_ptr<ScratchFolder> folder_;
+};
+
+void Form1MenusTest::init()
+{
+    folder_ = std::make_unique<ScratchFolder>();
+    QVERIFY(folder_->IsValid());
+}
+
+void Form1MenusTest::cleanup()
+{
+    folder_.reset();
+}
+
+void Form1MenusTest::SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches)
+{
+    ModalAnswerer answerer;
+    bool nameBoxFocused = false;
+    bool clicked = false;
+    answerer.SetWindowHandler([&](QWidget& modal) {
+        auto* search = qobject_cast<Form3*>(&modal);
+        if (!search || clicked)
+            return;
+        clicked = true;
+        nameBoxFocused = search->focusWidget() == Child<QLineEdit>(*search, "Text1");
+        Child<QLineEdit>(*search, "Text1")->setText(pattern);
+        Child<QRadioButton>(*search, allMatches ? "Option2" : "Option1")->setChecked(true);
+        // Queued: a box the run shows needs this timer, which does not fire
+        // again while its handler runs.
+        QMetaObject::invokeMethod(Child<QPushButton>(*search, "Command1"), &QPushButton::click, Qt::QueuedConnection);
+    });
+    Child<QAction>(form1, "SF_Menu")->trigger();
+    QVERIFY(clicked);
+    QVERIFY(nameBoxFocused);
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+void Form1MenusTest::menuAccessKeys_runTheirEntries()
+{
+    WriteMap("alpha.mpr");
+    WriteMap("beta.mps");
+    const auto form1 = ShowMainWindow();
+
+    PickFromMenu(*form1, Qt::Key_F, "F_Menu", Qt::Key_D);
+    QTRY_COMPARE(FilesOnDisk(), QStringList({"alpha.mps", "beta.mps"}));
+
+    PickFromMenu(*form1, Qt::Key_F, "F_Menu", Qt::Key_E);
+    QTRY_COMPARE(FilesOnDisk(), QStringList({"alpha.mpr", "beta.mpr"}));
+
+    // The search window is modal: note that it came up, then close it.
+    bool searchShown = false;
+    ModalAnswerer answerer;
+    answerer.SetWindowHandler([&](QWidget& modal) {
+        searchShown = qobject_cast<Form3*>(&modal) != nullptr;
+        modal.close();
+    });
+    PickFromMenu(*form1, Qt::Key_S, "S_Menu", Qt::Key_S);
+    QTRY_VERIFY(searchShown);
+
+    ShowResults(*form1, {"alpha.mpr", "beta.mpr"});
+    QVERIFY(InResultsView(*form1));
+    PickFromMenu(*form1, Qt::Key_S, "S_Menu", Qt::Key_C);
+    QTRY_VERIFY(!InResultsView(*form1));
+}
+
+void Form1MenusTest::searchMenu_searchesTheFileListAndShowsTheResults()
+{
+    WriteMap("a.mpr", {"Alpha"});
+    WriteMap("b.mps", {"Beta", "SNOW"});
+    WriteMap("c.mpr", {"Gamma", "DESERT"});
+    WriteMap("d.mpr", {"Delta", "INTERIOR", "96", "96"});
+    const auto form1 = ShowMainWindow();
+
+    SearchFromTheMenu(*form1, "*", true);
+
+    QVERIFY(InResultsView(*form1));
+    for (const char* name : {"File1", "Dir1", "Drive1"})
+        QVERIFY2(!Child<QWidget>(*form1, name)->isVisible(), name);
+    QCOMPARE(LabelText(*form1, "Label7"), QString("3 matches found"));
+    QCOMPARE(Names(ResultsList(*form1)), (std::vector<std::string>{"a.mpr", "b.mps", "d.mpr"}));
+    QCOMPARE(SelectedName(ResultsList(*form1)), std::string("a.mpr"));
+    QCOMPARE(LabelText(*form1, "Label8"), QString("Alpha"));
+    QVERIFY(Child<QAction>(*form1, "FA_Menu")->isEnabled());
+    QVERIFY(!Child<QAction>(*form1, "FE_Menu")->isEnabled());
+    QVERIFY(!Child<QAction>(*form1, "FD_Menu")->isEnabled());
+
+    // One match: picked in the file list; the view stays, with the one
+    // entry in the results list unseen.
+    SearchFromTheMenu(*form1, "b*", true);
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("b.mps"));
+    QCOMPARE(LabelText(*form1, "Label8"), QString("Beta"));
+    QCOMPARE(Names(ResultsList(*form1)), std::vector<std::string>{"b.mps"});
+}
+
+void Form1MenusTest::firstMatchSearch_leavesTheResultsViewShowingEmpty()
+{
+    WriteMap("a.mpr", {"Alpha"});
+    WriteMap("b.mps", {"Beta"});
+    WriteMap("c.mpr", {"Caverns"});
+    const auto form1 = ShowMainWindow();
+    SearchFromTheMenu(*form1, "*", true);
+    QVERIFY(InResultsView(*form1));
+
+    SearchFromTheMenu(*form1, "cav*", false);
+
+    QVERIFY(InResultsView(*form1));
+    QCOMPARE(ResultsList(*form1).count(), 0);
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("c.mpr"));
+    QCOMPARE(LabelText(*form1, "Label8"), QString("Caverns"));
+    QVERIFY(Child<QAction>(*form1, "FA_Menu")->isEnabled());
+}
+
+// Each value is read out with the caption on its row.
+void Form1MenusTest::valueLabels_carryTheMeaningOfTheCaptionBesideThem()
+{
+    const auto form1 = ShowMainWindow();
+    QWidget* frame1 = Child<QWidget>(*form1, "Frame1");
+    int valuesSeen = 0;
+    for (const QLabel* value : frame1->findChildren<QLabel*>()) {
+        if (!(value->alignment() & Qt::AlignRight))
+            continue;
+        ++valuesSeen;
+        const QLabel* caption = nullptr;
+        for (const QLabel* other : frame1->findChildren<QLabel*>())
+            if (other != value && other->y() == value->y() && other->x() < value->x())
+                caption = other;
+        QVERIFY2(caption, qPrintable(value->objectName()));
+        QCOMPARE(value->accessibleName() + ':', caption->text());
+    }
+    QCOMPARE(valuesSeen, 5);
+}
+
+void Form1MenusTest::exitProgram_endsTheProgram()
+{
+    const auto form1 = ShowMainWindow();
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    giveUp.start(5000);
+    QTimer::singleShot(0, form1.get(), [&] { Child<QAction>(*form1, "FX_Menu")->trigger(); });
+
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QUELLMIR_TEST_MAIN(Form1MenusTest)
+#include "form1_menus_test.moc"

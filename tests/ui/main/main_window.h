@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The main window as its tests drive it: through its controls, as a user
+// does, and through the search window's reports, as a search run makes them.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/form1.h"
+
+class PickList;
+
+// The main window shown and loaded in the current directory.
+std::unique_ptr<Form1> ShowMainWindow();
+
+QString LabelText(const Form1& form1, const char* name);
+
+// The file list (File1) and the results list (List1), names as on disk.
+PickList& FileList(const Form1& form1);
+PickList& ResultsList(const Form1& form1);
+std::vector<std::string> Names(const PickList& list);
+// The selected entry's name; empty when nothing is selected.
+std::string SelectedName(const PickList& list);
+// Picks the entry by its name as a user's move to it does; false when it is
+// not listed.
+bool Pick(PickList& list, const std::string& name);
+
+bool InResultsView(const Form1& form1);
+
+// The results view with these entries, as a search run that found them
+// reports it; the first entry is then selected and shown.
+void ShowResults(Form1& form1, const std::vector<std::string>& names);

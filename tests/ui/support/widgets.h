@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtGlobal>
+
+class QListWidget;
+
+// A control of a window by its objectName; a missing one ends the run, since
+// every check on it would be meaningless.
+template <typename T>
+T* Child(const QObject& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("%s has no %s", qPrintable(window.objectName()), name);
+    return child;
+}
+
+// The entries' texts as the list shows them.
+QStringList Entries(const QListWidget& list);
+// The selected row, or -1.
+int SelectedRow(const QListWidget& list);
+// A user's click on the row.
+void ClickRow(QListWidget& list, int row);
