@@ -41,7 +41,6 @@ constexpr Figure kFigures[] = {
      Target::Ratio, 1.3},
     {"cold-search-unhinted", "the same without the read-ahead", "first 4 KiB of each with 16 threads, cold",
      Target::None, 0, "cold-search"},
->>>>>>> main
     {"search-window", "search window, All matches, 10,000 maps", "core search loop", Target::Ratio, 1.2},
     {"enable-all", "Enable All, 10,000 maps, renames + refresh", "renameat2 loop", Target::Ratio, 1.5},
     {"start-up", "start-up to Form1 shown, 10,000 maps", "the same, empty folder", Target::Ratio, 1.5},
