@@ -16,9 +16,10 @@ QUELLMIR_PACKAGES=(
     xvfb xauth x11-utils imagemagick
     librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
-# Only ./test needs these: the manual pages' rendering check; the Windows
+# Only ./test needs these: the manual pages' rendering check; a window
+# manager and a way to drive it for the end-to-end test; the Windows
 # cross-build (mingw-w64, GoogleTest's sources) and Wine, which runs it.
-QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine)
+QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine openbox xdotool)
 # Only ./package needs these.
 QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.
