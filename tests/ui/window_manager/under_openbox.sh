@@ -73,7 +73,10 @@ write_map() {
 }
 write_map alpha.mpr Alpha TEMPERATE 64
 write_map beta.mps Beta SNOW 96
-(cd "$work/maps" && exec "$program") >"$work/program.log" 2>&1 &
+# This session has no D-Bus; left to look for one, libdbus tries to start one
+# through the X server and leaks its buffer, which fails the run under the
+# leak checker. A desktop session has its bus.
+(cd "$work/maps" && DBUS_SESSION_BUS_ADDRESS=disabled: exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
