@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Runs the program (argument 1) on an X server of its own with openbox, and
 # checks what only a real window manager shows: the main window's frame is
-# centred at load, and after a search with no match and Cancel the main
+# centred at load and the search window's at its first showing, and after a search with no match and Cancel the main
 # window is the active window again. Starts and stops its own processes on a
 # display it finds free, so runs in parallel (another build's suite, other
 # users) do not meet.
@@ -111,6 +111,10 @@ eventually is_active "$main" || fail "the main window is not active at load"
 xdotool key --clearmodifiers alt+s Return
 search_shown() { search=$(window_named '^Map Search$'); [ -n "$search" ] && is_active "$search"; }
 eventually search_shown || fail "the search window did not appear"
+# A dialog is framed only at its first showing, as the main window at load.
+if ! eventually frame_centred "$search"; then
+    fail "the search window's frame ${w}x${h}+${x}+${y} is not centred on the ${width}x${height} screen"
+fi
 xdotool type --delay 20 'no such map'
 xdotool key Return
 box_shown() { box=$(active); [ -n "$box" ] && [ "$((box))" -ne "$search" ] && [ "$((box))" -ne "$main" ]; }
@@ -127,4 +131,4 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS: frame centred at load, main window active after Cancel, clean exit"
+echo "PASS: frames centred at their first showing, main window active after Cancel, clean exit"
