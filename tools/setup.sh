@@ -9,17 +9,17 @@ QUELLMIR_WINDOWS_BUILD="$QUELLMIR_ROOT/build/windows"
 
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libqt6svg6
+    qt6-base-dev libqt6svg6 libxcb1-dev
     libcli11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils imagemagick
     librsvg2-bin desktop-file-utils appstream libglib2.0-bin dpkg-dev
 )
-# Only ./test needs these: the manual pages' rendering check; a window
-# manager and a way to drive it for the end-to-end test; the Windows
+# Only ./test needs these: the manual pages' rendering check; two window
+# managers and a way to drive them for the end-to-end tests; the Windows
 # cross-build (mingw-w64, GoogleTest's sources) and Wine, which runs it.
-QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine openbox xdotool)
+QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine openbox metacity xdotool)
 # Only ./package needs these.
 QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.

@@ -5,11 +5,13 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "shared/window_frame.h"
+
 namespace {
 
 bool HasFrame(const QWidget& window)
 {
-    return window.frameGeometry().size() != window.size();
+    return !WindowFrame(window).isNull();
 }
 
 void Centre(QWidget& window)
@@ -18,9 +20,13 @@ void Centre(QWidget& window)
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
+    const QMargins frame = WindowFrame(window);
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    // move() places the frame's corner by the frame Qt knows; a frame only the
+    // window manager told of is not in it.
+    const QPoint known = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    window.move(corner + QPoint(frame.left(), frame.top()) - known);
 }
 
 // A window manager frames a window only once it is mapped, so a window

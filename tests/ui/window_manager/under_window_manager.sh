@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the program (argument 1) on an X server of its own with openbox, and
-# checks what only a real window manager shows: the main window's frame is
+# Runs the program (argument 1) on an X server of its own with a window
+# manager (argument 2: openbox or metacity), and checks what only a real window manager shows: the main window's frame is
 # centred at load and the search window's at its first showing, and after a search with no match and Cancel the main
 # window is the active window again. Starts and stops its own processes on a
 # display it finds free, so runs in parallel (another build's suite, other
@@ -9,11 +9,12 @@
 set -euo pipefail
 
 program=$1
-for tool in Xvfb openbox xdotool xwininfo xprop; do
+wm=$2
+for tool in Xvfb "$wm" xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/under-openbox-XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/under-$wm-XXXXXX")
 pids=()
 cleanup() {
     local pid
@@ -61,10 +62,17 @@ done
 [ -n "$display" ] || fail "no free X display from :$start on"
 export DISPLAY=$display
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# This session has no D-Bus; left to look for one, libdbus tries to start one
+# through the X server (and leaks its buffer, which fails the program's run
+# under the leak checker). A desktop session has its bus.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+case $wm in
+openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+*) "$wm" >"$work/wm.log" 2>&1 & ;;
+esac
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-eventually wm_running || fail "openbox did not start on $display"
+eventually wm_running || fail "$wm did not start on $display"
 
 mkdir "$work/maps"
 write_map() {
@@ -73,10 +81,7 @@ write_map() {
 }
 write_map alpha.mpr Alpha TEMPERATE 64
 write_map beta.mps Beta SNOW 96
-# This session has no D-Bus; left to look for one, libdbus tries to start one
-# through the X server and leaks its buffer, which fails the run under the
-# leak checker. A desktop session has its bus.
-(cd "$work/maps" && DBUS_SESSION_BUS_ADDRESS=disabled: exec "$program") >"$work/program.log" 2>&1 &
+(cd "$work/maps" && exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
@@ -131,4 +136,4 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS: frames centred at their first showing, main window active after Cancel, clean exit"
+echo "PASS ($wm): frames centred at their first showing, main window active after Cancel, clean exit"
