@@ -15,10 +15,14 @@ namespace {
 #if QUELLMIR_HAVE_XCB
 QMargins AnnouncedFrame(const QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.windowHandle())
+    // Other platforms may answer for X11 too (offscreen does) without an xcb
+    // connection of their own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.windowHandle())
         return {};
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
     // The program has one connection, so one atom; it is made, not only looked
     // up, so that it exists before any window manager sets it.
     static const xcb_atom_t extentsAtom = [connection] {
