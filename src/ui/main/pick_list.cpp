@@ -1,11 +1,11 @@
 #include "main/pick_list.h"
 
-#include <QMouseEvent>
 #include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
-#include <QScopedValueRollback>
 
 #include "shared/file_names.h"
 
@@ -53,7 +53,6 @@ void PickList::FitEntriesToWidth()
     setItemDelegate(new ViewportWideDelegate(*this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
-
 
 void PickList::SetEntries(std::vector<maps::MapEntry> entries)
 {
