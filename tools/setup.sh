@@ -9,7 +9,7 @@ QUELLMIR_WINDOWS_BUILD="$QUELLMIR_ROOT/build/windows"
 
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libqt6svg6
+    qt6-base-dev libqt6svg6 libxcb1-dev
     libcli11-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
@@ -19,9 +19,11 @@ QUELLMIR_PACKAGES=(
 # Only ./test needs these: the manual pages' rendering check; the Windows
 # cross-build (mingw-w64, GoogleTest's sources) and Wine, which runs it; the
 # FUSE file systems the rename and reading tests mount (bindfs, FAT, exFAT on
-# a loop device, NTFS) with their mkfs.
+# a loop device, NTFS) with their mkfs; two window managers and a way to drive
+# them for the end-to-end tests.
 QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine
-    bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g)
+    bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g
+    openbox metacity xdotool)
 # Only ./package needs these.
 QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -26,6 +27,12 @@ std::vector<std::string> Chain(const std::string& path)
         start = end + 1;
     }
     return chain;
+}
+
+// The path of an entry below `folder`.
+std::string Below(const std::string& folder, const std::string& name)
+{
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 std::string LevelsUp(std::size_t levels)
@@ -64,27 +71,52 @@ void FolderList::ShowFolder(const std::string& path, const std::vector<std::stri
 
     clear();
     QTreeWidgetItem* current = nullptr;
+    std::string currentPath;
     for (std::size_t step = 0; step < chain.size(); ++step) {
         const QString text = DisplayFileName(chain[step]);
+        currentPath = step == 0 ? chain[step] : Below(currentPath, chain[step]);
         current = current ? new QTreeWidgetItem(current, {text}) : new QTreeWidgetItem(this, {text});
         current->setData(0, kRelativePathRole, QByteArray::fromStdString(LevelsUp(chain.size() - 1 - step)));
+        current->setToolTip(0, DisplayFileName(currentPath));
         current->setIcon(0, openFolder);
     }
 
     std::vector<std::pair<QString, const std::string*>> subfolders;
     for (const std::string& name : subfolderNames)
-        if (name[0] != '.')
-            subfolders.emplace_back(DisplayFileName(name), &name);
+        subfolders.emplace_back(DisplayFileName(name), &name);
     std::stable_sort(subfolders.begin(), subfolders.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
     for (const auto& [text, name] : subfolders) {
         auto* item = new QTreeWidgetItem(current, {text});
         item->setData(0, kRelativePathRole, QByteArray::fromStdString(*name));
+        item->setToolTip(0, DisplayFileName(Below(currentPath, *name)));
         item->setIcon(0, closedFolder);
     }
 
     expandAll();
     setCurrentItem(current);
-    scrollToItem(current);
+    ScrollToCurrentFolder();
+}
+
+void FolderList::showEvent(QShowEvent* event)
+{
+    QTreeWidget::showEvent(event);
+    // Before the first showing the rows have no geometry to scroll by.
+    ScrollToCurrentFolder();
+}
+
+// In a deep folder the current one is far down the chain and indented beyond
+// the right edge: scroll sideways too, far enough to show its icon and name.
+void FolderList::ScrollToCurrentFolder()
+{
+    QTreeWidgetItem* current = currentItem();
+    if (!current)
+        return;
+    scrollToItem(current, QAbstractItemView::EnsureVisible);
+    QScrollBar& sideways = *horizontalScrollBar();
+    const int left = visualItemRect(current).left() + sideways.value();
+    const int right = left + iconSize().width() + fontMetrics().horizontalAdvance(current->text(0))
+                      + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
+    sideways.setValue(right <= viewport()->width() ? 0 : std::min(left - indentation() / 2, right - viewport()->width()));
 }

@@ -16,8 +16,13 @@ public:
     explicit FolderList(QWidget* parent = nullptr);
 
     // The chain of folders of `path` (absolute, or "." when unknown), then the
-    // given subfolders of the last, hidden ones left out.
+    // given subfolders of the last, hidden ones too: a game's folder often sits
+    // inside a hidden prefix. Each entry's tooltip is its full path; the
+    // current folder ends up selected and in view.
     void ShowFolder(const std::string& path, const std::vector<std::string>& subfolderNames);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     void folderOpened(const std::string& relativePath);
@@ -25,4 +30,7 @@ signals:
 protected:
     // The nesting is shown by indentation alone; nothing here folds.
     void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
+private:
+    void ScrollToCurrentFolder();
 };

@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 
+#include "main/etched_line.h"
 #include "main/folder_list.h"
 #include "main/pick_list.h"
 #include "search/form3.h"
@@ -32,15 +34,10 @@ QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, int
     return label;
 }
 
-// A one-pixel horizontal line; a grey one with a white one a pixel below and
-// to the right of it draws an etched separator.
-void MakeLine(QWidget* container, const char* name, QColor colour, int left, int top, int right)
+// A one-pixel horizontal line, half of an etched separator.
+void MakeLine(QWidget* container, const char* name, EtchedLine::Part part, int left, int top, int right)
 {
-    auto* line = Place(new QWidget(container), name, left, top, right - left, 15);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
+    Place(new EtchedLine(part, container), name, left, top, right - left, 15);
 }
 
 // Three columns filled top to bottom, then left to right, scrolling sideways.
@@ -53,7 +50,6 @@ void ShowInThreeColumns(QListWidget& list)
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int columnWidth = list.contentsRect().width() / 3;
     list.setGridSize(QSize(columnWidth, list.fontMetrics().height() + 2));
-    list.setTextElideMode(Qt::ElideRight);
 }
 
 }  // namespace
@@ -109,6 +105,7 @@ void Form1::BuildControls()
 
     frame2_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", 120, 120, 3735, 2175);
     file1_ = Place(new PickList(frame2_), "File1", 120, 240, 1455, 1815);
+    file1_->FitEntriesToWidth();
     dir1_ = Place(new FolderList(frame2_), "Dir1", 1680, 240, 1935, 1380);
     drive1_ = Place(new QComboBox(frame2_), "Drive1", 1680, 1740, 1935, 315);
 
@@ -122,6 +119,8 @@ void Form1::BuildControls()
 
     command1_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", 120, 2400, 3735, 255);
     command1_->setEnabled(false);
+    // Enter and Return click it as Space does, although it is in no dialog.
+    command1_->setAutoDefault(true);
 
     frame1_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", 4080, 120, 2895, 2535);
     MakeLabel(frame1_, "Label1", tr("Name:"), 120, 240, 735, 255);
@@ -130,14 +129,14 @@ void Form1::BuildControls()
     label9_ = MakeLabel(frame1_, "Label9", {}, 960, 480, 1815, 255, Qt::AlignRight);
     MakeLabel(frame1_, "Label3", tr("Size:"), 120, 720, 735, 255);
     label10_ = MakeLabel(frame1_, "Label10", {}, 960, 720, 1815, 255, Qt::AlignRight);
-    MakeLine(frame1_, "Line1", QColor(0x80, 0x80, 0x80), 120, 1080, 2760);
-    MakeLine(frame1_, "Line2", Qt::white, 135, 1095, 2775);
+    MakeLine(frame1_, "Line1", EtchedLine::Part::Shadow, 120, 1080, 2760);
+    MakeLine(frame1_, "Line2", EtchedLine::Part::Highlight, 135, 1095, 2775);
     MakeLabel(frame1_, "Label4", tr("File name:"), 120, 1320, 735, 255);
     label11_ = MakeLabel(frame1_, "Label11", {}, 960, 1320, 1815, 255, Qt::AlignRight);
     MakeLabel(frame1_, "Label5", tr("File size:"), 120, 1560, 735, 255);
     label12_ = MakeLabel(frame1_, "Label12", {}, 960, 1560, 1815, 255, Qt::AlignRight);
-    MakeLine(frame1_, "Line3", QColor(0x80, 0x80, 0x80), 120, 1920, 2760);
-    MakeLine(frame1_, "Line4", Qt::white, 135, 1935, 2775);
+    MakeLine(frame1_, "Line3", EtchedLine::Part::Shadow, 120, 1920, 2760);
+    MakeLine(frame1_, "Line4", EtchedLine::Part::Highlight, 135, 1935, 2775);
     MakeLabel(frame1_, "Label6", tr("Status:"), 120, 2160, 735, 255);
     // A screen reader reads each value with its meaning.
     label8_->setAccessibleName(tr("Name"));
@@ -180,12 +179,18 @@ void Form1::ConnectHandlers()
     connect(command1_, &QPushButton::clicked, this, [this] {
         form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()});
         form2_->exec();
+        ComeBackFromDialog();
     });
     connect(sfMenu_, &QAction::triggered, this, [this] {
         form3_->SetMaps(file1_->Entries());
         form3_->exec();
+        ComeBackFromDialog();
     });
     connect(fxMenu_, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+    // Re-reads the list in use, for files changed by other programs.
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    refresh->setObjectName("Refresh");
+    connect(refresh, &QShortcut::activated, this, &Form1::ScreenCheck);
 }
 
 // Each change is applied when the search window reports it, within the run,
@@ -209,6 +214,15 @@ void Form1::showEvent(QShowEvent* event)
     loaded_ = true;
     CentreOnScreen(*this);
     SelectFileIndex(0);
+}
+
+// A window manager need not give the focus back when a modal window hides
+// (openbox gives it to no one), which would leave the keyboard dead until a
+// click.
+void Form1::ComeBackFromDialog()
+{
+    if (!isActiveWindow())
+        activateWindow();
 }
 
 std::string Form1::SelectedMapName() const

@@ -44,6 +44,7 @@ private:
     void SetFocusOrder();
     void ConnectHandlers();
     void ConnectSearchWindow();
+    void ComeBackFromDialog();
 
     // Results view: the results list's selected entry; folder view: the file
     // list's selected file. Empty when nothing is selected.

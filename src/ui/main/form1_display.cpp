@@ -30,6 +30,13 @@ std::string TerrainOf(const maps::MapHeader& header, const std::string& fileName
     }
 }
 
+// A value may be wider than its label: the tooltip shows all of it.
+void ShowValue(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.setToolTip(text);
+}
+
 }  // namespace
 
 // Each label is set as soon as its value is known, so that a failure leaves
@@ -39,14 +46,14 @@ void Form1::DisplayMap(const std::string& fileName)
     option1_->setEnabled(true);
     option2_->setEnabled(true);
     command1_->setEnabled(true);
-    label11_->setText(DisplayFileName(fileName));
+    ShowValue(*label11_, DisplayFileName(fileName));
     try {
-        label12_->setText(FileSizeCaption(maps::MapFileSize(fileName)));
+        ShowValue(*label12_, FileSizeCaption(maps::MapFileSize(fileName)));
         const maps::MapHeader header = maps::ReadMapHeader(fileName);
-        label8_->setText(FromWindows1252(header.name));
-        label9_->setText(FromWindows1252(TerrainOf(header, fileName)));
+        ShowValue(*label8_, FromWindows1252(header.name));
+        ShowValue(*label9_, FromWindows1252(TerrainOf(header, fileName)));
         const std::string size = maps::SizeText(header.width, header.height);
-        label10_->setText(FromWindows1252(size + maps::SizeClassSuffix(size)));
+        ShowValue(*label10_, FromWindows1252(size + maps::SizeClassSuffix(size)));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {
         Warn(ErrorText(error));

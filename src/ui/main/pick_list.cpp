@@ -1,16 +1,57 @@
 #include "main/pick_list.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <algorithm>
 
 #include "shared/file_names.h"
+
+namespace {
+
+// Lays each entry out no wider than the list's viewport, so the view cuts it
+// with its elide mode rather than letting it run past the edge.
+class ViewportWideDelegate : public QStyledItemDelegate {
+public:
+    explicit ViewportWideDelegate(QListWidget& list)
+        : QStyledItemDelegate(&list), list_(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return {std::min(hint.width(), list_.viewport()->width()), hint.height()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem fitted = option;
+        fitted.rect.setRight(std::min(option.rect.right(), list_.viewport()->rect().right()));
+        QStyledItemDelegate::paint(painter, fitted, index);
+    }
+
+private:
+    QListWidget& list_;
+};
+
+}  // namespace
 
 PickList::PickList(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideMiddle);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &PickList::OnSelectionChanged);
+}
+
+void PickList::FitEntriesToWidth()
+{
+    setItemDelegate(new ViewportWideDelegate(*this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void PickList::SetEntries(std::vector<maps::MapEntry> entries)
@@ -104,6 +145,31 @@ void PickList::mousePressEvent(QMouseEvent* event)
     // a pick all the same.
     if (hit.row() == before && SelectedRow() == before)
         emit picked(before);
+}
+
+// The tooltip is the entry's whole name, taken when asked for: storing one
+// per entry would cost a change signal per map in a folder of thousands.
+bool PickList::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex hit = indexAt(help->pos());
+        if (hit.isValid())
+            QToolTip::showText(help->globalPos(), hit.data().toString(), viewport(), visualRect(hit));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    // Ctrl+click and Ctrl+Space toggle; here they select, as a plain pick does.
+    if (command & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect))
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
 }
 
 void PickList::OnSelectionChanged()

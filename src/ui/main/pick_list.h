@@ -10,7 +10,9 @@
 // its bytes as on disk, with the type the folder's reading gave it. It reports every pick by the user (a click, also
 // on the entry already selected, or a move with the keyboard) once, while
 // selecting a row in code reports nothing, so the caller decides when its
-// handler runs.
+// handler runs. A long entry is cut in the middle, so its extension, which is
+// the map's status, stays in view; its tooltip is the whole name. Once picked,
+// an entry stays selected until another is: Ctrl does not take it away.
 class PickList : public QListWidget {
     Q_OBJECT
 
@@ -33,11 +35,18 @@ public:
     // Selects the row, or nothing when it is out of range, without reporting.
     void SelectRowQuietly(int row);
 
+    // Entries no wider than the list, cut to fit, for a list of one column
+    // that would otherwise scroll sideways instead of cutting them.
+    void FitEntriesToWidth();
+
 signals:
     void picked(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void OnSelectionChanged();

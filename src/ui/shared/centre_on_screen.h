@@ -2,5 +2,6 @@
 
 class QWidget;
 
-// Places the window's outer frame in the middle of the screen it is on.
+// Places the window's outer frame in the middle of the screen it is on; a
+// window whose frame is not known yet is centred again when it is.
 void CentreOnScreen(QWidget& window);

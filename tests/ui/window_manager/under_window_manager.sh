@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the program (argument 1) on an X server of its own with a window
+# manager (argument 2: openbox or metacity), and checks what only a real window manager shows: the main window's frame is
+# centred at load and the search window's at its first showing, and after a search with no match and Cancel the main
+# window is the active window again. Starts and stops its own processes on a
+# display it finds free, so runs in parallel (another build's suite, other
+# users) do not meet.
+set -euo pipefail
+
+program=$1
+wm=$2
+for tool in Xvfb "$wm" xdotool xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/under-$wm-XXXXXX")
+pids=()
+cleanup() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    cat "$work/program.log" 2>/dev/null || true
+    exit 1
+}
+
+# Polls a check for up to five seconds.
+eventually() {
+    local attempt
+    for attempt in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A free display: Xvfb refuses one that is taken, so try from a random one on.
+width=1024 height=768
+start=$((200 + RANDOM % 700))
+display=
+for ((n = start; n < start + 100; n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    if eventually test -S "/tmp/.X11-unix/X$n" && kill -0 "$xvfb" 2>/dev/null; then
+        pids+=("$xvfb")
+        display=:$n
+        break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+done
+[ -n "$display" ] || fail "no free X display from :$start on"
+export DISPLAY=$display
+
+# This session has no D-Bus; left to look for one, libdbus tries to start one
+# through the X server (and leaks its buffer, which fails the program's run
+# under the leak checker). A desktop session has its bus.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+case $wm in
+openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+*) "$wm" >"$work/wm.log" 2>&1 & ;;
+esac
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+eventually wm_running || fail "$wm did not start on $display"
+
+mkdir "$work/maps"
+write_map() {
+    printf '[Basic]\r\nFormat=2\r\nName=%s\r\n\r\n[Map]\r\nTheater=%s\r\nX=0\r\nY=0\r\nWidth=%s\r\nHeight=%s\r\n' \
+        "$2" "$3" "$4" "$4" >"$work/maps/$1"
+}
+write_map alpha.mpr Alpha TEMPERATE 64
+write_map beta.mps Beta SNOW 96
+(cd "$work/maps" && exec "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+main_shown() { main=$(window_named '^Quellmir - By '); [ -n "$main" ]; }
+eventually main_shown || fail "the main window did not appear"
+
+# The frame from the client's place and size and the frame's extents.
+frame_offsets() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left right top bottom <<<"$extents"
+    x=$(($(awk '/Absolute upper-left X/ {print $4}' <<<"$info") - left))
+    y=$(($(awk '/Absolute upper-left Y/ {print $4}' <<<"$info") - top))
+    w=$(($(awk '/^ *Width/ {print $2}' <<<"$info") + left + right))
+    h=$(($(awk '/^ *Height/ {print $2}' <<<"$info") + top + bottom))
+    dx=$((2 * x - (width - w))) dy=$((2 * y - (height - h)))
+}
+# Within 1 px: twice the distance from centre at most 2.
+frame_centred() { frame_offsets "$1" && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; }
+if ! eventually frame_centred "$main"; then
+    fail "the main window's frame ${w}x${h}+${x}+${y} is not centred on the ${width}x${height} screen"
+fi
+
+active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
+is_active() { [ "$(($(active)))" -eq "$1" ]; }
+eventually is_active "$main" || fail "the main window is not active at load"
+
+# Search for a map that is not there, then Cancel the box that says so.
+xdotool key --clearmodifiers alt+s Return
+search_shown() { search=$(window_named '^Map Search$'); [ -n "$search" ] && is_active "$search"; }
+eventually search_shown || fail "the search window did not appear"
+# A dialog is framed only at its first showing, as the main window at load.
+if ! eventually frame_centred "$search"; then
+    fail "the search window's frame ${w}x${h}+${x}+${y} is not centred on the ${width}x${height} screen"
+fi
+xdotool type --delay 20 'no such map'
+xdotool key Return
+box_shown() { box=$(active); [ -n "$box" ] && [ "$((box))" -ne "$search" ] && [ "$((box))" -ne "$main" ]; }
+eventually box_shown || fail "no box said that nothing matched"
+xdotool key Escape
+if ! eventually is_active "$main"; then
+    fail "after Cancel the active window is $(active), not the main window ($(printf '0x%x' "$main"))"
+fi
+
+# The program ends cleanly through its own menu.
+xdotool key --clearmodifiers alt+f x
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+eventually ended || fail "E&xit Program did not end the program"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
+echo "PASS ($wm): frames centred at their first showing, main window active after Cancel, clean exit"
