@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/centre_on_screen.h"
 
 #include <QEvent>
@@ -31,14 +32,19 @@ void Centre(QWidget& window)
 
 // A window manager frames a window only once it is mapped, so a window
 // centred before that is placed as if it had no frame. This centres it again
-// as soon as its frame is known, once. Where no frame ever comes (no window
-// manager) it only looks, at each paint.
+// as soon as its frame is known, and again whenever the window manager
+// announces another frame or the window's size changes, which both move its
+// centre: on a busy machine the announcement can come after every event the
+// window gets while it is mapped. A move alone (the user dragging the window)
+// never re-centres it. Where no frame ever comes (no window manager) it only
+// looks.
 class FrameWatcher : public QObject {
 public:
     explicit FrameWatcher(QWidget& window)
         : QObject(&window), window_(window)
     {
         setObjectName(kName);
+        WatchFrameAnnouncements();
         window.installEventFilter(this);
     }
 
@@ -51,19 +57,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Paint:
-        case QEvent::WindowActivate:
-            if (HasFrame(window_)) {
-                window_.removeEventFilter(this);
-                deleteLater();
-                Centre(window_);
-            }
-            break;
-        default:
-            break;
+        const QEvent::Type type = event->type();
+        const bool frameMayHaveCome = !centredInFrame_ &&
+            (type == QEvent::Move || type == QEvent::Paint || type == QEvent::WindowActivate);
+        if ((frameMayHaveCome || type == QEvent::Resize || type == FrameAnnouncedEvent()) && HasFrame(window_)) {
+            centredInFrame_ = true;
+            Centre(window_);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -71,6 +70,7 @@ protected:
 private:
     static constexpr const char* kName = "quellmirFrameWatcher";
     QWidget& window_;
+    bool centredInFrame_ = false;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shared/window_frame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -13,18 +15,20 @@
 namespace {
 
 #if QUELLMIR_HAVE_XCB
-QMargins AnnouncedFrame(const QWidget& window)
+// Other platforms may answer for X11 too (offscreen does) without an xcb
+// connection of their own.
+xcb_connection_t* XcbConnection()
 {
-    // Other platforms may answer for X11 too (offscreen does) without an xcb
-    // connection of their own.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.windowHandle())
-        return {};
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return {};
-    // The program has one connection, so one atom; it is made, not only looked
-    // up, so that it exists before any window manager sets it.
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The program has one connection, so one atom; it is made, not only looked
+// up, so that it exists before any window manager sets it.
+xcb_atom_t ExtentsAtom(xcb_connection_t* connection)
+{
     static const xcb_atom_t extentsAtom = [connection] {
         constexpr char kName[] = "_NET_FRAME_EXTENTS";
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
@@ -32,6 +36,39 @@ QMargins AnnouncedFrame(const QWidget& window)
             &std::free);
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }();
+    return extentsAtom;
+}
+
+// Qt learns of a new _NET_FRAME_EXTENTS without telling the window: this
+// passes each announcement on to the window as an event of its own.
+class FrameAnnouncements : public QAbstractNativeEventFilter {
+public:
+    explicit FrameAnnouncements(xcb_atom_t atom) : atom_(atom) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->atom == atom_)
+            if (QWidget* window = QWidget::find(static_cast<WId>(change->window)))
+                QCoreApplication::postEvent(window, new QEvent(FrameAnnouncedEvent()));
+        return false;
+    }
+
+private:
+    xcb_atom_t atom_;
+};
+
+QMargins AnnouncedFrame(const QWidget& window)
+{
+    xcb_connection_t* connection = window.windowHandle() ? XcbConnection() : nullptr;
+    if (!connection)
+        return {};
+    const xcb_atom_t extentsAtom = ExtentsAtom(connection);
     if (extentsAtom == XCB_ATOM_NONE)
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
@@ -54,6 +91,26 @@ QMargins AnnouncedFrame(const QWidget&)
 #endif
 
 }  // namespace
+
+QEvent::Type FrameAnnouncedEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void WatchFrameAnnouncements()
+{
+#if QUELLMIR_HAVE_XCB
+    static bool watching = false;
+    xcb_connection_t* connection = XcbConnection();
+    if (watching || !connection || ExtentsAtom(connection) == XCB_ATOM_NONE)
+        return;
+    watching = true;
+    // Lives as long as the program: the application owns no filter.
+    static FrameAnnouncements filter(ExtentsAtom(connection));
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+#endif
+}
 
 QMargins WindowFrame(const QWidget& window)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 
 class QWidget;
@@ -10,3 +11,8 @@ class QWidget;
 // (_NET_FRAME_EXTENTS), which Qt does not always learn; else as Qt knows it.
 // Empty while the window is not framed yet, and where nothing frames it.
 QMargins WindowFrame(const QWidget& window);
+
+// The event a top-level window gets when the window manager announces a new
+// frame for it, once WatchFrameAnnouncements has run; Qt sends none then.
+QEvent::Type FrameAnnouncedEvent();
+void WatchFrameAnnouncements();
