@@ -239,11 +239,15 @@ void Form1EverydayTest::enterOrReturnOnTheViewButton_opensTheViewer()
     command1->setFocus();
 
     QString shown;
+    int polls = 0;
     ModalAnswerer answerer;
     answerer.SetWindowHandler([&](QWidget& modal) {
         if (auto* viewer = qobject_cast<Form2*>(&modal)) {
+            // The viewer loads its map when it is activated, which a busy
+            // machine may do a few polls after it is shown.
             shown = viewer->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
-            viewer->hide();
+            if (!shown.isEmpty() || ++polls > 500)
+                viewer->hide();
         }
     });
     QTest::keyClick(command1, key);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus, by their access keys and by what they start, and the names the
 // value labels give a screen reader.
 
@@ -29,6 +30,9 @@ void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key e
     // The offscreen platform has no window manager to give focus back.
     form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form1));
+    // The focus comes back from a dialog that has just closed in its own
+    // time: a key sent before then goes to the hidden dialog.
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &form1);
     QTest::keyClick(QApplication::focusWidget(), menuKey, Qt::AltModifier);
     auto* menu = Child<QMenu>(form1, menuName);
     QTRY_VERIFY(menu->isVisible());
