@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bare_file_ops.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the JSON results of the benchmark programs and prints one Markdown
 // table: each figure beside its baseline from the same run, the ratio (or the
 // extra memory) and whether it meets its target. Exits 1 when one does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map core against the operating system's floor: one header, a search
 // over a folder of 10,000 maps from a warm and from a cold cache, and a
 // pattern that makes naive matchers backtrack exponentially.

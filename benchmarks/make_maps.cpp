@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a folder of made-up maps, the same the benchmarks use, for trying
 // the program on a large folder by hand: make_maps FOLDER [COUNT [enabled|disabled|mixed]]
 

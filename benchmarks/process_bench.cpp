@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The figures that need a process of their own, each figure and baseline in
 // a fresh child: the start-up with 10,000 maps against one in an empty
 // folder, timed from the spawn to the main window shown; the peak memory of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Does one job in a process of its own, prints the process's peak resident
 // memory in KiB and ends at once, as a user's wait would end there:
 //   start-up FOLDER   the main window shown in FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows over a folder of 10,000 maps, against the core or the
 // operating system doing the same work: the search window's run and "Enable
 // All"; and, in the running program, the main window constructed and shown

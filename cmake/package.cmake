@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian package of the installed tree, built by ./package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quellmir)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the header reader through a real file, and checks
 // each answer against a plain reading of the same bytes split into lines, so
 // a fault at a buffer boundary shows up as a wrong header, not only as a crash.

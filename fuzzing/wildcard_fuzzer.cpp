@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary patterns and texts to the wildcard matcher. The input up to
 // its first line feed is the pattern, the rest the text. Short inputs are
 // also matched by a plain memoised recursion over the pattern as written, so

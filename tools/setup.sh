@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by ./run, ./test and the other commands: installs what is missing
 # (Debian 12, as root) and configures the Release build under build/.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/header_reader.h"
 #include "maps/maps.h"
 #include "maps/regular_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "maps/text_case.h"
 

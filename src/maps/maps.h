@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map-file core: reading a map's header, its status, renaming it to a
 // status, and testing it against search criteria. Standard library only.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renames that never replace an existing file, even one another program
 // creates at the same moment, on every file system we meet: those that take
 // RENAME_NOREPLACE, those that only have hard links (FUSE bridges, NFS) and

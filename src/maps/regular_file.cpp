@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/regular_file.h"
 
 #include "maps/cache_hints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A read-only descriptor of a regular file, closed when it goes out of scope.
 // Internal to the core.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/text_case.h"
 
 #include "maps/maps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Letter case of 8-bit map text (Windows-1252). Internal to the core.
 #pragma once
 

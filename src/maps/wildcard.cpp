@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "maps/windows1252.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message a core call fails with, or "no error", for comparing in tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "links.h"
 #include "temp_folder.h"

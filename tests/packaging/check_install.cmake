@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a staging folder as the Debian package does and
 # checks that exactly the expected files arrive, the icons at their sizes.
 file(REMOVE_RECURSE ${STAGE_DIR})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Launches the desktop entry the way a desktop does, from a folder other than
 # home, with a stand-in program that records the folder it was started in:
 # without an argument it must start in the home folder, and opened on a

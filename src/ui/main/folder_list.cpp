@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/folder_list.h"
 
 #include <QByteArray>

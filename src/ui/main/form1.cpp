@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/form1.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selection display: the picked map's attributes and status.
 
 #include <QLabel>

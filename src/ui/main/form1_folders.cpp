@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folder navigation: the file list shows the process's current directory, and
 // the directory list moves it one step at a time. The list, the reads and the
 // renames all go through the current directory, so they cannot disagree, and

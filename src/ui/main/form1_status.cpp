@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status commands, the results view and the refresh of the list in use.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/pick_list.h"
 
 #include <QHelpEvent>

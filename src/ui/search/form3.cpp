@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "search/form3.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search run: Command1's click, its progress and its outcomes.
 #include "search/form3.h"
 

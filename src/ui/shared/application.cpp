@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/application.h"
 
 #include <QApplication>

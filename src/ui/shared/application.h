@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Name, version, icon and font shared by the program and its tests, so the

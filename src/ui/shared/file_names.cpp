@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/file_names.h"
 
 #include <exception>

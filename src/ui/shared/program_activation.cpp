@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/program_activation.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Layouts are given in twips; at the reference 96 dots per inch a pixel is

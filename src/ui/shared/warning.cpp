@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/warning.h"
 
 QMessageBox::StandardButton ShowWarning(QWidget* parent, const QString& title, const QString& text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/windows1252.h"
 
 #include "maps/maps.h"

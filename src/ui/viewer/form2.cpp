@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/form2.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hostile_folder.h"
 
 #include "map_files.h"

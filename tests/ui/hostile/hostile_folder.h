@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A folder holding everything a map folder may hold besides good maps, and
 // a record of its entries to prove afterwards that nothing was lost.
 #pragma once

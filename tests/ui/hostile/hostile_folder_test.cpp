@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program, on the offscreen platform, over a folder of everything a
 // map folder may hold: each entry is shown, viewed, searched and renamed or
 // gives one message naming it; nothing blocks; no file is lost or changed

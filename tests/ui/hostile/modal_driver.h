@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers the program's modal windows while a command runs, as a user would,
 // and records what they showed. Tests check the records once the command has
 // returned, so a failed check never leaves a window open and the test hung.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browsing: the start-up, the selection display, broken maps, changing folder,
 // the viewer's map, and whether every control and caption fits.
 

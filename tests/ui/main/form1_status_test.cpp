@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status options, the bulk commands, the results view and leaving it.
 
 #include <QtTest>

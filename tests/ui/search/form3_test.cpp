@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search window on its own: it is handed the maps and reports what the
 // main window is to show through its signals.
 #include <QtTest>

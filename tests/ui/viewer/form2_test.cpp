@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer on its own: handed a map's name and file, it shows the file's
 // whole text under a caption naming the map.
 #include <QtTest>
