@@ -21,12 +21,16 @@ struct Row {
     std::string error;
 };
 
-// Unknown when it cannot be taken; only a map read a moment ago needs that
-// reported, as the others' messages already are.
-std::optional<std::uintmax_t> SizeOf(const std::string& fileName, bool wasRead, Context& context, bool& partly)
+// The search's own, taken as it opened the map; only a map it could not open
+// needs a look of its own. Unknown when it cannot be taken; only a map read a
+// moment ago needs that reported, as the others' messages already are.
+std::optional<std::uintmax_t> SizeOf(const maps::SearchResult& result, bool wasRead, Context& context,
+                                     bool& partly)
 {
+    if (result.bytes)
+        return result.bytes;
     try {
-        return maps::MapFileSize(fileName);
+        return maps::MapFileSize(result.fileName);
     } catch (const maps::MapError& error) {
         if (wasRead) {
             Report(context, error.what());
@@ -139,7 +143,7 @@ public:
             } else {
                 row.facts = FactsOf(*result.header);
             }
-            row.bytes = SizeOf(result.fileName, row.facts.has_value(), context, partly);
+            row.bytes = SizeOf(result, row.facts.has_value(), context, partly);
             row.file = std::move(result.fileName);
             rows.push_back(std::move(row));
         }
