@@ -40,14 +40,30 @@ std::optional<std::uintmax_t> SizeOf(const maps::SearchResult& result, bool wasR
     }
 }
 
+// Appended field by field: a folder of 10,000 maps would otherwise cost
+// a dozen temporary strings a line.
 std::string Tsv(const std::vector<Row>& rows)
 {
     std::string text = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
+    text.reserve(text.size() + rows.size() * 96);
+    const MapFacts none;
     for (const Row& row : rows) {
-        const MapFacts facts = row.facts.value_or(MapFacts{});
-        text += Field(row.file) + '\t' + StatusWord(row.status) + '\t' + Field(facts.name) + '\t' +
-                Field(facts.terrain) + '\t' + Field(facts.size) + '\t' + facts.sizeClass + '\t' +
-                (row.bytes ? std::to_string(*row.bytes) : std::string()) + '\t' + Field(row.error) + '\n';
+        const MapFacts& facts = row.facts ? *row.facts : none;
+        const auto field = [&text](std::string_view value) {
+            AppendField(text, value);
+            text += '\t';
+        };
+        field(row.file);
+        field(StatusWord(row.status));
+        field(facts.name);
+        field(facts.terrain);
+        field(facts.size);
+        field(facts.sizeClass);
+        if (row.bytes)
+            text += std::to_string(*row.bytes);
+        text += '\t';
+        AppendField(text, row.error);
+        text += '\n';
     }
     return text;
 }
