@@ -223,5 +223,30 @@ TEST_F(ReadAheadTest, SearchHintsTheMapsAheadOnlyOnceItsReadsTurnOutCold)
     EXPECT_EQ(log.Take(), hinted);
 }
 
+// A warm search must not pay for hints: once a probe finds the maps ahead
+// cached, the hints stop until a read turns out cold again.
+TEST_F(ReadAheadTest, SearchStopsHintingWhereTheMapsAheadAreCached)
+{
+    const std::vector<std::string> names{"m0.mpr", "m1.mpr", "m2.mpr", "m3.mpr", "m4.mpr",
+                                         "m5.mpr", "m6.mpr", "m7.mpr", "m8.mpr", "m9.mpr"};
+    for (const std::string& name : names)
+        AddMap(name);
+    SearchMaps(entries_, {});
+    for (const int cold : {0, 7})
+        if (!DropFromPageCache(entries_[cold].fileName))
+            GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+    SetReadAheadMode(ReadAheadMode::WhenCold, 4);
+    OpenLog log(folder_.path());
+    ASSERT_TRUE(log.watching());
+
+    SearchMaps(entries_, {});
+    // Each cold read starts the hints; the first hint's probe (m2, then m9)
+    // finds its map cached and ends them.
+    std::map<std::string, int> expected;
+    for (const std::string& name : names)
+        expected[name] = name == "m2.mpr" || name == "m9.mpr" ? 2 : 1;
+    EXPECT_EQ(log.Take(), expected);
+}
+
 }  // namespace
 }  // namespace maps
