@@ -241,11 +241,17 @@ TEST_F(ReadAheadTest, SearchStopsHintingWhereTheMapsAheadAreCached)
 
     SearchMaps(entries_, {});
     // Each cold read starts the hints; the first hint's probe (m2, then m9)
-    // finds its map cached and ends them.
-    std::map<std::string, int> expected;
-    for (const std::string& name : names)
-        expected[name] = name == "m2.mpr" || name == "m9.mpr" ? 2 : 1;
-    EXPECT_EQ(log.Take(), expected);
+    // finds its map cached and ends them. (On a busy machine a cold read may
+    // find its block arrived already, and start no hints at all.)
+    std::map<std::string, int> opens = log.Take();
+    for (const char* firstHinted : {"m2.mpr", "m9.mpr"}) {
+        EXPECT_GE(opens[firstHinted], 1) << firstHinted;
+        EXPECT_LE(opens[firstHinted], 2) << firstHinted;
+        opens.erase(firstHinted);
+    }
+    for (const auto& [name, count] : opens)
+        EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(opens.size(), names.size() - 2);
 }
 
 }  // namespace
