@@ -23,7 +23,7 @@ namespace maps {
 constexpr std::size_t kReadAheadDepth = 64;
 constexpr std::size_t kLookAheadWindow = 512;
 // One hint in this many also finds out whether its map was cached already.
-// A probe for every hint cost a cold search of 10,000 maps about a tenth
+// A probe for every hint cost a cold search of 10,000 maps about a fifth
 // more of the search's own time; one in eight still notices a cached run
 // within the depth.
 constexpr std::size_t kProbeEvery = 8;
