@@ -21,12 +21,16 @@ struct Row {
     std::string error;
 };
 
-// Unknown when it cannot be taken; only a map read a moment ago needs that
-// reported, as the others' messages already are.
-std::optional<std::uintmax_t> SizeOf(const std::string& fileName, bool wasRead, Context& context, bool& partly)
+// The search's own, taken as it opened the map; only a map it could not open
+// needs a look of its own. Unknown when it cannot be taken; only a map read a
+// moment ago needs that reported, as the others' messages already are.
+std::optional<std::uintmax_t> SizeOf(const maps::SearchResult& result, bool wasRead, Context& context,
+                                     bool& partly)
 {
+    if (result.bytes)
+        return result.bytes;
     try {
-        return maps::MapFileSize(fileName);
+        return maps::MapFileSize(result.fileName);
     } catch (const maps::MapError& error) {
         if (wasRead) {
             Report(context, error.what());
@@ -36,14 +40,30 @@ std::optional<std::uintmax_t> SizeOf(const std::string& fileName, bool wasRead, 
     }
 }
 
+// Appended field by field: a folder of 10,000 maps would otherwise cost
+// a dozen temporary strings a line.
 std::string Tsv(const std::vector<Row>& rows)
 {
     std::string text = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
+    text.reserve(text.size() + rows.size() * 96);
+    const MapFacts none;
     for (const Row& row : rows) {
-        const MapFacts facts = row.facts.value_or(MapFacts{});
-        text += Field(row.file) + '\t' + StatusWord(row.status) + '\t' + Field(facts.name) + '\t' +
-                Field(facts.terrain) + '\t' + Field(facts.size) + '\t' + facts.sizeClass + '\t' +
-                (row.bytes ? std::to_string(*row.bytes) : std::string()) + '\t' + Field(row.error) + '\n';
+        const MapFacts& facts = row.facts ? *row.facts : none;
+        const auto field = [&text](std::string_view value) {
+            AppendField(text, value);
+            text += '\t';
+        };
+        field(row.file);
+        field(StatusWord(row.status));
+        field(facts.name);
+        field(facts.terrain);
+        field(facts.size);
+        field(facts.sizeClass);
+        if (row.bytes)
+            text += std::to_string(*row.bytes);
+        text += '\t';
+        AppendField(text, row.error);
+        text += '\n';
     }
     return text;
 }
@@ -139,7 +159,7 @@ public:
             } else {
                 row.facts = FactsOf(*result.header);
             }
-            row.bytes = SizeOf(result.fileName, row.facts.has_value(), context, partly);
+            row.bytes = SizeOf(result, row.facts.has_value(), context, partly);
             row.file = std::move(result.fileName);
             rows.push_back(std::move(row));
         }

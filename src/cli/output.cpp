@@ -13,9 +13,17 @@ void Report(Context& context, std::string_view message)
 
 std::string Field(std::string_view text)
 {
-    std::string field(text);
-    std::replace_if(field.begin(), field.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    std::string field;
+    AppendField(field, text);
     return field;
+}
+
+void AppendField(std::string& line, std::string_view text)
+{
+    const std::size_t start = line.size();
+    line += text;
+    std::replace_if(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(),
+                    [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
 }
 
 std::string GroupedDigits(std::uintmax_t number)

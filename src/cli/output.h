@@ -16,6 +16,8 @@ void Report(Context& context, std::string_view message);
 
 // A field of one tab-separated line: a tab, CR or LF in it becomes a space.
 std::string Field(std::string_view text);
+// The same, appended to `line`.
+void AppendField(std::string& line, std::string_view text);
 
 // "1,234": digits grouped by threes with a comma, whatever the locale.
 std::string GroupedDigits(std::uintmax_t number);

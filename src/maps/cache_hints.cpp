@@ -21,7 +21,7 @@ std::optional<std::size_t> ReadIfCached(int, char*, std::size_t, CacheProbe& pro
     return std::nullopt;
 }
 
-Hint HintFirstBlock(const std::string&)
+Hint HintFirstBlock(const std::string&, bool)
 {
     return Hint::NotSent;
 }
@@ -56,16 +56,20 @@ std::optional<std::size_t> ReadIfCached(int fd, char* buffer, std::size_t size, 
 
 // O_NOFOLLOW and O_NONBLOCK keep a name replaced since the listing from
 // leading elsewhere or hanging.
-Hint HintFirstBlock(const std::string& fileName)
+// The probe comes after the hint: a cache-only read of a block not yet asked
+// for starts the kernel's own read-ahead of several blocks, which costs the
+// search more than the hint's one block. Once the hint is under way, the
+// probe finds the block being read and tells it apart from a cached one.
+Hint HintFirstBlock(const std::string& fileName, bool probe)
 {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Hint::NotSent;
+    Hint hint = ::posix_fadvise(fd, 0, kHintBytes, POSIX_FADV_WILLNEED) == 0 ? Hint::Sent : Hint::NotSent;
     char byte;
-    CacheProbe probe;
-    Hint hint = Hint::AlreadyCached;
-    if (!ReadIfCached(fd, &byte, 1, probe))
-        hint = ::posix_fadvise(fd, 0, kHintBytes, POSIX_FADV_WILLNEED) == 0 ? Hint::Sent : Hint::NotSent;
+    CacheProbe cache;
+    if (probe && hint == Hint::Sent && ReadIfCached(fd, &byte, 1, cache))
+        hint = Hint::AlreadyCached;
     ::close(fd);
     return hint;
 }

@@ -31,9 +31,11 @@ constexpr std::size_t kHintBytes = 4096;
 
 enum class Hint { Sent, AlreadyCached, NotSent };
 
-// Opens the file, asks the kernel for its first block unless that is cached
-// already, and closes it. For files the listing typed regular files only.
-Hint HintFirstBlock(const std::string& fileName);
+// Opens the file, asks the kernel for its first block, and closes it. With
+// `probe`, it also finds out whether that block was cached already
+// (AlreadyCached), at the cost of one more call. For files the listing typed
+// regular files only.
+Hint HintFirstBlock(const std::string& fileName, bool probe);
 
 // Looks up the regular maps ahead of a search on a thread of its own, so that
 // the disk reads for their directory blocks and inodes overlap instead of

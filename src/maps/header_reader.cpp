@@ -199,11 +199,13 @@ MapHeader ReadMapHeader(const std::string& fileName)
     return CutHeaderLines(std::move(lines), fileName);
 }
 
-MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
+MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,
+                              std::optional<std::uintmax_t>& bytes)
 {
     MapHeader lines;
     {
         RegularFile file(entry, folder, probe);
+        bytes = file.Size();
         lines = ReadHeaderLines(file);
     }
     return CutHeaderLines(std::move(lines), entry.fileName);

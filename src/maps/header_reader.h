@@ -5,6 +5,9 @@
 
 #include "maps/maps.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace maps {
 
 struct CacheProbe;
@@ -12,7 +15,9 @@ class FolderCheck;
 
 // ReadMapHeader of a listed entry, sparing the checks that the listing's
 // type and the folder's check make redundant. Its first read also tells
-// `probe` (when given) whether the map was in the page cache.
-MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe);
+// `probe` (when given) whether the map was in the page cache. `bytes` gets
+// the file's length as soon as it is open, before its header is read.
+MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,
+                              std::optional<std::uintmax_t>& bytes);
 
 }  // namespace maps

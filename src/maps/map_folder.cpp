@@ -5,10 +5,11 @@
 #include "maps/text_case.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace maps {
 
@@ -24,13 +25,31 @@ bool IsMapFileName(std::string_view name)
 }
 
 // Case-insensitive (ASCII) order; names equal that way go by their bytes.
-bool ComesBefore(const std::string& a, const std::string& b)
+// Each name is folded once rather than in every comparison: the sort of a
+// folder of 10,000 maps otherwise costs more than reading their headers.
+template <typename Item, typename NameOf>
+void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
 {
-    const auto order = std::lexicographical_compare_three_way(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(FoldAscii(x)) <=> static_cast<unsigned char>(FoldAscii(y));
-        });
-    return order != 0 ? order < 0 : a < b;
+    std::vector<std::string> folded;
+    folded.reserve(items.size());
+    for (const Item& item : items) {
+        std::string key(nameOf(item));
+        std::transform(key.begin(), key.end(), key.begin(), FoldAscii);
+        folded.push_back(std::move(key));
+    }
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // std::string compares as unsigned bytes, as the order wants.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (const int byFolded = folded[a].compare(folded[b]); byFolded != 0)
+            return byFolded < 0;
+        return nameOf(items[a]) < nameOf(items[b]);
+    });
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(items[index]));
+    items = std::move(sorted);
 }
 
 }  // namespace
@@ -51,9 +70,8 @@ FolderListing ListFolder(const std::string& folder)
     });
     if (error != 0)
         fail(error);
-    std::sort(listing.maps.begin(), listing.maps.end(),
-              [](const MapEntry& a, const MapEntry& b) { return ComesBefore(a.fileName, b.fileName); });
-    std::sort(listing.subfolders.begin(), listing.subfolders.end(), ComesBefore);
+    SortIgnoringCase(listing.maps, [](const MapEntry& entry) -> const std::string& { return entry.fileName; });
+    SortIgnoringCase(listing.subfolders, [](const std::string& name) -> const std::string& { return name; });
     return listing;
 }
 

@@ -20,7 +20,7 @@ SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder, CachePr
     SearchResult result;
     result.fileName = entry.fileName;
     try {
-        result.header = ReadListedMapHeader(entry, folder, probe);
+        result.header = ReadListedMapHeader(entry, folder, probe, result.bytes);
     } catch (const MapError& error) {
         result.error = error.what();
     }

@@ -170,6 +170,9 @@ struct SearchResult {
     std::optional<MapHeader> header;   // empty when the map could not be read
     std::string error;                 // why it could not be read (the MapError's message)
     bool matched = false;              // false for a map that could not be read
+    // The file's length when it was opened; known also for a map whose header
+    // could not be read, once the file itself could be opened.
+    std::optional<std::uintmax_t> bytes;
 };
 
 // Called after each map is read and tested, except the one that ends a first-match-only run.

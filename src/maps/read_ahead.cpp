@@ -31,7 +31,8 @@ CacheProbe* ReadAhead::Probe()
 void ReadAhead::StartHinting(std::size_t index)
 {
     hinting_ = true;
-    warmHints_ = 0;
+    hints_ = 0;
+    warmProbes_ = 0;
     if (lookAhead_)
         return;
     try {
@@ -54,17 +55,20 @@ void ReadAhead::BeforeReading(std::size_t index)
     // The map about to be read is read at once: a hint for it gains nothing.
     nextHint_ = std::max(nextHint_, index + 1);
     const std::size_t end = std::min(maps_.size(), index + 1 + depth_);
+    // A run of cached maps as long as the depth: the cold part is behind,
+    // and the reads' own probes tell if it comes back.
+    const std::size_t warmRun = std::max<std::size_t>(1, depth_ / kProbeEvery);
     for (; hinting_ && nextHint_ < end; ++nextHint_) {
         if (maps_[nextHint_].type != EntryType::RegularFile)
             continue;
-        switch (HintFirstBlock(maps_[nextHint_].fileName)) {
+        const bool probe = mode_ == ReadAheadMode::WhenCold && hints_++ % kProbeEvery == 0;
+        switch (HintFirstBlock(maps_[nextHint_].fileName, probe)) {
         case Hint::Sent:
-            warmHints_ = 0;
+            if (probe)
+                warmProbes_ = 0;
             break;
         case Hint::AlreadyCached:
-            // A run of cached maps: the cold part is behind, and the reads'
-            // own probes tell if it comes back.
-            if (mode_ == ReadAheadMode::WhenCold && ++warmHints_ >= depth_)
+            if (++warmProbes_ >= warmRun)
                 hinting_ = false;
             break;
         case Hint::NotSent:

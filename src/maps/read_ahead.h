@@ -22,6 +22,11 @@ namespace maps {
 // better; the lookups gain alike from 64 maps ahead to the whole folder.
 constexpr std::size_t kReadAheadDepth = 64;
 constexpr std::size_t kLookAheadWindow = 512;
+// One hint in this many also finds out whether its map was cached already.
+// A probe for every hint cost a cold search of 10,000 maps about a fifth
+// more of the search's own time; one in eight still notices a cached run
+// within the depth.
+constexpr std::size_t kProbeEvery = 8;
 
 enum class ReadAheadMode {
     Off,       // no probe, no hint
@@ -52,7 +57,8 @@ private:
     CacheProbe probe_;
     bool hinting_ = false;
     std::size_t nextHint_ = 0;   // the first map neither hinted nor passed
-    std::size_t warmHints_ = 0;  // hinted maps found cached in a row
+    std::size_t hints_ = 0;       // sent since the hinting started
+    std::size_t warmProbes_ = 0;  // probed hints found cached in a row
     std::unique_ptr<LookAhead> lookAhead_;
 };
 

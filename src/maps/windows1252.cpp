@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "maps/windows1252.h"
 
+#include <algorithm>
+
 #include "maps/maps.h"
 
 namespace maps {
@@ -82,11 +84,18 @@ Utf8Character NextUtf8Character(std::string_view text, std::size_t offset)
 
 std::string Windows1252ToUtf8(std::string_view bytes)
 {
+    // ASCII, nearly every header text, is the same in UTF-8: it is copied in runs.
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        AppendUtf8(text, code >= 0x80 && code < 0xA0 ? kHighControls[code - 0x80] : code);
+    for (auto at = bytes.begin(); at != bytes.end();) {
+        const auto run = std::find_if_not(at, bytes.end(), isAscii);
+        text.append(at, run);
+        if (run == bytes.end())
+            break;
+        const auto code = static_cast<unsigned char>(*run);
+        AppendUtf8(text, code < 0xA0 ? kHighControls[code - 0x80] : code);
+        at = run + 1;
     }
     return text;
 }

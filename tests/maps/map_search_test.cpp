@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,6 +183,25 @@ TEST(SearchMaps, GivesEachHeaderAndNamesTheUnreadableFile)
     EXPECT_FALSE(gone.header);
     EXPECT_FALSE(gone.matched);
     EXPECT_EQ(gone.error, "Cannot read map \"" + gone.fileName + "\": No such file or directory.");
+}
+
+// The length as the reader found it on opening, also where the header then
+// fails; none where the file could not be opened at all.
+TEST(SearchMaps, GivesEachOpenedFilesLength)
+{
+    TempFolder folder;
+    const std::string readable = MapText("Alpha", "SNOW", "64", "64");
+    const std::vector<MapEntry> entries{
+        {folder.Write("alpha.mpr", readable), EntryType::RegularFile},
+        {folder.Write("headless.mpr", "no header here"), EntryType::RegularFile},
+        {folder.Write("empty.mps", ""), EntryType::RegularFile},
+        {(folder.path() / "gone.mpr").string(), EntryType::RegularFile},
+    };
+    std::vector<std::optional<std::uintmax_t>> bytes;
+    for (const SearchResult& result : SearchMaps(entries, {}))
+        bytes.push_back(result.bytes);
+    const std::vector<std::optional<std::uintmax_t>> expected{readable.size(), 14u, 0u, std::nullopt};
+    EXPECT_EQ(bytes, expected);
 }
 
 #ifndef _WIN32

@@ -223,5 +223,36 @@ TEST_F(ReadAheadTest, SearchHintsTheMapsAheadOnlyOnceItsReadsTurnOutCold)
     EXPECT_EQ(log.Take(), hinted);
 }
 
+// A warm search must not pay for hints: once a probe finds the maps ahead
+// cached, the hints stop until a read turns out cold again.
+TEST_F(ReadAheadTest, SearchStopsHintingWhereTheMapsAheadAreCached)
+{
+    const std::vector<std::string> names{"m0.mpr", "m1.mpr", "m2.mpr", "m3.mpr", "m4.mpr",
+                                         "m5.mpr", "m6.mpr", "m7.mpr", "m8.mpr", "m9.mpr"};
+    for (const std::string& name : names)
+        AddMap(name);
+    SearchMaps(entries_, {});
+    for (const int cold : {0, 7})
+        if (!DropFromPageCache(entries_[cold].fileName))
+            GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+    SetReadAheadMode(ReadAheadMode::WhenCold, 4);
+    OpenLog log(folder_.path());
+    ASSERT_TRUE(log.watching());
+
+    SearchMaps(entries_, {});
+    // Each cold read starts the hints; the first hint's probe (m2, then m9)
+    // finds its map cached and ends them. (On a busy machine a cold read may
+    // find its block arrived already, and start no hints at all.)
+    std::map<std::string, int> opens = log.Take();
+    for (const char* firstHinted : {"m2.mpr", "m9.mpr"}) {
+        EXPECT_GE(opens[firstHinted], 1) << firstHinted;
+        EXPECT_LE(opens[firstHinted], 2) << firstHinted;
+        opens.erase(firstHinted);
+    }
+    for (const auto& [name, count] : opens)
+        EXPECT_EQ(count, 1) << name;
+    EXPECT_EQ(opens.size(), names.size() - 2);
+}
+
 }  // namespace
 }  // namespace maps
