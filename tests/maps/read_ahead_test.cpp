@@ -211,16 +211,22 @@ TEST_F(ReadAheadTest, SearchHintsTheMapsAheadOnlyOnceItsReadsTurnOutCold)
                                           {"m3.mps", 1}, {"m4.mpr", 1}, {"m5.mpr", 1}};
     EXPECT_EQ(log.Take(), once);
 
-    for (const MapEntry& entry : entries_)
-        if (!DropFromPageCache(entry.fileName))
-            GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
-    log.Take();
-    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+    // On a busy machine the first block can be back before the first read
+    // asks for it, and that search rightly sends no hint: try again.
+    std::map<std::string, int> opens = once;
+    for (int attempt = 0; attempt < 3 && opens == once; ++attempt) {
+        for (const MapEntry& entry : entries_)
+            if (!DropFromPageCache(entry.fileName))
+                GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+        log.Take();
+        EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+        opens = log.Take();
+    }
     // The first read is found cold; the second is read at once; from there
     // on each map was hinted before its read.
     const std::map<std::string, int> hinted{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 2},
                                             {"m3.mps", 2}, {"m4.mpr", 2}, {"m5.mpr", 2}};
-    EXPECT_EQ(log.Take(), hinted);
+    EXPECT_EQ(opens, hinted);
 }
 
 // A warm search must not pay for hints: once a probe finds the maps ahead
