@@ -104,7 +104,7 @@ std::string Table(const std::vector<Row>& rows)
     std::vector<std::vector<std::string>> cells = {{"FILE", "STATUS", "NAME", "TERRAIN", "SIZE", "BYTES"}};
     for (const Row& row : rows) {
         const std::string bytes = row.bytes ? GroupedDigits(*row.bytes) : std::string();
-        const std::string status = row.status == maps::MapStatus::Enabled ? "Enabled" : "Disabled";
+        const std::string status = StatusCaption(row.status);
         if (row.facts)
             cells.push_back({Field(row.file), status, Field(row.facts->name), Field(row.facts->terrain),
                              Field(row.facts->size + " (" + row.facts->sizeClass + ")"), bytes});

@@ -43,6 +43,11 @@ const char* StatusWord(maps::MapStatus status)
     return status == maps::MapStatus::Enabled ? "enabled" : "disabled";
 }
 
+const char* StatusCaption(maps::MapStatus status)
+{
+    return status == maps::MapStatus::Enabled ? "Enabled" : "Disabled";
+}
+
 MapFacts FactsOf(const maps::MapHeader& header)
 {
     MapFacts facts;

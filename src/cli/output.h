@@ -24,6 +24,8 @@ std::string GroupedDigits(std::uintmax_t number);
 
 // "enabled" or "disabled".
 const char* StatusWord(maps::MapStatus status);
+// "Enabled" or "Disabled", as the main window shows it.
+const char* StatusCaption(maps::MapStatus status);
 
 // A readable map's header as shown to the user, in UTF-8.
 struct MapFacts {

@@ -19,10 +19,9 @@ std::string Attributes(const std::string& fileName)
     if (header.theater.empty())
         throw maps::MapError("Cannot show map \"" + fileName + "\": its theater is empty, so it has no terrain.");
     const MapFacts facts = FactsOf(header);
-    const bool enabled = maps::StatusOf(fileName) == maps::MapStatus::Enabled;
     return "File name: " + fileName + "\nName: " + facts.name + "\nTerrain: " + facts.terrain + "\nSize: " +
            facts.size + " (" + facts.sizeClass + ")\nFile size: " + GroupedDigits(bytes) + " bytes\nStatus: " +
-           (enabled ? "Enabled" : "Disabled") + "\n";
+           StatusCaption(maps::StatusOf(fileName)) + "\n";
 }
 
 class ShowCommand : public Command {

@@ -15,10 +15,6 @@ namespace maps {
 
 namespace {
 
-// Enough to get past temporary names left by earlier failures, few enough
-// to give up quickly in a folder that refuses every name.
-constexpr int kTemporaryNameAttempts = 100;
-
 // Device and inode as seen through a name. Through FUSE without stable
 // inode numbers the pair belongs to the name's node, which a rename carries
 // along, so comparing before and after a move of that name still holds.

@@ -12,10 +12,6 @@ namespace maps {
 
 namespace {
 
-// Enough to get past temporary names left by earlier failures, few enough
-// to give up quickly in a folder that refuses every name.
-constexpr int kTemporaryNameAttempts = 100;
-
 const char* ExtensionFor(MapStatus status)
 {
     return status == MapStatus::Enabled ? "mpr" : "mps";
