@@ -98,6 +98,14 @@ void Form3::SetInitialValues()
 {
     text1_->setText("*");
     option1_->setChecked(true);
+    // Qt gives Tab, within a group of options, to the one that last had the
+    // focus; after a reset that may be the unticked one. The ticked one takes
+    // it, as at the first showing.
+    for (QRadioButton* option : {option1_, option2_}) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
     for (QCheckBox* check : {check1_, check2_, check3_, check4_, check5_, check6_, check7_, check8_})
         check->setChecked(true);
     command1_->setEnabled(true);

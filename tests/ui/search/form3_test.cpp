@@ -88,6 +88,7 @@ private slots:
     void progress_followsTheRunAndEndsAtZero();
     void hiding_keepsValues_closing_resetsThem_data();
     void hiding_keepsValues_closing_resetsThem();
+    void keyboard_choosesTheDisplayAfterEveryReset();
 
 private:
     // Writes the maps and opens the search window on them, in this order.
@@ -255,12 +256,12 @@ void Form3Test::focus_startsInNameBoxAndFollowsTheOrder()
     QVERIFY(QTest::qWaitForWindowActive(search_));
     QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>("Text1"));
 
-    // Tab passes over the unchecked one of two option buttons, so the chain
+    // Tab passes over the unticked one of two option buttons, so the chain
     // itself is what shows the order.
     QStringList order;
     QWidget* widget = Control<QLineEdit>("Text1");
     do {
-        if (widget->focusPolicy() & Qt::TabFocus)
+        if (widget->focusPolicy() != Qt::NoFocus)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != Control<QLineEdit>("Text1"));
@@ -575,6 +576,34 @@ void Form3Test::hiding_keepsValues_closing_resetsThem()
     search_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(search_));
     QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>("Text1"));
+}
+
+// Qt gives Tab focus to the option that last had the focus, not to the
+// ticked one: after a reset that would be the unticked "All matches", on
+// which Down does nothing.
+void Form3Test::keyboard_choosesTheDisplayAfterEveryReset()
+{
+    OpenWindow({kDesert, kAlpine});
+    for (int showing = 1; showing <= 3; ++showing) {
+        const QByteArray when = "showing " + QByteArray::number(showing);
+        search_->show();
+        search_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(search_));
+        QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>("Text1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == Control<QRadioButton>("Option1"), when);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY2(Control<QRadioButton>("Option2")->isChecked(), when);
+        // A run ends by hiding, keeping the choice; Escape at the next showing resets it.
+        Search();
+        QVERIFY(!search_->isVisible());
+        search_->show();
+        search_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(search_));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!search_->isVisible());
+        QVERIFY(Control<QRadioButton>("Option1")->isChecked());
+    }
 }
 
 QUELLMIR_TEST_MAIN(Form3Test)
