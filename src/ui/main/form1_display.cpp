@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "main/form1.h"
+#include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/windows1252.h"
 
@@ -57,7 +58,7 @@ void Form1::DisplayMap(const std::string& fileName)
         ShowValue(*label10_, FromWindows1252(size + maps::SizeClassSuffix(size)));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {
-        Warn(ErrorText(error));
+        Warn(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(fileName))));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "main/folder_list.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
+#include "shared/failure_text.h"
 #include "shared/file_names.h"
 
 namespace {
@@ -104,7 +105,7 @@ std::optional<maps::FolderListing> Form1::ListCurrentFolder()
     try {
         return maps::ListFolder(".");
     } catch (const std::exception& error) {
-        Warn(ErrorText(error));
+        Warn(FailureText(error, tr("Cannot list the maps of the folder \"%1\"").arg(DisplayFileName(folderPath_))));
         return std::nullopt;
     }
 }

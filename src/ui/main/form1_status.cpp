@@ -10,6 +10,7 @@
 #include "main/form1.h"
 #include "main/folder_list.h"
 #include "main/pick_list.h"
+#include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/warning.h"
 
@@ -28,7 +29,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
     } catch (const std::exception& error) {
         // Nothing was renamed: the clicked option must not claim otherwise.
         ShowDisplayedStatus();
-        Warn(ErrorText(error));
+        Warn(FailureText(error, tr("Cannot rename map \"%1\"").arg(DisplayFileName(oldName))));
         return;
     }
 
@@ -43,8 +44,14 @@ void Form1::ChangeStatus(maps::MapStatus status)
 
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
+    try {
+        maps::SetAllStatus(file1_->Names(), status);
+    } catch (const std::exception& error) {
+        // Each map's failure is ignored inside: this is the run itself
+        // failing, and the listing below shows how far it came.
+        Warn(FailureText(error, tr("Cannot rename the maps of the folder \"%1\"").arg(DisplayFileName(folderPath_))));
+    }
     const QScopedValueRollback ignoring(failuresIgnored_, true);
-    maps::SetAllStatus(file1_->Names(), status);
     ScreenCheck();
 }
 

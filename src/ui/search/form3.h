@@ -60,7 +60,8 @@ private:
     void EndWithFirstMatch(int fileIndex);
     void EndWithOutcome(int found, int lastMatch);
     void WarnSkipped(const QStringList& reasons);
-    void WarnInvalidPattern(const QString& reason);
+    // A run that could not start or go on: the message, and the window ready for another.
+    void WarnRunFailed(const QString& message);
 
     std::vector<maps::MapEntry> maps_;
     bool focusNameBoxOnShow_ = true;

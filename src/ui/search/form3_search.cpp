@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/warning.h"
 
@@ -49,9 +50,9 @@ void Form3::Search()
     search.firstMatchOnly = option1_->isChecked();
     try {
         search.criteria = ReadCriteria();
-    } catch (const maps::MapError& error) {
+    } catch (const std::exception& error) {
         // The core's message names the pattern and what is wrong with it.
-        WarnInvalidPattern(ErrorText(error));
+        WarnRunFailed(FailureText(error, tr("Cannot search for \"%1\"").arg(text1_->text())));
         return;
     }
 
@@ -63,14 +64,20 @@ void Form3::Search()
 void Form3::RunSearch(const maps::MapSearch& search)
 {
     std::vector<maps::SearchResult> results;
+    std::size_t reached = 0;
     try {
-        results = maps::SearchMaps(maps_, search, [this](std::size_t index, std::size_t count) {
+        results = maps::SearchMaps(maps_, search, [this, &reached](std::size_t index, std::size_t count) {
+            reached = index + 1;
             SetProgress(static_cast<int>(index), static_cast<int>(count));
         });
-    } catch (const maps::MapError& error) {
-        // The pattern was checked as the criteria were read; this is for
-        // safety's sake only.
-        WarnInvalidPattern(ErrorText(error));
+    } catch (const std::exception& error) {
+        // The pattern was checked as the criteria were read and each map's
+        // failure is in its result: this is the run itself failing (no memory
+        // left, no thread to be had), before the map it had reached.
+        const QString what = reached < maps_.size()
+            ? tr("The search stopped at map \"%1\"").arg(DisplayFileName(maps_[reached].fileName))
+            : tr("The search stopped");
+        WarnRunFailed(FailureText(error, what));
         return;
     }
 
@@ -156,9 +163,9 @@ void Form3::WarnSkipped(const QStringList& reasons)
     ShowWarning(this, tr("Map Search"), text, QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
-void Form3::WarnInvalidPattern(const QString& reason)
+void Form3::WarnRunFailed(const QString& message)
 {
-    ShowWarning(this, tr("Map Search"), reason);
+    ShowWarning(this, tr("Map Search"), message);
     command1_->setEnabled(true);
     progressBar1_->setValue(0);
     text1_->setFocus();

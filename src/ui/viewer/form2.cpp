@@ -13,6 +13,7 @@
 
 #include "maps/maps.h"
 #include "shared/centre_on_screen.h"
+#include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/program_activation.h"
 #include "shared/twips.h"
@@ -74,7 +75,7 @@ void Form2::OnActivated()
     try {
         text = TextForView(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes));
     } catch (const std::exception& error) {
-        ReportLoadFailure(ErrorText(error));
+        ReportLoadFailure(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(map_.fileName))));
         return;
     }
     if (!text) {

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <functional>
 #include <memory>
+#include <new>
+#include <system_error>
 
 #include "layout_checks.h"
 #include "map_files.h"
@@ -58,6 +61,7 @@ QString Joined(const std::vector<std::string>& names)
 }  // namespace
 
 Q_DECLARE_METATYPE(FixtureMap)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class Form3Test : public QObject {
     Q_OBJECT
@@ -84,6 +88,8 @@ private slots:
     void unreadableMaps_areSkippedAndListedOnce_data();
     void unreadableMaps_areSkippedAndListedOnce();
     void manyUnreadableMaps_listTheRestInDetails();
+    void failureOfTheRunItself_endsItWithAMessage_data();
+    void failureOfTheRunItself_endsItWithAMessage();
     void progress_followsTheRunAndEndsAtZero_data();
     void progress_followsTheRunAndEndsAtZero();
     void hiding_keepsValues_closing_resetsThem_data();
@@ -500,6 +506,45 @@ void Form3Test::manyUnreadableMaps_listTheRestInDetails()
     // Nothing could be read, so nothing was found.
     QCOMPARE(boxes_[1].text, QString("No matches were found."));
     QVERIFY(!search_->isVisible());
+}
+
+void Form3Test::failureOfTheRunItself_endsItWithAMessage_data()
+{
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                               << "there is not enough memory";
+    QTest::newRow("system error") << std::function<void()>([] {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "thread");
+    }) << QString::fromStdString(std::make_error_code(std::errc::resource_unavailable_try_again).message());
+}
+
+// What the core throws beyond its own errors must not reach the event loop,
+// which would end the program without a word.
+void Form3Test::failureOfTheRunItself_endsItWithAMessage()
+{
+    QFETCH(std::function<void()>, fail);
+    QFETCH(QString, reason);
+
+    OpenWindow({kDesert, kAlpine, kCaverns});
+    Control<QRadioButton>("Option2")->setChecked(true);
+    // The progress is reported from inside the run: a failure there is one of the run's.
+    auto* bar = Control<QProgressBar>("ProgressBar1");
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value > 0)
+            fail();
+    });
+    Search({ModalAnswerer::Key(Qt::Key_Return)});
+
+    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes_[0].title, QString("Map Search"));
+    // The bar first moves after the second map: the third is the one not reached.
+    QCOMPARE(boxes_[0].text, "The search stopped at map \"c_caverns.mps\": " + reason + ".");
+    QCOMPARE(events_, (QStringList{"run started", "box " + boxes_[0].text}));
+    QVERIFY(search_->isVisible());
+    QVERIFY(Control<QPushButton>("Command1")->isEnabled());
+    QCOMPARE(bar->value(), 0);
 }
 
 void Form3Test::progress_followsTheRunAndEndsAtZero_data()
