@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the program (argument 1) in the current folder on an X server of its
+# own, saves a screenshot of what it shows to argument 2 and ends it. That is
+# the main window, or the box the program raises before it when the folder's
+# first map cannot be read (the box comes as the window loads, before the
+# window is mapped). Prints which of the two it saved.
+set -euo pipefail
+
+program=$1 screenshot=$2
+if [ -z "${QUELLMIR_ON_XVFB:-}" ]; then
+    rm -f "$screenshot"
+    # From a random display on: xvfb-run's own first one (99) is where
+    # parallel runs would meet.
+    QUELLMIR_ON_XVFB=1 exec xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" \
+        bash "$0" "$program" "$screenshot"
+fi
+
+# Whatever platform the caller's session names, this server is X11.
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+# The top-level windows whose title starts so, and which the X server shows.
+shown() {
+    local id
+    for id in $(xwininfo -root -tree | awk -v title="\"$1" 'index($0, title) {print $1}'); do
+        viewable "$id" && echo "$id"
+    done
+    return 0
+}
+
+window= what=
+for _ in $(seq 100); do
+    window=$(shown "Quellmir - By " | head -n 1)
+    what="the main window"
+    [ -n "$window" ] && break
+    window=$(shown 'Quellmir"' | head -n 1)
+    what="the box the program showed before its main window"
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
+# Time to paint.
+sleep 0.5
+import -window "$window" "$screenshot"
+echo "$what"
