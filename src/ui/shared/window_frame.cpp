@@ -78,7 +78,7 @@ QMargins AnnouncedFrame(const QWidget& window)
         &std::free);
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 16)
         return {};
-    // Left, right, top, bottom.
+    // Left, right, top, bottom, in the screen's pixels.
     const auto* extents = static_cast<const quint32*>(xcb_get_property_value(property.get()));
     return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
                     static_cast<int>(extents[3]));
@@ -112,16 +112,21 @@ void WatchFrameAnnouncements()
 #endif
 }
 
-QMargins WindowFrame(const QWidget& window)
+QMarginsF WindowFrame(const QWidget& window)
 {
     // What the window manager announces is what the user sees; Qt, when it
     // measures the frame window itself, also counts borders that are there
     // only to be grabbed (metacity's are 26 px and invisible).
     if (window.isVisible())
         if (const QMargins announced = AnnouncedFrame(window); !announced.isNull())
-            return announced;
+            return QMarginsF(announced) / window.devicePixelRatioF();
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QMargins measured(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+    // While the window manager configures the window, Qt may have its new
+    // size before the frame's: no frame is smaller than what it frames.
+    if (measured.left() < 0 || measured.top() < 0 || measured.right() < 0 || measured.bottom() < 0)
+        return {};
+    return QMarginsF(measured);
 }

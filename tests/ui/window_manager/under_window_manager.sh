@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the program (argument 1) on an X server of its own with a window
-# manager (argument 2: openbox or metacity), and checks what only a real window manager shows: the main window's frame is
-# centred at load and the search window's at its first showing, and after a search with no match and Cancel the main
-# window is the active window again. Starts and stops its own processes on a
-# display it finds free, so runs in parallel (another build's suite, other
-# users) do not meet.
+# manager (argument 2: openbox or metacity) at a scale (argument 3: the
+# QT_SCALE_FACTOR, 1 when not given), and checks what only a real window
+# manager shows: the main window's frame is centred at load, within a device
+# pixel, and stays where the user moved it when its frame changes later; the
+# search window's frame is centred at its first showing; after a search with
+# no match and Cancel the main window is the active window again. Starts and
+# stops its own processes on a display it finds free, so runs in parallel
+# (another build's suite, other users) do not meet.
 set -euo pipefail
 
 program=$1
 wm=$2
+scale=${3:-1}
 for tool in Xvfb "$wm" xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
 done
@@ -81,7 +85,7 @@ write_map() {
 }
 write_map alpha.mpr Alpha TEMPERATE 64
 write_map beta.mps Beta SNOW 96
-(cd "$work/maps" && exec "$program") >"$work/program.log" 2>&1 &
+(cd "$work/maps" && QT_SCALE_FACTOR=$scale exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
@@ -102,7 +106,8 @@ frame_offsets() {
     h=$(($(awk '/^ *Height/ {print $2}' <<<"$info") + top + bottom))
     dx=$((2 * x - (width - w))) dy=$((2 * y - (height - h)))
 }
-# Within 1 px: twice the distance from centre at most 2.
+# Within 1 device pixel: twice the distance from centre at most 2. The X
+# server and the window manager count in device pixels, whatever the scale.
 frame_centred() { frame_offsets "$1" && [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; }
 if ! eventually frame_centred "$main"; then
     fail "the main window's frame ${w}x${h}+${x}+${y} is not centred on the ${width}x${height} screen"
@@ -111,6 +116,24 @@ fi
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
 is_active() { [ "$(($(active)))" -eq "$1" ]; }
 eventually is_active "$main" || fail "the main window is not active at load"
+
+# Once centred in its frame and settled (the program follows the window
+# manager's changes for a second more), a window the user moved stays there
+# when the window manager announces another frame (as at a change of theme).
+sleep 1.5
+frame_offsets "$main"
+moved_x=$((x / 2)) moved_y=$((y / 2))
+xdotool windowmove "$main" "$moved_x" "$moved_y"
+client_at() { xwininfo -id "$main" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
+moved_away() { frame_offsets "$main" && [ "$x" -lt $((width / 4)) ]; }
+eventually moved_away || fail "the main window did not move to the left for the test"
+before=$(client_at)
+IFS=, read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+xprop -id "$main" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$left,$right,$((top + 6)),$bottom"
+sleep 1
+xprop -id "$main" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$left,$right,$top,$bottom"
+sleep 0.5
+[ "$(client_at)" = "$before" ] || fail "the main window moved from $before to $(client_at) when its frame changed"
 
 # Search for a map that is not there, then Cancel the box that says so.
 xdotool key --clearmodifiers alt+s Return
@@ -136,4 +159,4 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS ($wm): frames centred at their first showing, main window active after Cancel, clean exit"
+echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, main window active after Cancel, clean exit"
