@@ -118,9 +118,10 @@ is_active() { [ "$(($(active)))" -eq "$1" ]; }
 eventually is_active "$main" || fail "the main window is not active at load"
 
 # Once centred in its frame and settled (the program follows the window
-# manager's changes for a second more), a window the user moved stays there
-# when the window manager announces another frame (as at a change of theme).
-sleep 1.5
+# manager's changes for a second more; a busy machine may fire that timer
+# late), a window the user moved stays there when the window manager
+# announces another frame (as at a change of theme).
+sleep 3
 frame_offsets "$main"
 moved_x=$((x / 2)) moved_y=$((y / 2))
 xdotool windowmove "$main" "$moved_x" "$moved_y"
