@@ -22,21 +22,27 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
-# The top-level windows whose title starts so, and which the X server shows.
+# The top-level windows the X server shows whose title starts so; the title
+# is matched where it stands, not in the class names after it.
 shown() {
     local id
-    for id in $(xwininfo -root -tree | awk -v title="\"$1" 'index($0, title) {print $1}'); do
+    for id in $(xwininfo -root -tree | awk -v title="$1" \
+        '{name = $0; sub(/^ *0x[0-9a-f]+ /, "", name)} index(name, "\"" title) == 1 {print $1}'); do
         viewable "$id" && echo "$id"
     done
     return 0
 }
+dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; }
 
 window= what=
 for _ in $(seq 100); do
     window=$(shown "Quellmir - By " | head -n 1)
     what="the main window"
     [ -n "$window" ] && break
-    window=$(shown 'Quellmir"' | head -n 1)
+    for window in $(shown 'Quellmir"'); do
+        dialog "$window" && break
+        window=
+    done
     what="the box the program showed before its main window"
     [ -n "$window" ] && break
     sleep 0.1
