@@ -4,8 +4,9 @@
 // folder, timed from the spawn to the main window shown; the peak memory of
 // the 10,000-map search against that of the empty-folder start-up; and that
 // of reading a 1 GiB file without a line break against a typical map; the
-// viewer showing the worst file it takes against a typical map, in time and
-// memory; and quellmir-cli listing 10,000 maps as tab-separated values, from
+// viewer showing the largest file it takes, in one line, in 200,000 lines,
+// in 1.9 million short lines and in nothing but line feeds, against an empty
+// map, in time and memory; and quellmir-cli listing 10,000 maps as tab-separated values, from
 // its spawn to its end, against the core search loop over the same folder in
 // this process.
 
@@ -24,7 +25,6 @@
 #include "map_generator.h"
 #include "maps/maps.h"
 #include "scratch_folder.h"
-#include "viewer/view_text.h"
 
 extern char** environ;
 
@@ -40,15 +40,23 @@ struct Fixture {
     std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
     std::filesystem::path typicalMap = scratch.path() / kTypicalMap;
     std::filesystem::path longLineMap = scratch.path() / "long-line.mpr";
-    std::filesystem::path viewerWorstFolder = scratch.MakeSubfolder("viewer-worst");
-    std::filesystem::path viewerTypicalFolder = scratch.MakeSubfolder("viewer-typical");
+    std::filesystem::path viewerOneLineFolder = scratch.MakeSubfolder("viewer-one-line");
+    std::filesystem::path viewerLinesFolder = scratch.MakeSubfolder("viewer-lines");
+    std::filesystem::path viewerShortLinesFolder = scratch.MakeSubfolder("viewer-short-lines");
+    std::filesystem::path viewerEmptyLinesFolder = scratch.MakeSubfolder("viewer-empty-lines");
+    std::filesystem::path viewerEmptyMapFolder = scratch.MakeSubfolder("viewer-empty-map");
 
     Fixture()
     {
         bench::GenerateMapFolder(folder, kFolderMaps, bench::GeneratedStatus::Mixed);
         bench::WriteTypicalMap(scratch.path(), kTypicalMap);
-        bench::WriteTypicalMap(viewerTypicalFolder, kTypicalMap);
-        bench::WriteMapOfLines(viewerWorstFolder, "worst.mpr", maps::kMaxMapTextBytes, kMaxShownLines);
+        constexpr std::size_t kLargest = maps::kMaxMapTextBytes;
+        bench::WriteMapOfLines(viewerOneLineFolder, "one-line.mpr", kLargest, 1);
+        bench::WriteMapOfLines(viewerLinesFolder, "lines.mpr", kLargest, 200'000);
+        bench::WriteMapOfLines(viewerShortLinesFolder, "short-lines.mpr", kLargest, 1'900'000);
+        bench::WriteMapOfEmptyLines(viewerEmptyLinesFolder, "empty-lines.mpr", kLargest);
+        // The header alone, for the viewer's cost with next to nothing to show.
+        bench::WriteMapOfEmptyLines(viewerEmptyMapFolder, "empty.mpr", 0);
         // Zero bytes all through, without a block on disk.
         int fd = open(longLineMap.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0 || ftruncate(fd, kLongLineBytes) != 0) {
@@ -160,19 +168,42 @@ void BM_TypicalMapPeak(benchmark::State& state)
 }
 BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ViewerWorstFile(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerWorstFolder);
-}
-BENCHMARK(BM_ViewerWorstFile)->Name("viewer-time/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewerWorstFile)->Name("viewer-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each viewer figure twice: its time over repetitions, and its peak memory
+// from one run.
+#define VIEWER_BENCHMARK(function, key)                                                                   \
+    BENCHMARK(function)->Name(key "/figure")->UseManualTime()->Unit(benchmark::kMillisecond);             \
+    BENCHMARK(function)->Name(key "-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-void BM_ViewerTypicalMap(benchmark::State& state)
+void BM_ViewerOneLine(benchmark::State& state)
 {
-    MeasureProbe(state, "view", SharedFixture().viewerTypicalFolder);
+    MeasureProbe(state, "view", SharedFixture().viewerOneLineFolder);
 }
-BENCHMARK(BM_ViewerTypicalMap)->Name("viewer-time/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewerTypicalMap)->Name("viewer-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+VIEWER_BENCHMARK(BM_ViewerOneLine, "viewer-one-line");
+
+void BM_ViewerLines(benchmark::State& state)
+{
+    MeasureProbe(state, "view", SharedFixture().viewerLinesFolder);
+}
+VIEWER_BENCHMARK(BM_ViewerLines, "viewer-lines");
+
+void BM_ViewerShortLines(benchmark::State& state)
+{
+    MeasureProbe(state, "view", SharedFixture().viewerShortLinesFolder);
+}
+VIEWER_BENCHMARK(BM_ViewerShortLines, "viewer-short-lines");
+
+void BM_ViewerEmptyLines(benchmark::State& state)
+{
+    MeasureProbe(state, "view", SharedFixture().viewerEmptyLinesFolder);
+}
+VIEWER_BENCHMARK(BM_ViewerEmptyLines, "viewer-empty-lines");
+
+void BM_ViewerEmptyMap(benchmark::State& state)
+{
+    MeasureProbe(state, "view", SharedFixture().viewerEmptyMapFolder);
+}
+BENCHMARK(BM_ViewerEmptyMap)->Name("viewer-empty-map/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerEmptyMap)->Name("viewer-empty-map-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole process, its output thrown away as a pipe to a reader that keeps
 // up would; fails unless it ends with status 0.
