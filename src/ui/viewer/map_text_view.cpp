@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -117,6 +118,7 @@ void MapTextView::SelectAll()
     RestartBlink();
     viewport()->update();
     NotifyCursorAndSelection();
+    ShareSelection();
 }
 
 void MapTextView::Copy() const
@@ -223,7 +225,10 @@ void MapTextView::UpdateScrollBars()
     verticalScrollBar()->setPageStep(visible);
     verticalScrollBar()->setSingleStep(1);
     const int width = viewport()->width();
-    const int content = qCeil(widest_) + 2 * kMargin + kCursorWidth;
+    // A line of 16 MiB of tabs is over a billion pixels wide: near the
+    // scroll bar's limit, so the range is kept within it.
+    constexpr qreal kWidestRange = std::numeric_limits<int>::max() / 2;
+    const int content = qCeil(std::min(widest_, kWidestRange)) + 2 * kMargin + kCursorWidth;
     horizontalScrollBar()->setRange(0, std::max(0, content - width));
     horizontalScrollBar()->setPageStep(width);
     horizontalScrollBar()->setSingleStep(20);
@@ -308,18 +313,20 @@ void MapTextView::paintEvent(QPaintEvent*)
     const std::size_t last =
         std::min(lines_.LineCount(), first + static_cast<std::size_t>(viewport()->height() / lineHeight_) + 1);
 
+    const std::size_t cursorLine = lines_.LineOf(cursor_);
     std::size_t start = lines_.LineStart(first);
     for (std::size_t line = first; line < last; ++line) {
         const int top = kMargin + static_cast<int>(line - first) * lineHeight_;
         const std::size_t end = std::min(lines_.Text().find('\n', start), lines_.Size());
         painter.setPen(colours.color(QPalette::Text));
         PaintLine(painter, start, top, from, to);
-        // The selected part in the highlight, its line feed as one cell.
+        // The selected part in the highlight, its line feed as half a cell,
+        // as a plain-text view shows it.
         if (selectionStart <= end && selectionEnd > start) {
             const qreal left = ColumnX(start, std::max(selectionStart, start) - start);
             qreal right = ColumnX(start, std::min(selectionEnd, end) - start);
             if (selectionEnd > end)
-                right += charWidth_;
+                right += charWidth_ / 2;
             const QRectF band(TextLeft() + left, top, right - left, lineHeight_);
             painter.fillRect(band, colours.brush(QPalette::Highlight));
             painter.save();
@@ -328,7 +335,7 @@ void MapTextView::paintEvent(QPaintEvent*)
             PaintLine(painter, start, top, std::max(from, left), std::min(to, right));
             painter.restore();
         }
-        if (cursorShown_ && hasFocus() && lines_.LineOf(cursor_) == line && cursor_ >= start && cursor_ <= end)
+        if (cursorShown_ && hasFocus() && line == cursorLine)
             painter.fillRect(QRectF(TextLeft() + ColumnX(start, cursor_ - start), top, kCursorWidth, lineHeight_),
                              colours.brush(QPalette::Text));
         start = end + 1;
@@ -438,13 +445,10 @@ void MapTextView::keyPressEvent(QKeyEvent* event)
     }
     using Key = QKeySequence::StandardKey;
     const int page = VisibleLines();
-    struct Move {
-        Key move;
-        Key select;
-        int lines;  // a move up or down, which keeps its column's x
-    };
     const std::size_t line = lines_.LineOf(cursor_);
     const std::size_t size = lines_.Size();
+    // Where a move takes the cursor, or how many lines up or down: those keep
+    // the column's x, as editors do.
     const auto moveOf = [&](Key key) -> std::optional<std::pair<std::size_t, int>> {
         switch (key) {
         case Key::MoveToNextChar: return std::pair{std::min(cursor_ + 1, size), 0};
@@ -487,6 +491,8 @@ void MapTextView::keyPressEvent(QKeyEvent* event)
         const auto [position, lines] = *moveOf(move);
         if (lines == 0) {
             MoveCursor(position, extend);
+            if (extend)
+                ShareSelection();
             return;
         }
         if (goalX_ < 0) {
@@ -497,6 +503,8 @@ void MapTextView::keyPressEvent(QKeyEvent* event)
         if (lines == page || lines == -page)
             verticalScrollBar()->setValue(verticalScrollBar()->value() + lines);
         MoveCursor(LineMove(lines), extend, true);
+        if (extend)
+            ShareSelection();
         return;
     }
     // Escape and the like are the dialog's.
