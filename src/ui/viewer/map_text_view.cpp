@@ -72,12 +72,11 @@ void MapTextView::SetMapText(std::string mapText)
 {
     const bool tellAssistants = QAccessible::isActive();
     const QString oldText = tellAssistants ? Decoded(0, lines_.Size()) : QString();
-    // The old text goes first and the file's own bytes as soon as they are
-    // converted, so that at most two copies of the text are ever held.
+    // The old text goes first, and the new one is converted where it lies:
+    // the viewer never holds a map's text twice.
     lines_ = TextLines();
-    std::string text = maps::WithLineFeeds(mapText);
-    std::string().swap(mapText);
-    lines_ = TextLines(std::move(text));
+    maps::ToLineFeeds(mapText);
+    lines_ = TextLines(std::move(mapText));
     cursor_ = anchor_ = 0;
     goalX_ = -1;
     widest_ = WidestLine();
