@@ -168,42 +168,36 @@ void BM_TypicalMapPeak(benchmark::State& state)
 }
 BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each viewer figure twice: its time over repetitions, and its peak memory
+// Each viewer file twice: its time over repetitions, and its peak memory
 // from one run.
-#define VIEWER_BENCHMARK(function, key)                                                                   \
-    BENCHMARK(function)->Name(key "/figure")->UseManualTime()->Unit(benchmark::kMillisecond);             \
-    BENCHMARK(function)->Name(key "-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
-
-void BM_ViewerOneLine(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerOneLineFolder);
-}
-VIEWER_BENCHMARK(BM_ViewerOneLine, "viewer-one-line");
-
-void BM_ViewerLines(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerLinesFolder);
-}
-VIEWER_BENCHMARK(BM_ViewerLines, "viewer-lines");
-
-void BM_ViewerShortLines(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerShortLinesFolder);
-}
-VIEWER_BENCHMARK(BM_ViewerShortLines, "viewer-short-lines");
-
-void BM_ViewerEmptyLines(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerEmptyLinesFolder);
-}
-VIEWER_BENCHMARK(BM_ViewerEmptyLines, "viewer-empty-lines");
-
-void BM_ViewerEmptyMap(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerEmptyMapFolder);
-}
-BENCHMARK(BM_ViewerEmptyMap)->Name("viewer-empty-map/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewerEmptyMap)->Name("viewer-empty-map-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+const bool kViewerBenchmarksRegistered = [] {
+    struct ViewerFile {
+        const char* key;
+        const char* role;
+        std::filesystem::path Fixture::*folder;
+    };
+    static constexpr ViewerFile kFiles[] = {
+        {"viewer-one-line", "figure", &Fixture::viewerOneLineFolder},
+        {"viewer-lines", "figure", &Fixture::viewerLinesFolder},
+        {"viewer-short-lines", "figure", &Fixture::viewerShortLinesFolder},
+        {"viewer-empty-lines", "figure", &Fixture::viewerEmptyLinesFolder},
+        {"viewer-empty-map", "baseline", &Fixture::viewerEmptyMapFolder},
+    };
+    for (const ViewerFile& file : kFiles) {
+        const auto measure = [folder = file.folder](benchmark::State& state) {
+            MeasureProbe(state, "view", SharedFixture().*folder);
+        };
+        const std::string key = file.key;
+        benchmark::RegisterBenchmark((key + "/" + file.role).c_str(), measure)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((key + "-memory/" + file.role).c_str(), measure)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // The whole process, its output thrown away as a pipe to a reader that keeps
 // up would; fails unless it ends with status 0.

@@ -81,7 +81,7 @@ std::uintmax_t MapFileSize(const std::string& fileName);
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 
 // The largest map text the programs show: many times any real map, and
-// small enough that the viewer opens the worst such file in about a second.
+// small enough that the viewer opens any such file in a fraction of a second.
 inline constexpr std::uintmax_t kMaxMapTextBytes = 16 * 1024 * 1024;
 
 // --- Text ----------------------------------------------------------------------
