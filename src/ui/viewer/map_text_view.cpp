@@ -516,8 +516,20 @@ void MapTextView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    const QPoint point = event->position().toPoint();
+    // A third click soon after a double click, where it was, takes the line.
+    const bool thirdClick = doubleClickTime_ && event->timestamp() - *doubleClickTime_
+                                                    < static_cast<quint64>(QApplication::doubleClickInterval())
+                            && (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
+    doubleClickTime_.reset();
+    if (thirdClick) {
+        const std::size_t line = lines_.LineOf(OffsetAt(point));
+        Select(lines_.LineStart(line), std::min(lines_.LineEnd(line) + 1, lines_.Size()));
+        ShareSelection();
+        return;
+    }
     dragging_ = true;
-    MoveCursor(OffsetAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    MoveCursor(OffsetAt(point), event->modifiers() & Qt::ShiftModifier);
 }
 
 void MapTextView::DragTo(QPoint point)
@@ -549,7 +561,9 @@ void MapTextView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    SelectWordAt(OffsetAt(event->position().toPoint()));
+    doubleClickTime_ = event->timestamp();
+    doubleClickPoint_ = event->position().toPoint();
+    SelectWordAt(OffsetAt(doubleClickPoint_));
     ShareSelection();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "viewer/text_lines.h"
@@ -97,6 +98,8 @@ private:
     int lineHeight_ = 1;
     qreal widest_ = 0;
     bool dragging_ = false;
+    std::optional<quint64> doubleClickTime_;
+    QPoint doubleClickPoint_;
     QPoint dragPoint_;
     QBasicTimer dragScroll_;
     QBasicTimer blink_;

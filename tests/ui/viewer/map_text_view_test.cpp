@@ -149,6 +149,27 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("rst line\nab\tline\nthi"));
     }
 
+    void clicks_takeAWordOrALine_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("double click") << 2 << QString("line");
+        QTest::newRow("triple click") << 3 << QString("ab\tline\n");
+    }
+
+    void clicks_takeAWordOrALine()
+    {
+        QFETCH(int, clicks);
+        QFETCH(QString, selected);
+        view_->SetMapText("first\r\nab\tline\r\nthird");
+        const QPoint inWord = view_->CharacterRect(std::string("first\nab\tli").size()).center();
+        QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, inWord);
+        QTest::mouseDClick(view_->viewport(), Qt::LeftButton, {}, inWord);
+        if (clicks == 3)
+            QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, inWord);
+        QCOMPARE(view_->Decoded(view_->SelectionStart(), view_->SelectionEnd()), selected);
+    }
+
     void ctrlEnd_reachesTheEndAndCtrlHomeTheStart()
     {
         const std::string text = Lines(1000, "line ") + std::string(300, 'z');
