@@ -70,8 +70,6 @@ MapTextView::MapTextView(QWidget* parent) : QAbstractScrollArea(parent)
 
 void MapTextView::SetMapText(std::string mapText)
 {
-    const bool tellAssistants = QAccessible::isActive();
-    const QString oldText = tellAssistants ? Decoded(0, lines_.Size()) : QString();
     // The old text goes first, and the new one is converted where it lies:
     // the viewer never holds a map's text twice.
     lines_ = TextLines();
@@ -84,8 +82,9 @@ void MapTextView::SetMapText(std::string mapText)
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
-    if (tellAssistants) {
-        QAccessibleTextUpdateEvent update(this, 0, oldText, Decoded(0, lines_.Size()));
+    // Told as Qt's own text views tell it: the new text, without the old.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(this, 0, QString(), Decoded(0, lines_.Size()));
         QAccessible::updateAccessibility(&update);
     }
 }
