@@ -33,6 +33,18 @@ struct Figure {
     const char* baselineKey = nullptr;  // another figure's baseline, when not its own
 };
 
+// Opening a map: within a quarter of a second whatever its lines, and at
+// most three times the file's size above the viewer of an empty map.
+constexpr Figure ViewerOpening(const char* key, const char* label)
+{
+    return {key, label, "the same, an empty map", Target::AbsoluteTime, 2.5e8, "viewer-empty-map"};
+}
+
+constexpr Figure ViewerPeak(const char* key, const char* label)
+{
+    return {key, label, "the same, an empty map", Target::ExtraMemory, 48, "viewer-empty-map-memory"};
+}
+
 constexpr Figure kFigures[] = {
     {"read-header", "ReadMapHeader, one typical map", "fstatat, open, read 4 KiB, close", Target::Ratio, 1.3},
     {"core-search", "core search loop, 10,000 maps, warm cache", "bare loop to the 5th [Map] line", Target::Ratio,
@@ -51,24 +63,14 @@ constexpr Figure kFigures[] = {
     {"cli-list", "quellmir-cli list --format tsv, 10,000 maps, whole process", "core search loop", Target::Ratio, 1.3},
     {"search-memory", "peak memory, 10,000-map search", "empty-folder start-up", Target::ExtraMemory, 20},
     {"long-line-memory", "peak memory, 1 GiB without a line break", "a typical map", Target::ExtraMemory, 8},
-    // Opening a map: within a quarter of a second whatever its lines, and at
-    // most three times the file's size above the viewer of an empty map.
-    {"viewer-one-line", "viewer, 16 MiB in one line, whole process", "the same, an empty map", Target::AbsoluteTime,
-     2.5e8, "viewer-empty-map"},
-    {"viewer-lines", "viewer, 16 MiB in 200,000 lines, whole process", "the same, an empty map",
-     Target::AbsoluteTime, 2.5e8, "viewer-empty-map"},
-    {"viewer-short-lines", "viewer, 16 MiB in 1.9 million lines, whole process", "the same, an empty map",
-     Target::AbsoluteTime, 2.5e8, "viewer-empty-map"},
-    {"viewer-empty-lines", "viewer, 16 MiB of empty lines (16.8 million), whole process", "the same, an empty map",
-     Target::AbsoluteTime, 2.5e8, "viewer-empty-map"},
-    {"viewer-one-line-memory", "peak memory, viewer, 16 MiB in one line", "the same, an empty map",
-     Target::ExtraMemory, 48, "viewer-empty-map-memory"},
-    {"viewer-lines-memory", "peak memory, viewer, 16 MiB in 200,000 lines", "the same, an empty map",
-     Target::ExtraMemory, 48, "viewer-empty-map-memory"},
-    {"viewer-short-lines-memory", "peak memory, viewer, 16 MiB in 1.9 million lines", "the same, an empty map",
-     Target::ExtraMemory, 48, "viewer-empty-map-memory"},
-    {"viewer-empty-lines-memory", "peak memory, viewer, 16 MiB of empty lines", "the same, an empty map",
-     Target::ExtraMemory, 48, "viewer-empty-map-memory"},
+    ViewerOpening("viewer-one-line", "viewer, 16 MiB in one line, whole process"),
+    ViewerOpening("viewer-lines", "viewer, 16 MiB in 200,000 lines, whole process"),
+    ViewerOpening("viewer-short-lines", "viewer, 16 MiB in 1.9 million lines, whole process"),
+    ViewerOpening("viewer-empty-lines", "viewer, 16 MiB of empty lines (16.8 million), whole process"),
+    ViewerPeak("viewer-one-line-memory", "peak memory, viewer, 16 MiB in one line"),
+    ViewerPeak("viewer-lines-memory", "peak memory, viewer, 16 MiB in 200,000 lines"),
+    ViewerPeak("viewer-short-lines-memory", "peak memory, viewer, 16 MiB in 1.9 million lines"),
+    ViewerPeak("viewer-empty-lines-memory", "peak memory, viewer, 16 MiB of empty lines"),
 };
 
 struct Sample {
