@@ -21,7 +21,6 @@ enum class Target {
     Ratio,         // figure / baseline at most `limit`
     AbsoluteTime,  // figure at most `limit` nanoseconds; the ratio is shown only
     ExtraMemory,   // figure - baseline at most `limit` MiB
-    AbsoluteMemory,  // figure at most `limit` MiB; the extra memory is shown only
     None,          // shown for what it tells; no target
 };
 
@@ -33,6 +32,18 @@ struct Figure {
     double limit;
     const char* baselineKey = nullptr;  // another figure's baseline, when not its own
 };
+
+// Opening a map: within a quarter of a second whatever its lines, and at
+// most three times the file's size above the viewer of an empty map.
+constexpr Figure ViewerOpening(const char* key, const char* label)
+{
+    return {key, label, "the same, an empty map", Target::AbsoluteTime, 2.5e8, "viewer-empty-map"};
+}
+
+constexpr Figure ViewerPeak(const char* key, const char* label)
+{
+    return {key, label, "the same, an empty map", Target::ExtraMemory, 48, "viewer-empty-map-memory"};
+}
 
 constexpr Figure kFigures[] = {
     {"read-header", "ReadMapHeader, one typical map", "fstatat, open, read 4 KiB, close", Target::Ratio, 1.3},
@@ -52,10 +63,14 @@ constexpr Figure kFigures[] = {
     {"cli-list", "quellmir-cli list --format tsv, 10,000 maps, whole process", "core search loop", Target::Ratio, 1.3},
     {"search-memory", "peak memory, 10,000-map search", "empty-folder start-up", Target::ExtraMemory, 20},
     {"long-line-memory", "peak memory, 1 GiB without a line break", "a typical map", Target::ExtraMemory, 8},
-    {"viewer-time", "viewer, worst file it takes (16 MiB in 200,000 lines), whole process",
-     "the same, a typical map", Target::AbsoluteTime, 1.5e9},
-    {"viewer-memory", "peak memory, viewer, the same worst file", "the same, a typical map",
-     Target::AbsoluteMemory, 300},
+    ViewerOpening("viewer-one-line", "viewer, 16 MiB in one line, whole process"),
+    ViewerOpening("viewer-lines", "viewer, 16 MiB in 200,000 lines, whole process"),
+    ViewerOpening("viewer-short-lines", "viewer, 16 MiB in 1.9 million lines, whole process"),
+    ViewerOpening("viewer-empty-lines", "viewer, 16 MiB of empty lines (16.8 million), whole process"),
+    ViewerPeak("viewer-one-line-memory", "peak memory, viewer, 16 MiB in one line"),
+    ViewerPeak("viewer-lines-memory", "peak memory, viewer, 16 MiB in 200,000 lines"),
+    ViewerPeak("viewer-short-lines-memory", "peak memory, viewer, 16 MiB in 1.9 million lines"),
+    ViewerPeak("viewer-empty-lines-memory", "peak memory, viewer, 16 MiB of empty lines"),
 };
 
 struct Sample {
@@ -149,7 +164,7 @@ std::optional<QString> Unusable(const Sample* sample, bool memory)
 // One row of the table; returns whether the target is met.
 bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
 {
-    const bool memory = figure.target == Target::ExtraMemory || figure.target == Target::AbsoluteMemory;
+    const bool memory = figure.target == Target::ExtraMemory;
     const auto find = [&](const char* key, const char* role) -> const Sample* {
         auto it = samples.constFind(QString(key) + "/" + role);
         return it == samples.constEnd() ? nullptr : &*it;
@@ -170,13 +185,8 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
         value = FormatMiB(peak);
         base = FormatMiB(basePeak);
         ratio = (peak >= basePeak ? "+" : "") + FormatMiB(peak - basePeak);
-        if (figure.target == Target::AbsoluteMemory) {
-            target = "at most " + QString::number(figure.limit) + " MiB";
-            met = peak <= figure.limit * 1024 * 1024;
-        } else {
-            target = "at most +" + QString::number(figure.limit) + " MiB";
-            met = peak - basePeak <= figure.limit * 1024 * 1024;
-        }
+        target = "at most +" + QString::number(figure.limit) + " MiB";
+        met = peak - basePeak <= figure.limit * 1024 * 1024;
     } else {
         const double time = Median(measured->nanoseconds);
         const double baseTime = Median(baseline->nanoseconds);

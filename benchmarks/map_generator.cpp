@@ -136,20 +136,36 @@ void WriteTypicalMap(const std::filesystem::path& folder, const std::string& fil
     WriteFile(folder / fileName, MapText(7));
 }
 
+namespace {
+
+// The header of a generated map up to the blank line after its "[Map]" lines.
+std::string HeaderOnly()
+{
+    const std::string text = MapText(0);
+    return text.substr(0, text.find("\r\n\r\n", text.find("[Map]")) + 2);
+}
+
+}  // namespace
+
 void WriteMapOfLines(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes,
                      std::size_t lines)
 {
-    std::string text = MapText(0).substr(0, MapText(0).find("\r\n\r\n", MapText(0).find("[Map]")) + 2);
-    const std::size_t headerLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    const std::size_t bodyLines = lines - headerLines;
+    std::string text = HeaderOnly();
     // Every line but the last ends in CRLF; the bytes left are spread evenly.
-    const std::size_t content = bytes - text.size() - 2 * (bodyLines - 1);
+    const std::size_t content = bytes - text.size() - 2 * (lines - 1);
     text.reserve(bytes);
-    for (std::size_t i = 0; i < bodyLines; ++i) {
-        text.append(content / bodyLines + (i < content % bodyLines ? 1 : 0), 'x');
-        if (i + 1 < bodyLines)
+    for (std::size_t i = 0; i < lines; ++i) {
+        text.append(content / lines + (i < content % lines ? 1 : 0), 'x');
+        if (i + 1 < lines)
             text += "\r\n";
     }
+    WriteFile(folder / fileName, text);
+}
+
+void WriteMapOfEmptyLines(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes)
+{
+    std::string text = HeaderOnly();
+    text.resize(std::max(bytes, text.size()), '\n');
     WriteFile(folder / fileName, text);
 }
 

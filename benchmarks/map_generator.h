@@ -30,10 +30,14 @@ std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& f
 // A typical map of the generated kind, written as `folder/fileName`.
 void WriteTypicalMap(const std::filesystem::path& folder, const std::string& fileName);
 
-// A map of `bytes` bytes in `lines` lines of equal length, the most a viewer
-// that takes that many of each has to show: every line costs it, and so
-// does every byte. Written as `folder/fileName`.
+// A map of `bytes` bytes: a header, then `lines` lines of equal length, the
+// most a viewer has to show of that many lines, since every line costs it
+// and so does every byte. Written as `folder/fileName`.
 void WriteMapOfLines(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes,
                      std::size_t lines);
+
+// A map of `bytes` bytes: a header, then nothing but line feeds, the most
+// lines that many bytes hold; the header alone when it is as long.
+void WriteMapOfEmptyLines(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes);
 
 }  // namespace bench

@@ -4,8 +4,9 @@
 // folder, timed from the spawn to the main window shown; the peak memory of
 // the 10,000-map search against that of the empty-folder start-up; and that
 // of reading a 1 GiB file without a line break against a typical map; the
-// viewer showing the worst file it takes against a typical map, in time and
-// memory; and quellmir-cli listing 10,000 maps as tab-separated values, from
+// viewer showing the largest file it takes, in one line, in 200,000 lines,
+// in 1.9 million short lines and in nothing but line feeds, against an empty
+// map, in time and memory; and quellmir-cli listing 10,000 maps as tab-separated values, from
 // its spawn to its end, against the core search loop over the same folder in
 // this process.
 
@@ -24,7 +25,6 @@
 #include "map_generator.h"
 #include "maps/maps.h"
 #include "scratch_folder.h"
-#include "viewer/view_text.h"
 
 extern char** environ;
 
@@ -40,15 +40,23 @@ struct Fixture {
     std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
     std::filesystem::path typicalMap = scratch.path() / kTypicalMap;
     std::filesystem::path longLineMap = scratch.path() / "long-line.mpr";
-    std::filesystem::path viewerWorstFolder = scratch.MakeSubfolder("viewer-worst");
-    std::filesystem::path viewerTypicalFolder = scratch.MakeSubfolder("viewer-typical");
+    std::filesystem::path viewerOneLineFolder = scratch.MakeSubfolder("viewer-one-line");
+    std::filesystem::path viewerLinesFolder = scratch.MakeSubfolder("viewer-lines");
+    std::filesystem::path viewerShortLinesFolder = scratch.MakeSubfolder("viewer-short-lines");
+    std::filesystem::path viewerEmptyLinesFolder = scratch.MakeSubfolder("viewer-empty-lines");
+    std::filesystem::path viewerEmptyMapFolder = scratch.MakeSubfolder("viewer-empty-map");
 
     Fixture()
     {
         bench::GenerateMapFolder(folder, kFolderMaps, bench::GeneratedStatus::Mixed);
         bench::WriteTypicalMap(scratch.path(), kTypicalMap);
-        bench::WriteTypicalMap(viewerTypicalFolder, kTypicalMap);
-        bench::WriteMapOfLines(viewerWorstFolder, "worst.mpr", maps::kMaxMapTextBytes, kMaxShownLines);
+        constexpr std::size_t kLargest = maps::kMaxMapTextBytes;
+        bench::WriteMapOfLines(viewerOneLineFolder, "one-line.mpr", kLargest, 1);
+        bench::WriteMapOfLines(viewerLinesFolder, "lines.mpr", kLargest, 200'000);
+        bench::WriteMapOfLines(viewerShortLinesFolder, "short-lines.mpr", kLargest, 1'900'000);
+        bench::WriteMapOfEmptyLines(viewerEmptyLinesFolder, "empty-lines.mpr", kLargest);
+        // The header alone, for the viewer's cost with next to nothing to show.
+        bench::WriteMapOfEmptyLines(viewerEmptyMapFolder, "empty.mpr", 0);
         // Zero bytes all through, without a block on disk.
         int fd = open(longLineMap.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0 || ftruncate(fd, kLongLineBytes) != 0) {
@@ -160,19 +168,36 @@ void BM_TypicalMapPeak(benchmark::State& state)
 }
 BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ViewerWorstFile(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerWorstFolder);
-}
-BENCHMARK(BM_ViewerWorstFile)->Name("viewer-time/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewerWorstFile)->Name("viewer-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_ViewerTypicalMap(benchmark::State& state)
-{
-    MeasureProbe(state, "view", SharedFixture().viewerTypicalFolder);
-}
-BENCHMARK(BM_ViewerTypicalMap)->Name("viewer-time/baseline")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewerTypicalMap)->Name("viewer-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each viewer file twice: its time over repetitions, and its peak memory
+// from one run.
+const bool kViewerBenchmarksRegistered = [] {
+    struct ViewerFile {
+        const char* key;
+        const char* role;
+        std::filesystem::path Fixture::*folder;
+    };
+    static constexpr ViewerFile kFiles[] = {
+        {"viewer-one-line", "figure", &Fixture::viewerOneLineFolder},
+        {"viewer-lines", "figure", &Fixture::viewerLinesFolder},
+        {"viewer-short-lines", "figure", &Fixture::viewerShortLinesFolder},
+        {"viewer-empty-lines", "figure", &Fixture::viewerEmptyLinesFolder},
+        {"viewer-empty-map", "baseline", &Fixture::viewerEmptyMapFolder},
+    };
+    for (const ViewerFile& file : kFiles) {
+        const auto measure = [folder = file.folder](benchmark::State& state) {
+            MeasureProbe(state, "view", SharedFixture().*folder);
+        };
+        const std::string key = file.key;
+        benchmark::RegisterBenchmark((key + "/" + file.role).c_str(), measure)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((key + "-memory/" + file.role).c_str(), measure)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // The whole process, its output thrown away as a pipe to a reader that keeps
 // up would; fails unless it ends with status 0.

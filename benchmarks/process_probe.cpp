@@ -20,6 +20,7 @@
 #include "scratch_folder.h"
 #include "search/form3.h"
 #include "viewer/form2.h"
+#include "viewer/map_text_view.h"
 #include "shared/application.h"
 #include "window_driver.h"
 
@@ -77,6 +78,12 @@ int RunViewer(int argc, char** argv, const char* folder)
     const std::vector<maps::MapEntry> maps = maps::ListFolder(".").maps;
     form2.SetMap({QString(), maps.empty() ? std::string() : maps.front().fileName, QString()});
     bench::ShowAndSettle(form2);
+    // A figure without the text loaded would have measured nothing.
+    const auto* view = form2.findChild<MapTextView*>("RichTextBox1");
+    if (maps.empty() || !view || view->Lines().Size() == 0) {
+        std::fprintf(stderr, "the viewer shows no text\n");
+        return 1;
+    }
     ReportAndEnd();
 }
 

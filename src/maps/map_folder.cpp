@@ -100,21 +100,29 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
     };
     if (file.Size() > maxBytes)
         tooLarge(file.Size());
-    // The file may grow while it is read: never take more than one byte
-    // beyond maxBytes, which is enough to know it is too large.
-    const std::uintmax_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
     std::string text(static_cast<std::size_t>(file.Size()), '\0');
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == text.size()) {
-            if (text.size() >= limit)
-                break;
-            text.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(limit, text.size() + 65536)));
-        }
+    while (filled < text.size()) {
         const std::size_t got = file.Read(text.data() + filled, text.size() - filled);
         if (got == 0)
             break;
         filled += got;
+    }
+    // The file may have grown since its size was taken: what follows is read
+    // in small pieces, so that the text is not moved into a block twice its
+    // size for a file that has not grown, and never more than one byte
+    // beyond maxBytes, which is enough to know it is too large.
+    const std::uintmax_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    if (filled == text.size()) {
+        char more[16384];
+        while (filled < limit) {
+            const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof more, limit - filled));
+            const std::size_t got = file.Read(more, want);
+            if (got == 0)
+                break;
+            text.append(more, got);
+            filled += got;
+        }
     }
     if (filled > maxBytes)
         tooLarge(std::max<std::uintmax_t>(file.Size(), filled));

@@ -81,7 +81,7 @@ std::uintmax_t MapFileSize(const std::string& fileName);
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 
 // The largest map text the programs show: many times any real map, and
-// small enough that the viewer opens the worst such file in about a second.
+// small enough that the viewer opens any such file in a fraction of a second.
 inline constexpr std::uintmax_t kMaxMapTextBytes = 16 * 1024 * 1024;
 
 // --- Text ----------------------------------------------------------------------
@@ -89,8 +89,10 @@ inline constexpr std::uintmax_t kMaxMapTextBytes = 16 * 1024 * 1024;
 // Map text (Windows-1252) as UTF-8; every byte stands for a character.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
-// CR, LF and CRLF line endings, mixed as they come, all as LF.
+// CR, LF and CRLF line endings, mixed as they come, all as LF; the second
+// converts in place, for a text too large to hold twice.
 std::string WithLineFeeds(std::string_view text);
+void ToLineFeeds(std::string& text);
 
 // A Windows name (UTF-16) as the core's UTF-8. A lone surrogate, which a
 // Windows name may hold, is written as the three bytes UTF-8 would give its

@@ -58,19 +58,30 @@ std::string Windows1252ToUtf8(std::string_view bytes)
     return text;
 }
 
+void ToLineFeeds(std::string& text)
+{
+    // An ending never grows, so the text is rewritten front to back over
+    // itself, a run between two CRs at a time.
+    const std::size_t size = text.size();
+    std::size_t out = 0;
+    for (std::size_t in = 0;;) {
+        const std::size_t cr = std::min(text.find('\r', in), size);
+        if (out != in)
+            std::copy(text.begin() + static_cast<std::ptrdiff_t>(in), text.begin() + static_cast<std::ptrdiff_t>(cr),
+                      text.begin() + static_cast<std::ptrdiff_t>(out));
+        out += cr - in;
+        if (cr == size)
+            break;
+        text[out++] = '\n';
+        in = cr + 1 < size && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    }
+    text.resize(out);
+}
+
 std::string WithLineFeeds(std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            result.push_back(text[i]);
-            continue;
-        }
-        result.push_back('\n');
-        if (i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-    }
+    std::string result(text);
+    ToLineFeeds(result);
     return result;
 }
 

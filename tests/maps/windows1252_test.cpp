@@ -25,6 +25,9 @@ TEST(WithLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
 {
     EXPECT_EQ(maps::WithLineFeeds("a\r\nb\rc\nd\r\r\ne\n\r"), "a\nb\nc\nd\n\ne\n\n");
     EXPECT_EQ(maps::WithLineFeeds("\r"), "\n");
+    EXPECT_EQ(maps::WithLineFeeds(""), "");
+    EXPECT_EQ(maps::WithLineFeeds("no ending"), "no ending");
+    EXPECT_EQ(maps::WithLineFeeds("\r\n\r\nab\r\n\r"), "\n\nab\n\n");
 }
 
 struct TypedCase {

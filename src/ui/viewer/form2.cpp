@@ -5,10 +5,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <exception>
-#include <optional>
 #include <utility>
 
 #include "maps/maps.h"
@@ -18,7 +16,7 @@
 #include "shared/program_activation.h"
 #include "shared/twips.h"
 #include "shared/warning.h"
-#include "viewer/view_text.h"
+#include "viewer/map_text_view.h"
 
 Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -34,13 +32,10 @@ Form2::Form2(QWidget* parent)
     connect(exitAction, &QAction::triggered, this, &QWidget::hide);
 
     // Read-only, since edits are never written back; still selectable so that
-    // parts of a map can be copied.
-    textView_ = new QPlainTextEdit(this);
+    // parts of a map can be copied. Lines are not wrapped: map text is
+    // line-oriented, and long lines scroll sideways.
+    textView_ = new MapTextView(this);
     textView_->setObjectName("RichTextBox1");
-    textView_->setReadOnly(true);
-    textView_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Map text is line-oriented: wrapping would show one line as several.
-    textView_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixedPitch.setPixelSize(QFontInfo(font()).pixelSize());
     textView_->setFont(fixedPitch);
@@ -71,25 +66,17 @@ void Form2::OnActivated()
         ReportLoadFailure(map_.noFileMessage);
         return;
     }
-    std::optional<QString> text;
     try {
-        text = TextForView(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes));
+        textView_->SetMapText(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes));
     } catch (const std::exception& error) {
         ReportLoadFailure(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(map_.fileName))));
         return;
     }
-    if (!text) {
-        ReportLoadFailure(tr("Cannot show map \"%1\": it has more lines than the viewer shows (%L2).")
-                              .arg(DisplayFileName(map_.fileName))
-                              .arg(kMaxShownLines));
-        return;
-    }
-    textView_->setPlainText(*text);
 }
 
 void Form2::ReportLoadFailure(const QString& message)
 {
-    textView_->clear();
+    textView_->Clear();
     // The box closing would activate the viewer again, and so load and fail
     // again without end; with the viewer hidden first, one failure is one
     // message. Queued, so that the hiding surely falls inside the modal loop

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-class QPlainTextEdit;
+class MapTextView;
 
 // The map the viewer shows at its next showing, handed in by its caller.
 struct ViewedMap {
@@ -33,5 +33,5 @@ private:
     void ReportLoadFailure(const QString& message);
 
     ViewedMap map_;
-    QPlainTextEdit* textView_ = nullptr;
+    MapTextView* textView_ = nullptr;
 };

@@ -3,13 +3,13 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
 
 #include "search/form3.h"
 #include "viewer/form2.h"
+#include "widgets.h"
 
 ModalDriver::ModalDriver()
 {
@@ -48,7 +48,7 @@ void ModalDriver::Handle(QWidget& modal)
             return;
         lastSeen_ = nullptr;
         if (loaded)
-            viewed << viewer->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
+            viewed << AccessibleText(*Child<QWidget>(*viewer, "RichTextBox1"));
         else
             unexpected << "a viewer that never loaded";
         viewer->findChild<QAction*>("EX")->trigger();

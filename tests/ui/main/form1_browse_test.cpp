@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -372,7 +371,7 @@ void Form1BrowseTest::viewButton_showsTheSelectedMapOfTheViewInUse()
         auto* viewer = qobject_cast<Form2*>(&modal);
         if (!viewer || !viewer->windowTitle().contains('"'))
             return;
-        seen << viewer->windowTitle() << Child<QPlainTextEdit>(*viewer, "RichTextBox1")->toPlainText();
+        seen << viewer->windowTitle() << AccessibleText(*Child<QWidget>(*viewer, "RichTextBox1"));
         Child<QAction>(*viewer, "EX")->trigger();
     });
     Child<QPushButton>(*form1, "Command1")->click();

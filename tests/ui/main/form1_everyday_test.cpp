@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -245,7 +244,7 @@ void Form1EverydayTest::enterOrReturnOnTheViewButton_opensTheViewer()
         if (auto* viewer = qobject_cast<Form2*>(&modal)) {
             // The viewer loads its map when it is activated, which a busy
             // machine may do a few polls after it is shown.
-            shown = viewer->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
+            shown = AccessibleText(*Child<QWidget>(*viewer, "RichTextBox1"));
             if (!shown.isEmpty() || ++polls > 500)
                 viewer->hide();
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QTest>
 
@@ -21,4 +22,13 @@ int SelectedRow(const QListWidget& list)
 void ClickRow(QListWidget& list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+QString AccessibleText(QWidget& widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    if (!text)
+        qFatal("%s offers no text to assistive technology", qPrintable(widget.objectName()));
+    return text->text(0, text->characterCount());
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QListWidget;
+class QWidget;
 
 // A control of a window by its objectName; a missing one ends the run, since
 // every check on it would be meaningless.
@@ -24,3 +25,7 @@ QStringList Entries(const QListWidget& list);
 int SelectedRow(const QListWidget& list);
 // A user's click on the row.
 void ClickRow(QListWidget& list, int row);
+
+// The whole text a control offers to assistive technology, as a screen
+// reader would read it.
+QString AccessibleText(QWidget& widget);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <memory>
@@ -18,7 +17,7 @@
 #include "scratch_folder.h"
 #include "test_main.h"
 #include "viewer/form2.h"
-#include "viewer/view_text.h"
+#include "viewer/map_text_view.h"
 #include "widgets.h"
 
 namespace {
@@ -29,7 +28,7 @@ QString CaptionFor(const QString& mapName)
 }
 
 enum class Leave { ByExitEntry, ByEscape, ByCloseButton };
-enum class Fault { Removed, TooLarge, TooManyLines, NothingPicked };
+enum class Fault { Removed, TooLarge, NothingPicked };
 
 struct ViewerSighting {
     QString caption;
@@ -85,8 +84,8 @@ private:
             const QRect entry = bar->actionGeometry(exit);
             sighting.exitEntryWhole = !entry.isEmpty() && bar->rect().contains(entry);
         }
-        if (auto* view = viewer.findChild<QPlainTextEdit*>("RichTextBox1")) {
-            sighting.text = view->toPlainText();
+        if (auto* view = viewer.findChild<MapTextView*>("RichTextBox1")) {
+            sighting.text = AccessibleText(*view);
             sighting.scrollPosition = view->verticalScrollBar()->value();
             if (scrollToEndBeforeLeaving)
                 view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
@@ -177,7 +176,7 @@ private slots:
                      + QPoint((seen.screen.width() - seen.frame.width()) / 2,
                               (seen.screen.height() - seen.frame.height()) / 2));
         QCOMPARE(Child<QAction>(*viewer_, "EX")->text(), QString("Click here to exit back to the Quellmir"));
-        QCOMPARE(Child<QPlainTextEdit>(*viewer_, "RichTextBox1")->size(), QSize(449, 177));
+        QCOMPARE(Child<MapTextView>(*viewer_, "RichTextBox1")->size(), QSize(449, 177));
         QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());
         const Qt::WindowFlags flags = viewer_->windowFlags();
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -224,7 +223,6 @@ private slots:
         QTest::addColumn<QStringList>("told");
         QTest::newRow("removed") << Fault::Removed << QStringList{"\"a.mpr\"", "No such file"};
         QTest::newRow("too large") << Fault::TooLarge << QStringList{"\"a.mpr\"", "too large"};
-        QTest::newRow("too many lines") << Fault::TooManyLines << QStringList{"\"a.mpr\"", "more lines"};
         QTest::newRow("nothing picked") << Fault::NothingPicked << QStringList{"Please pick one"};
     }
 
@@ -241,9 +239,6 @@ private slots:
             break;
         case Fault::TooLarge:
             QVERIFY(QFile("a.mpr").resize(maps::kMaxMapTextBytes + 1));
-            break;
-        case Fault::TooManyLines:
-            WriteMap("a.mpr", {"Alpha"}, std::string(kMaxShownLines, '\n'));
             break;
         case Fault::NothingPicked:
             map.fileName.clear();
@@ -265,6 +260,24 @@ private slots:
         QVERIFY(!driver.sightings.isEmpty());
         QCOMPARE(driver.sightings.last().caption, CaptionFor("Beta"));
         QCOMPARE(driver.sightings.last().text, Shown({"Beta"}));
+    }
+
+    void mapOfTwoMillionLines_opensWhole()
+    {
+        std::string body;
+        for (int line = 0; line < 2'000'000; ++line)
+            body += "x\r\n";
+        WriteMap("a.mpr", {"Alpha"}, body + "Last=1");
+
+        ViewerDriver driver(Leave::ByExitEntry);
+        View({"Alpha", "a.mpr", {}});
+
+        QCOMPARE(driver.Texts(), QStringList());
+        QCOMPARE(driver.sightings.size(), 1);
+        const QString& text = driver.sightings[0].text;
+        QCOMPARE(text.size(), static_cast<qsizetype>(Shown({"Alpha"}).size() + 2 * 2'000'000 + 6));
+        QVERIFY(text.startsWith(Shown({"Alpha"}) + "x\nx\n"));
+        QVERIFY(text.endsWith("x\nx\nLast=1"));
     }
 
 private:
