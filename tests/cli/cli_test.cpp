@@ -156,10 +156,10 @@ TEST(QuellmirCli, List)
         // A Windows name holds no tab or line feed, and is always Unicode:
         // the header's tab still becomes a space, and a name beyond ASCII
         // comes through the UTF-16 arguments and listing as UTF-8.
-        {"tabs of the header become spaces in tsv",
+        {"a tab of the header is escaped in tsv",
          {{"tab name.mpr", Map("a\tb", "SNOW", "80", "80")}},
          {"list", "--format", "tsv"},
-         std::string(kTsvHead) + "tab name.mpr\tenabled\ta b\tSnow\t80x80\tUnknown\t73\t\n",
+         std::string(kTsvHead) + "tab name.mpr\tenabled\ta\\tb\tSnow\t80x80\tUnknown\t73\t\n",
          0,
          {}},
         {"json carries names beyond ASCII exactly",
@@ -185,10 +185,10 @@ TEST(QuellmirCli, List)
          1,
          {}},
 #else
-        {"tabs and line feeds of names become spaces in tsv",
+        {"tabs of names are escaped in tsv",
          {{"tab\tname.mpr", Map("a\tb", "SNOW", "80", "80")}},
          {"list", "--format", "tsv"},
-         std::string(kTsvHead) + "tab name.mpr\tenabled\ta b\tSnow\t80x80\tUnknown\t73\t\n",
+         std::string(kTsvHead) + "tab\\tname.mpr\tenabled\ta\\tb\tSnow\t80x80\tUnknown\t73\t\n",
          0,
          {}},
         {"json carries names exactly, and the bytes of one that is not UTF-8",
@@ -340,7 +340,7 @@ TEST(QuellmirCli, SaveAndApply)
 #else
     const Folder odd = {{"#hash.mpr", kAlpha}, {"line\nfeed.mpr", kBeta}, {"off.mps", kGamma}};
     const int oddStatus = 1;
-    const char* const oddError = "Cannot save \"line\nfeed.mpr\" in a set: its name holds a line feed.";
+    const char* const oddError = "Cannot save \"line\\nfeed.mpr\" in a set: its name holds a line feed.";
 #endif
     const Folder applied = Renamed(kThree, {{"alpha.mpr", "alpha.mps"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}});
     RunCases({
@@ -380,14 +380,14 @@ TEST(QuellmirCli, SaveAndApply)
          With(kThree, {{"set", "beta.mpr\nghost.mpr\n"}}),
          {"apply", "set"},
          "",
-         1,
+         2,
          {},
          "\"ghost.mpr\" of the set \"set\" is no map of this folder."},
         {"apply refuses as a whole when a planned target is taken",
          With(kThree, {{"set", "beta.mpr\n"}, {"alpha.mps", "taken"}}),
          {"apply", "set"},
          "",
-         1,
+         2,
          {},
          "Nothing was renamed"},
         {"apply leaves the disabled name where both names exist, with a warning",
