@@ -152,8 +152,8 @@ int Run(int argc, const char* const* argv, Context& context)
     const char* const help =
         "Run \"quellmir-cli --help\" for the commands and \"quellmir-cli COMMAND --help\" for one.\n";
     if (const char* unknown = UnknownCommand(argc, argv)) {
-        Report(context, std::string("\"") + unknown + "\" is no command; the nearest is \"" +
-                            NearestCommand(unknown) + "\".");
+        Report(context, std::string("Unknown command \"") + unknown + "\"; did you mean \"" +
+                            NearestCommand(unknown) + "\"?");
         context.err << help;
         return kNothingDone;
     }

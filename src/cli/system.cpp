@@ -205,14 +205,20 @@ SaveTarget FindSaveTarget(const std::string& name)
 {
     constexpr int kMaxLinks = 40;  // as the kernel's own limit
     SaveTarget target;
+    // Link by link, for the rule and for the file finally written; a link
+    // of /proc (/dev/stdout leads to "pipe:[...]") names no path, and the
+    // walk stops at it.
     std::filesystem::path path = name;
-    struct stat status {};
+    bool walkStopped = false;
     for (int links = 0;; ++links) {
+        struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
-            target.path = path.string();
-            if (errno != ENOENT)
+            if (errno != ENOENT) {
                 target.refusal = std::strerror(errno);
-            return target;
+                return target;
+            }
+            walkStopped = links > 0;
+            break;
         }
         if (!S_ISLNK(status.st_mode))
             break;
@@ -233,19 +239,29 @@ SaveTarget FindSaveTarget(const std::string& name)
         }
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    target.path = path.string();
-    if (S_ISREG(status.st_mode)) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        // Nothing there yet, or a link to nothing: the file is made where the links lead.
+        if (errno == ENOENT)
+            target.path = path.string();
+        else
+            target.refusal = std::strerror(errno);
+        return target;
+    }
+    target.path = walkStopped ? name : path.string();
+    if (S_ISREG(status.st_mode) && !walkStopped) {
         target.kind = SaveTarget::Kind::Regular;
         target.mode = status.st_mode & 07777;
         return target;
     }
     if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
-        target.refusal = KindRefused(status.st_mode);
+        target.refusal = S_ISREG(status.st_mode) ? "it leads to a file that has no name in a folder"
+                                                 : KindRefused(status.st_mode);
         return target;
     }
-    // Opened without creating anything or following a link put there meanwhile,
-    // and taken only when it still is what it was.
-    const int stream = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    // Opened without creating anything, and taken only when it still is
+    // what it was.
+    const int stream = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (stream < 0) {
         target.refusal = std::strerror(errno);
         return target;
