@@ -18,8 +18,6 @@ namespace cli {
 
 namespace {
 
-// Enough to get past names of this process's own earlier attempts.
-constexpr int kTemporaryNameAttempts = 100;
 constexpr const char* kTemporaryMark = ".quellmir-new-";
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -101,7 +99,7 @@ void ReplaceAtomically(const std::string& fileName, const SaveTarget& target, co
 {
     RemoveLeftovers(PathOf(target.path));
     const std::string prefix = target.path + kTemporaryMark + std::to_string(OwnProcessId()) + "-";
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < maps::kTemporaryNameAttempts; ++attempt) {
         const std::string temporary = prefix + std::to_string(attempt);
         File file(CreateNewFile(temporary), std::fclose);
         if (!file && errno == EEXIST)

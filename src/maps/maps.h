@@ -130,6 +130,12 @@ void RenameMapFile(const std::string& from, const std::string& to);
 // other file. A name the system cannot look at counts as taken.
 bool RenameWouldReplace(const std::string& from, const std::string& to);
 
+// How many temporary names of its own a program tries beside a file (a
+// rename's hidden name, a set file's new version): enough to get past names
+// left by earlier failures, few enough to give up quickly in a folder that
+// refuses every name.
+inline constexpr int kTemporaryNameAttempts = 100;
+
 // Renames every listed map's other-status name to the wanted status,
 // ignoring each failure.
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status);

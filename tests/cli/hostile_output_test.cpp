@@ -67,8 +67,9 @@ const std::vector<Hostile> kHostile = {
     {"title.mpr", "\x1b]0;owned\x07"},
     {"clear.mps", "\x1b[2J\x1b[H\x7f"},
     {"undefined.mpr", "\x81\x8d\x8f\x90\x9d and \x9b"},
-    {"back\\slash.mps", "C:\\maps\\x"},
+    {"slash.mps", "C:\\maps\\x"},
 #ifndef _WIN32
+    {"back\\slash.mps", "x"},
     {"clip\x1b]52;c;aGk=\x07.mpr", "tab\there"},
     {"line\nStatus: Enabled.mps", "vt\x0b ff\x0c nul-free"},
     {"c1\xc2\x9b" "2J.mpr", "bell\x07"},
@@ -134,7 +135,7 @@ TEST(HostileNames, TextAndMessagesSteerNothing)
     EXPECT_NE(shown.out.find("Name: \\xc2\\x81\\xc2\\x8d\\xc2\\x8f\\xc2\\x90\\xc2\\x9d and \xe2\x80\xba\n"),
               std::string::npos)
         << shown.out;
-    EXPECT_NE(shown.out.find("File name: back\\\\slash.mps\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Name: C:\\\\maps\\\\x\n"), std::string::npos) << shown.out;
 }
 
 TEST(HostileNames, TsvRoundTripsEveryByte)
