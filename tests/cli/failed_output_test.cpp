@@ -25,17 +25,20 @@ const char* const kFull = "quellmir-cli: Cannot write standard output: No space 
 
 const Folder kWithSet = With(kThree, {{"set", "beta.mpr\n"}});
 
+// A command whose output is lost, and what it must do about it.
+struct OutputCase {
+    const char* label;
+    Folder before;
+    std::vector<std::string> arguments;
+    int status;         // -1: ended by SIGPIPE
+    Folder after = {};  // empty: as before
+    const char* err = kFull;
+    bool parentIgnoresSigpipe = false;
+};
+
 TEST(FailedOutput, ToAFullDiskIsReportedForEveryCommand)
 {
-    struct FullCase {
-        const char* label;
-        Folder before;
-        std::vector<std::string> arguments;
-        int status;
-        Folder after = {};  // empty: as before
-        const char* err = kFull;
-    };
-    const std::vector<FullCase> cases = {
+    const std::vector<OutputCase> cases = {
         {"list", kThree, {"list"}, 2},
         {"list as tsv", kThree, {"list", "--format", "tsv"}, 2},
         {"list as json", kThree, {"list", "--format", "json"}, 2},
@@ -57,7 +60,7 @@ TEST(FailedOutput, ToAFullDiskIsReportedForEveryCommand)
          Renamed(kWithSet, {{"alpha.mpr", "alpha.mps"}, {"beta.mps", "beta.mpr"}})},
         {"nothing to write is no failure", kThree, {"disable", "beta.mps"}, 0, {}, ""},
     };
-    for (const FullCase& c : cases) {
+    for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.label);
         const maps::testing::TempFolder folder;
         for (const auto& [name, bytes] : c.before)
@@ -140,15 +143,6 @@ Finished RunIntoClosedPipe(const std::vector<std::string>& arguments, bool inher
 
 TEST(FailedOutput, AClosedPipe)
 {
-    struct PipeCase {
-        const char* label;
-        Folder before;
-        std::vector<std::string> arguments;
-        bool inheritIgnoredSigpipe;
-        int status;  // -1: ended by SIGPIPE
-        Folder after;
-        const char* err;  // standard error holds it; "" for nothing at all
-    };
     const Folder many = [] {
         Folder folder;
         for (int i = 0; i < 300; ++i)
@@ -158,32 +152,31 @@ TEST(FailedOutput, AClosedPipe)
     Folder allEnabled;
     for (const auto& [name, bytes] : many)
         allEnabled[maps::NameForStatus(name, maps::MapStatus::Enabled)] = bytes;
-    const std::vector<PipeCase> cases = {
-        {"a read-only command ends silently", kThree, {"list"}, false, -1, kThree, ""},
-        {"also where the parent ignores SIGPIPE", kThree, {"list"}, true, 2, kThree, ""},
-        {"enable finishes every rename", many, {"enable", "--all"}, false, 1, allEnabled,
-         "quellmir-cli: Cannot write standard output: Broken pipe.\n"},
+    const char* const broken = "quellmir-cli: Cannot write standard output: Broken pipe.\n";
+    const std::vector<OutputCase> cases = {
+        {"a read-only command ends silently", kThree, {"list"}, -1, {}, ""},
+        {"also where the parent ignores SIGPIPE", kThree, {"list"}, 2, {}, "", true},
+        {"enable finishes every rename", many, {"enable", "--all"}, 1, allEnabled, broken},
         {"apply finishes its plan, no half-applied set",
          With(many, {{"set", "map1000.mpr\nmap1299.mpr\n"}}),
          {"apply", "set"},
-         false,
          1,
          With(Renamed(many, {{"map1000.mps", "map1000.mpr"}, {"map1299.mps", "map1299.mpr"}}),
               {{"set", "map1000.mpr\nmap1299.mpr\n"}}),
-         "quellmir-cli: Cannot write standard output: Broken pipe.\n"},
+         broken},
     };
-    for (const PipeCase& c : cases) {
+    for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.label);
         const maps::testing::TempFolder folder;
         for (const auto& [name, bytes] : c.before)
             folder.Write(name, bytes);
-        const Finished finished = RunIntoClosedPipe(In(folder.path(), c.arguments), c.inheritIgnoredSigpipe);
+        const Finished finished = RunIntoClosedPipe(In(folder.path(), c.arguments), c.parentIgnoresSigpipe);
         if (c.status < 0)
             EXPECT_EQ(finished.signal, SIGPIPE);
         else
             EXPECT_EQ(finished.status, c.status);
-        EXPECT_EQ(finished.err, c.err);
-        EXPECT_EQ(Contents(folder.path()), c.after);
+        EXPECT_EQ(finished.err, c.err) << "all of standard error";
+        EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
     }
 }
 
