@@ -89,12 +89,12 @@ std::string Excerpt(std::string_view text)
 {
     constexpr std::size_t kLength = 64;
     if (text.size() <= kLength)
-        return Escaped(text);
+        return std::string(text);
     std::size_t cut = kLength;
     // Not inside a UTF-8 sequence.
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
-    return Escaped(text.substr(0, cut)) + "...";
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 void PrintRename(Context& context, const std::string& from, const std::string& to)

@@ -26,8 +26,9 @@ void Report(Context& context, std::string_view message);
 void AppendEscaped(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text);
 
-// The start of a text that may be long (a line of a set file), escaped, for
-// a message: at most 64 bytes of it, and "..." when it goes on.
+// The start of a text that may be long (a line of a set file), to quote in
+// a message: at most 64 bytes of it, and "..." when it goes on. Report
+// escapes it with the rest of the message.
 std::string Excerpt(std::string_view text);
 
 // "old -> new", escaped, for a rename made or planned.

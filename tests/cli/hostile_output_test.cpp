@@ -194,4 +194,26 @@ TEST(HostileNames, ViewShowsControlsOnATerminalOnly)
     });
 }
 
+// A set's lines are quoted escaped once, and only in part.
+TEST(HostileNames, SetLinesInMessages)
+{
+    const std::string longLine = "\x1b[2J" + std::string(5000, 'x');
+    RunCases({
+        {"a name of the set that is no map",
+         With(kThree, {{"set", "\x1b[2Jghost.mpr\n"}}),
+         {"apply", "set"},
+         "",
+         2,
+         {},
+         "quellmir-cli: \"\\x1b[2Jghost.mpr\" of the set \"set\" is no map of this folder.\n"},
+        {"a line too long for a name",
+         With(kThree, {{"set", longLine + "\n"}}),
+         {"apply", "set"},
+         "",
+         2,
+         {},
+         "which no map's name is (\"\\x1b[2J" + std::string(60, 'x') + "...\").\n"},
+    });
+}
+
 }  // namespace
