@@ -85,6 +85,23 @@ std::string Escaped(std::string_view text)
     return escaped;
 }
 
+std::string ShownOnTerminal(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        AppendEscaped(shown, text.substr(start, end - start));
+        if (end < text.size())
+            shown += '\n';
+        start = end + 1;
+    }
+    return shown;
+}
+
 std::string Excerpt(std::string_view text)
 {
     constexpr std::size_t kLength = 64;

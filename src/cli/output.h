@@ -26,6 +26,10 @@ void Report(Context& context, std::string_view message);
 void AppendEscaped(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text);
 
+// Text of many lines for a terminal (a map's text, a set): each line escaped
+// as above, the line feeds kept as the text's own layout.
+std::string ShownOnTerminal(std::string_view text);
+
 // The start of a text that may be long (a line of a set file), to quote in
 // a message: at most 64 bytes of it, and "..." when it goes on. Report
 // escapes it with the rest of the message.

@@ -173,7 +173,7 @@ void WriteSetFile(const std::string& fileName, const std::string& text)
         Fail("write", fileName, "it leads to \"" + target.path + "\": " + mapsName);
     }
     if (target.kind == SaveTarget::Kind::Stream) {
-        const int error = WriteAndClose(target, text);
+        const int error = WriteAndClose(target, IsTerminal(target) ? ShownOnTerminal(text) : text);
         if (error != 0)
             Fail("write", fileName, std::strerror(error));
         return;

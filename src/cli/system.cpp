@@ -100,6 +100,11 @@ SaveTarget FindSaveTarget(const std::string& name)
     return target;
 }
 
+bool IsTerminal(const SaveTarget&)
+{
+    return false;
+}
+
 int WriteAndClose(SaveTarget& target, const std::string&)
 {
     CloseStream(target);
@@ -275,6 +280,11 @@ SaveTarget FindSaveTarget(const std::string& name)
     target.kind = SaveTarget::Kind::Stream;
     target.stream = stream;
     return target;
+}
+
+bool IsTerminal(const SaveTarget& target)
+{
+    return target.stream >= 0 && ::isatty(target.stream) != 0;
 }
 
 int WriteAndClose(SaveTarget& target, const std::string& text)

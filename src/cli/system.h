@@ -68,6 +68,8 @@ SaveTarget FindSaveTarget(const std::string& name);
 
 // Writes all of `text` into a Stream target and closes it: 0 or the errno.
 int WriteAndClose(SaveTarget& target, const std::string& text);
+// Whether a Stream target is a terminal.
+bool IsTerminal(const SaveTarget& target);
 // Closes a Stream target's descriptor, if any.
 void CloseStream(SaveTarget& target);
 

@@ -10,25 +10,6 @@ namespace cli {
 
 namespace {
 
-// On a terminal each line shows its control characters, as every other
-// output does; the line feeds stay, as the text's own layout.
-std::string ForTerminal(std::string_view text)
-{
-    std::string shown;
-    shown.reserve(text.size());
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        AppendEscaped(shown, text.substr(start, end - start));
-        if (end < text.size())
-            shown += '\n';
-        start = end + 1;
-    }
-    return shown;
-}
-
 class ViewCommand : public Command {
 public:
     void Define(CLI::App& command) override
@@ -43,7 +24,7 @@ public:
             try {
                 const std::string text = maps::WithLineFeeds(
                     maps::Windows1252ToUtf8(maps::ReadMapText(map.fileName, maps::kMaxMapTextBytes)));
-                context.out << (context.outIsTerminal ? ForTerminal(text) : text);
+                context.out << (context.outIsTerminal ? ShownOnTerminal(text) : text);
             } catch (const maps::MapError& error) {
                 Report(context, error.what());
                 partly = true;

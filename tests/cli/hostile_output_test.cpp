@@ -194,6 +194,17 @@ TEST(HostileNames, ViewShowsControlsOnATerminalOnly)
     });
 }
 
+#ifndef _WIN32
+TEST(HostileNames, SaveShowsASetOnATerminalOnly)
+{
+    const Folder folder = {{"\x1b]0;x\x07.mpr", kAlpha}};
+    RunCases({
+        {"on a terminal", folder, {"save"}, "\\x1b]0;x\\x07.mpr\n", 0, {}, "", {}, true},
+        {"into a pipe or a file, the set as apply reads it", folder, {"save"}, "\x1b]0;x\x07.mpr\n", 0, {}},
+    });
+}
+#endif
+
 // A set's lines are quoted escaped once, and only in part.
 TEST(HostileNames, SetLinesInMessages)
 {
