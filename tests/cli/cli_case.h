@@ -88,6 +88,19 @@ inline std::vector<std::string> In(const std::filesystem::path& folder, std::vec
     return arguments;
 }
 
+// All a run tells: standard output, standard error and the exit status, as
+// one text; with --dry-run added when `dryRun`.
+inline std::string Told(const std::filesystem::path& folder, std::vector<std::string> arguments, bool dryRun)
+{
+    if (dryRun)
+        arguments.push_back("--dry-run");
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Context context{out, err, {}};
+    const int status = RunCli(In(folder, arguments), context);
+    return out.str() + "--- standard error:\n" + err.str() + "--- exit status " + std::to_string(status);
+}
+
 inline Folder Contents(const std::filesystem::path& folder)
 {
     Folder contents;

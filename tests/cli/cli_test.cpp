@@ -481,25 +481,16 @@ TEST(QuellmirCli, DryRunAndRealRunAgree)
     };
     for (const Plan& plan : plans) {
         SCOPED_TRACE(plan.label);
-        std::string said[2];
-        int status[2] = {};
+        std::string told[2];
         for (const bool dryRun : {true, false}) {
             const maps::testing::TempFolder folder;
             for (const auto& [name, bytes] : plan.folder)
                 folder.Write(name, bytes);
             if (plan.prepare)
                 plan.prepare(folder.path());
-            std::vector<std::string> arguments = plan.arguments;
-            if (dryRun)
-                arguments.push_back("--dry-run");
-            std::ostringstream out;
-            std::ostringstream err;
-            cli::Context context{out, err, {}};
-            status[dryRun] = RunCli(In(folder.path(), arguments), context);
-            said[dryRun] = out.str() + "--- standard error:\n" + err.str();
+            told[dryRun] = Told(folder.path(), plan.arguments, dryRun);
         }
-        EXPECT_EQ(said[true], said[false]);
-        EXPECT_EQ(status[true], status[false]);
+        EXPECT_EQ(told[true], told[false]);
     }
 }
 

@@ -27,20 +27,9 @@ TEST_P(DryRunOnFuse, SaysWhatTheRealRunDoes)
             GTEST_SKIP() << mount.SkipReason();
         for (const auto& [name, bytes] : With(kThree, {{"delta.MPS", kDelta}}))
             std::ofstream(mount.path() / name, std::ios::binary) << bytes;
-        std::string said[2];
-        int status[2] = {};
-        for (const bool dryRun : {true, false}) {
-            std::vector<std::string> arguments = run;
-            if (dryRun)
-                arguments.push_back("--dry-run");
-            std::ostringstream out;
-            std::ostringstream err;
-            cli::Context context{out, err, {}};
-            status[dryRun] = RunCli(In(mount.path(), arguments), context);
-            said[dryRun] = out.str() + "--- standard error:\n" + err.str();
-        }
-        EXPECT_EQ(said[true], said[false]);
-        EXPECT_EQ(status[true], status[false]);
+        // The dry run first, then the real run in the same folder.
+        const std::string dry = Told(mount.path(), run, true);
+        EXPECT_EQ(dry, Told(mount.path(), run, false));
     }
 }
 
