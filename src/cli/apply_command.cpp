@@ -7,6 +7,7 @@
 #include "cli/folder.h"
 #include "cli/output.h"
 #include "cli/set_file.h"
+#include "maps/maps.h"
 
 namespace cli {
 
@@ -21,7 +22,7 @@ struct Rename {
 // A line naming a map by its disabled name stands for its enabled name.
 std::string EnabledName(const std::string& name)
 {
-    return HasMapExtension(name) ? maps::NameForStatus(name, maps::MapStatus::Enabled) : name;
+    return maps::IsMapFileName(name) ? maps::NameForStatus(name, maps::MapStatus::Enabled) : name;
 }
 
 class ApplyCommand : public Command {
@@ -34,17 +35,19 @@ public:
 
     int Run(Context& context) override
     {
-        const std::vector<std::string> names = SetNames(ReadSetFile(fileName_));
+        const std::vector<std::string> names = ReadSetNames(fileName_);
         std::vector<Rename> plan;
         if (!Plan(names, plan, context))
-            return kPartlyDone;
+            return kNothingDone;
         if (dryRun_) {
             for (const Rename& rename : plan)
-                context.out << rename.from << " -> " << rename.to << '\n';
+                PrintRename(context, rename.from, rename.to);
             return kDone;
         }
         return Carry(plan, context);
     }
+
+    bool Renames() const override { return !dryRun_; }
 
 private:
     // The renames that make the enabled maps exactly the set; false, with each
@@ -66,7 +69,7 @@ private:
         std::set<std::string> reported;
         for (const std::string& name : names) {
             if (!enabledNames.contains(EnabledName(name)) && reported.insert(name).second) {
-                Report(context, "\"" + name + "\" of the set \"" + fileName_ + "\" is no map of this folder.");
+                Report(context, "\"" + Excerpt(name) + "\" of the set \"" + fileName_ + "\" is no map of this folder.");
                 sound = false;
             }
         }
@@ -84,7 +87,7 @@ private:
             }
             const maps::MapStatus status = wantEnabled ? maps::MapStatus::Enabled : maps::MapStatus::Disabled;
             const std::string to = maps::NameForStatus(from, status);
-            if (NameTaken(from, to) || !targets.insert(to).second) {
+            if (maps::RenameWouldReplace(from, to) || !targets.insert(to).second) {
                 Report(context, std::string("Cannot ") + (wantEnabled ? "enable" : "disable") + " \"" + from +
                                     "\": \"" + to + "\" already exists.");
                 sound = false;
@@ -107,7 +110,8 @@ private:
                 context.beforeRename(rename.from, rename.to);
             try {
                 maps::SetMapStatus(rename.from, rename.status);
-                context.out << rename.from << " -> " << rename.to << '\n';
+                context.renamed = true;
+                PrintRename(context, rename.from, rename.to);
             } catch (const maps::MapError& error) {
                 Report(context, error.what());
                 Undo(plan, done, context);
@@ -124,7 +128,7 @@ private:
             const Rename& rename = plan[done];
             try {
                 maps::RenameMapFile(rename.to, rename.from);
-                context.out << rename.to << " -> " << rename.from << '\n';
+                PrintRename(context, rename.to, rename.from);
             } catch (const maps::MapError& error) {
                 Report(context, error.what());
                 undone = false;

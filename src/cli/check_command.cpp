@@ -12,9 +12,11 @@ namespace cli {
 
 namespace {
 
-bool HasLowerCaseExtension(const std::string& fileName)
+// "x.MPR" and "x.Mps": the name is not the one its own status gives, so
+// the main window's bulk commands leave the map alone.
+bool HasOddCase(const std::string& fileName)
 {
-    return fileName.ends_with("mpr") || fileName.ends_with("mps");
+    return maps::NameForStatus(fileName, maps::StatusOf(fileName)) != fileName;
 }
 
 class CheckCommand : public Command {
@@ -34,9 +36,9 @@ public:
             const std::string& file = map.fileName;
             const std::string disabledName = maps::NameForStatus(file, maps::MapStatus::Disabled);
             if (maps::StatusOf(file) == maps::MapStatus::Enabled && listed.contains(disabledName))
-                bothNames += "both-names\t" + Field(file) + '\t' + Field(disabledName) + '\n';
-            if (!HasLowerCaseExtension(file))
-                oddCase += "odd-case\t" + Field(file) + '\n';
+                bothNames += "both-names\t" + Escaped(file) + '\t' + Escaped(disabledName) + '\n';
+            if (HasOddCase(file))
+                oddCase += "odd-case\t" + Escaped(file) + '\n';
         }
 
         // Every map is read: no test is on, so each one that can be read passes.
@@ -48,7 +50,7 @@ public:
         const std::vector<maps::SearchResult> results = maps::SearchMaps(listing, everyMap);
         for (const maps::SearchResult& result : results) {
             if (!result.header) {
-                unreadable += "unreadable\t" + Field(result.fileName) + '\t' + Field(result.error) + '\n';
+                unreadable += "unreadable\t" + Escaped(result.fileName) + '\t' + Escaped(result.error) + '\n';
                 continue;
             }
             const auto [group, isNew] = groupOfName.try_emplace(maps::LowerCaseMapText(result.header->name),
@@ -61,9 +63,9 @@ public:
         for (const auto& group : groups) {
             if (group.size() < 2)
                 continue;
-            duplicates += "duplicate-name\t" + Field(maps::Windows1252ToUtf8(group.front()->header->name));
+            duplicates += "duplicate-name\t" + Escaped(maps::Windows1252ToUtf8(group.front()->header->name));
             for (const maps::SearchResult* result : group)
-                duplicates += '\t' + Field(result->fileName);
+                duplicates += '\t' + Escaped(result->fileName);
             duplicates += '\n';
         }
 

@@ -2,6 +2,9 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/descriptor_buffer.h"
 #include "cli/output.h"
 #include "cli/system.h"
 #include "maps/maps.h"
@@ -46,6 +50,87 @@ private:
     std::filesystem::path saved_;
 };
 
+// The number of one-character insertions, deletions and changes between a and b.
+std::size_t EditDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The first argument that is neither an option nor -C's folder, when it
+// names no command: CLI11 would only say that a command is required.
+const char* UnknownCommand(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-C") {
+            ++i;
+            continue;
+        }
+        if (argument.starts_with('-'))
+            continue;
+        const bool known = std::any_of(std::begin(kCommands), std::end(kCommands),
+                                       [&](const CommandEntry& entry) { return argument == entry.name; });
+        return known ? nullptr : argv[i];
+    }
+    return nullptr;
+}
+
+const char* NearestCommand(std::string_view typed)
+{
+    const auto nearest = std::min_element(std::begin(kCommands), std::end(kCommands),
+                                          [&](const CommandEntry& a, const CommandEntry& b) {
+                                              return EditDistance(typed, a.name) < EditDistance(typed, b.name);
+                                          });
+    return nearest->name;
+}
+
+// The status once the output is flushed: output that could not be written
+// is a failure, not a success. A closed pipe ends a command that renames
+// nothing silently, as the signal it would have died of.
+int Finish(Context& context, int status, bool renames)
+{
+    context.out.flush();
+    if (context.out)
+        return status;
+    const int error = WriteErrorOf(context.out);
+    if (error == EPIPE && !renames)
+        return kNothingDone;
+    Report(context, std::string("Cannot write standard output: ") +
+                        (error != 0 ? std::strerror(error) : "the output stream failed") + ".");
+    return context.renamed ? kPartlyDone : kNothingDone;
+}
+
+int RunCommand(const char* name, Command& command, Context& context)
+{
+    if (command.Renames())
+        IgnoreBrokenPipe();
+    int status = kNothingDone;
+    try {
+        status = command.Run(context);
+    } catch (const maps::MapError& error) {
+        Report(context, error.what());
+    } catch (const NothingDone& error) {
+        Report(context, error.what());
+    } catch (const std::exception& error) {
+        Report(context, std::string("Cannot finish \"") + name + "\": " + error.what() + ".");
+    }
+    if (status == kNothingDone && context.renamed)
+        status = kPartlyDone;
+    return Finish(context, status, command.Renames());
+}
+
 }  // namespace
 
 int Run(int argc, const char* const* argv, Context& context)
@@ -64,14 +149,22 @@ int Run(int argc, const char* const* argv, Context& context)
         commands.back()->Define(*subcommands.back());
     }
 
+    const char* const help =
+        "Run \"quellmir-cli --help\" for the commands and \"quellmir-cli COMMAND --help\" for one.\n";
+    if (const char* unknown = UnknownCommand(argc, argv)) {
+        Report(context, std::string("Unknown command \"") + unknown + "\"; did you mean \"" +
+                            NearestCommand(unknown) + "\"?");
+        context.err << help;
+        return kNothingDone;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         // Help and the version are no errors; every other parse error is a usage error.
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-            return app.exit(error, context.out, context.err);
+            return Finish(context, app.exit(error, context.out, context.err), false);
         Report(context, error.what());
-        context.err << "Run \"quellmir-cli --help\" for the commands and \"quellmir-cli COMMAND --help\" for one.\n";
+        context.err << help;
         return kNothingDone;
     }
 
@@ -85,16 +178,8 @@ int Run(int argc, const char* const* argv, Context& context)
         }
     }
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (!subcommands[i]->parsed())
-            continue;
-        try {
-            return commands[i]->Run(context);
-        } catch (const maps::MapError& error) {
-            Report(context, error.what());
-        } catch (const NothingDone& error) {
-            Report(context, error.what());
-        }
-        return kNothingDone;
+        if (subcommands[i]->parsed())
+            return RunCommand(kCommands[i].name, *commands[i], context);
     }
     return kNothingDone;
 }

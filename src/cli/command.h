@@ -17,8 +17,8 @@ namespace cli {
 
 enum ExitStatus : int {
     kDone = 0,         // all done
-    kPartlyDone = 1,   // done, but some map could not be read or renamed
-    kNothingDone = 2,  // usage error, invalid pattern, folder that cannot be listed
+    kPartlyDone = 1,   // done, but some map could not be read or renamed, or renames made and not all told
+    kNothingDone = 2,  // usage error, invalid pattern, folder that cannot be listed, output lost
 };
 
 // Where a command writes. beforeRename is a seam for tests: it runs before
@@ -27,6 +27,8 @@ struct Context {
     std::ostream& out;
     std::ostream& err;
     std::function<void(const std::string& from, const std::string& to)> beforeRename;
+    bool outIsTerminal = false;  // standard output is a terminal
+    bool renamed = false;        // set by a command once it has renamed a file
 };
 
 // Ends a command before it has done anything (exit 2); the message names
@@ -41,8 +43,12 @@ public:
     virtual ~Command() = default;
     // Adds the command's options and arguments.
     virtual void Define(CLI::App& command) = 0;
-    // Runs in the folder; maps::MapError and NothingDone that escape end it with exit 2.
+    // Runs in the folder; an exception that escapes ends it with exit 2, or
+    // 1 once it has renamed a file.
     virtual int Run(Context& context) = 0;
+    // Whether the run, as its options stand, renames files: it then goes on
+    // to the end of its plan when its output is lost.
+    virtual bool Renames() const { return false; }
 };
 
 struct CommandEntry {

@@ -21,14 +21,14 @@ void Filters::Define(CLI::App& command)
         ->option_text("PATTERN");
     command.add_option("--terrain", terrains_, "Maps of these terrains, from temperate, snow, interior")
         ->delimiter(',')
-        ->check(CLI::IsMember({"temperate", "snow", "interior"}))
+        ->transform(CLI::IsMember({"temperate", "snow", "interior"}, CLI::ignore_case))
         ->option_text("LIST");
     command.add_option("--size", sizes_, "Maps of these sizes, from small, medium-tall, medium-wide, large, huge")
         ->delimiter(',')
-        ->check(CLI::IsMember({"small", "medium-tall", "medium-wide", "large", "huge"}))
+        ->transform(CLI::IsMember({"small", "medium-tall", "medium-wide", "large", "huge"}, CLI::ignore_case))
         ->option_text("LIST");
     command.add_option("--status", status_, "Maps of this status, by their file names")
-        ->check(CLI::IsMember({"enabled", "disabled"}))
+        ->transform(CLI::IsMember({"enabled", "disabled"}, CLI::ignore_case))
         ->option_text("enabled|disabled");
 }
 

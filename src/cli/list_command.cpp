@@ -50,7 +50,7 @@ std::string Tsv(const std::vector<Row>& rows)
     for (const Row& row : rows) {
         const MapFacts& facts = row.facts ? *row.facts : none;
         const auto field = [&text](std::string_view value) {
-            AppendField(text, value);
+            AppendEscaped(text, value);
             text += '\t';
         };
         field(row.file);
@@ -62,20 +62,21 @@ std::string Tsv(const std::vector<Row>& rows)
         if (row.bytes)
             text += std::to_string(*row.bytes);
         text += '\t';
-        AppendField(text, row.error);
+        AppendEscaped(text, row.error);
         text += '\n';
     }
     return text;
 }
 
 // File names that are not UTF-8 keep valid JSON: "file" shows them with
-// replacement marks, and "file_hex" carries their bytes exactly.
+// replacement marks, and "file_hex" carries their bytes exactly. Control
+// characters are \u escapes, so the values are exact and steer nothing.
 std::string Json(const std::vector<Row>& rows)
 {
     nlohmann::json list = nlohmann::json::array();
     for (const Row& row : rows) {
         nlohmann::json map = {{"file", row.file}, {"status", StatusWord(row.status)}};
-        if (!IsUtf8(row.file))
+        if (!maps::IsValidUtf8(row.file))
             map["file_hex"] = Hex(row.file);
         if (row.facts) {
             map["name"] = row.facts->name;
@@ -89,7 +90,7 @@ std::string Json(const std::vector<Row>& rows)
             map["error"] = row.error;
         list.push_back(std::move(map));
     }
-    return list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return JsonText(list);
 }
 
 // Columns as wide as their widest cell, counted in characters.
@@ -106,10 +107,10 @@ std::string Table(const std::vector<Row>& rows)
         const std::string bytes = row.bytes ? GroupedDigits(*row.bytes) : std::string();
         const std::string status = StatusCaption(row.status);
         if (row.facts)
-            cells.push_back({Field(row.file), status, Field(row.facts->name), Field(row.facts->terrain),
-                             Field(row.facts->size + " (" + row.facts->sizeClass + ")"), bytes});
+            cells.push_back({Escaped(row.file), status, Escaped(row.facts->name), Escaped(row.facts->terrain),
+                             Escaped(row.facts->size + " (" + row.facts->sizeClass + ")"), bytes});
         else
-            cells.push_back({Field(row.file), status, "(cannot be read)", "", "", bytes});
+            cells.push_back({Escaped(row.file), status, "(cannot be read)", "", "", bytes});
     }
     std::vector<std::size_t> widths(cells.front().size(), 0);
     for (const auto& line : cells)

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/descriptor_buffer.h"
+#include "cli/system.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,10 +19,12 @@ namespace {
 int RunProgram(int argc, const char* const* argv)
 {
     std::ios::sync_with_stdio(false);
-    cli::Context context{std::cout, std::cerr, {}};
-    const int status = cli::Run(argc, argv, context);
-    std::cout.flush();
-    return status;
+    // Every write of standard output is checked, with its reason kept.
+    cli::DescriptorBuffer buffer(1);
+    std::ostream out(&buffer);
+    cli::Context context{out, std::cerr, {}};
+    context.outIsTerminal = cli::StandardOutputIsTerminal();
+    return cli::Run(argc, argv, context);
 }
 
 }  // namespace

@@ -1,29 +1,147 @@
 // SPDX-License-Identifier: MIT
 #include "cli/output.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace cli {
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendHexByte(std::string& out, unsigned char byte)
+{
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+bool IsC0OrDel(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// Whether text[i] starts the UTF-8 of a C1 character, U+0080 to U+009F.
+bool StartsC1(std::string_view text, std::size_t i)
+{
+    return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+           static_cast<unsigned char>(text[i + 1]) >= 0x80 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+void AppendEscape(std::string& out, unsigned char byte)
+{
+    switch (byte) {
+    case '\\':
+        out += "\\\\";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    default:
+        out += "\\x";
+        AppendHexByte(out, byte);
+    }
+}
+
+}  // namespace
+
 void Report(Context& context, std::string_view message)
 {
-    context.err << "quellmir-cli: " << message << '\n';
+    context.err << "quellmir-cli: " << Escaped(message) << '\n';
 }
 
-std::string Field(std::string_view text)
+void AppendEscaped(std::string& out, std::string_view text)
 {
-    std::string field;
-    AppendField(field, text);
-    return field;
+    // Runs without anything to escape, nearly every name, go in whole.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        if (IsC0OrDel(byte) || byte == '\\')
+            length = 1;
+        else if (StartsC1(text, i))
+            length = 2;
+        else
+            continue;
+        out.append(text, plain, i - plain);
+        for (std::size_t k = 0; k < length; ++k)
+            AppendEscape(out, static_cast<unsigned char>(text[i + k]));
+        i += length - 1;
+        plain = i + 1;
+    }
+    out.append(text, plain);
 }
 
-void AppendField(std::string& line, std::string_view text)
+std::string Escaped(std::string_view text)
 {
-    const std::size_t start = line.size();
-    line += text;
-    std::replace_if(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(),
-                    [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    std::string escaped;
+    escaped.reserve(text.size());
+    AppendEscaped(escaped, text);
+    return escaped;
+}
+
+std::string ShownOnTerminal(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        AppendEscaped(shown, text.substr(start, end - start));
+        if (end < text.size())
+            shown += '\n';
+        start = end + 1;
+    }
+    return shown;
+}
+
+std::string Excerpt(std::string_view text)
+{
+    constexpr std::size_t kLength = 64;
+    if (text.size() <= kLength)
+        return std::string(text);
+    std::size_t cut = kLength;
+    // Not inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+void PrintRename(Context& context, const std::string& from, const std::string& to)
+{
+    std::string line = Escaped(from);
+    line += " -> ";
+    AppendEscaped(line, to);
+    line += '\n';
+    context.out << line;
+}
+
+std::string JsonText(const nlohmann::json& value)
+{
+    const std::string dumped = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The dump is UTF-8 and escapes C0 itself; DEL and C1 characters can only
+    // stand inside its strings, where a \u escape means the same character.
+    std::string text;
+    text.reserve(dumped.size() + 1);
+    for (std::size_t i = 0; i < dumped.size(); ++i) {
+        if (static_cast<unsigned char>(dumped[i]) == 0x7F) {
+            text += "\\u007f";
+        } else if (StartsC1(dumped, i)) {
+            text += "\\u00";
+            AppendHexByte(text, static_cast<unsigned char>(dumped[++i]));
+        } else {
+            text += dumped[i];
+        }
+    }
+    text += '\n';
+    return text;
 }
 
 std::string GroupedDigits(std::uintmax_t number)
@@ -61,29 +179,12 @@ MapFacts FactsOf(const maps::MapHeader& header)
     return facts;
 }
 
-bool IsUtf8(std::string_view text)
-{
-    // Plain ASCII, nearly every name, needs no JSON machinery.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return true;
-    try {
-        (void)nlohmann::json(std::string(text)).dump();
-        return true;
-    } catch (const nlohmann::json::type_error&) {
-        return false;
-    }
-}
-
 std::string Hex(std::string_view bytes)
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        hex += kDigits[code >> 4];
-        hex += kDigits[code & 0x0F];
-    }
+    for (const char c : bytes)
+        AppendHexByte(hex, static_cast<unsigned char>(c));
     return hex;
 }
 

@@ -32,8 +32,9 @@ public:
             }
             text += SetLine(map.fileName);
         }
+        // A set is read by apply, not by a terminal, which only shows it.
         if (fileName_ == "-")
-            context.out << text;
+            context.out << (context.outIsTerminal ? ShownOnTerminal(text) : text);
         else
             WriteSetFile(fileName_, text);
         return partly ? kPartlyDone : kDone;

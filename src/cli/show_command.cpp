@@ -19,8 +19,8 @@ std::string Attributes(const std::string& fileName)
     if (header.theater.empty())
         throw maps::MapError("Cannot show map \"" + fileName + "\": its theater is empty, so it has no terrain.");
     const MapFacts facts = FactsOf(header);
-    return "File name: " + fileName + "\nName: " + facts.name + "\nTerrain: " + facts.terrain + "\nSize: " +
-           facts.size + " (" + facts.sizeClass + ")\nFile size: " + GroupedDigits(bytes) + " bytes\nStatus: " +
+    return "File name: " + Escaped(fileName) + "\nName: " + Escaped(facts.name) + "\nTerrain: " +
+           Escaped(facts.terrain) + "\nSize: " + Escaped(facts.size) + " (" + facts.sizeClass + ")\nFile size: " + GroupedDigits(bytes) + " bytes\nStatus: " +
            StatusCaption(maps::StatusOf(fileName)) + "\n";
 }
 

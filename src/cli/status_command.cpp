@@ -35,7 +35,7 @@ public:
                 continue;
             const std::string to = maps::NameForStatus(from, wanted_);
             if (dryRun_ ? CanRename(from, to, context) : Rename(from, to, context))
-                context.out << from << " -> " << to << '\n';
+                PrintRename(context, from, to);
             else
                 partly = true;
         }
@@ -43,6 +43,8 @@ public:
     }
 
 private:
+    bool Renames() const override { return !dryRun_; }
+
     const char* Verb() const { return wanted_ == maps::MapStatus::Enabled ? "enable" : "disable"; }
 
     std::vector<maps::MapEntry> ChosenMaps(Context& context, bool& partly) const
@@ -73,7 +75,7 @@ private:
 
     bool CanRename(const std::string& from, const std::string& to, Context& context) const
     {
-        if (!NameTaken(from, to))
+        if (!maps::RenameWouldReplace(from, to))
             return true;
         Report(context, std::string("Cannot ") + Verb() + " \"" + from + "\": \"" + to + "\" already exists.");
         return false;
@@ -85,6 +87,7 @@ private:
             context.beforeRename(from, to);
         try {
             maps::SetMapStatus(from, wanted_);
+            context.renamed = true;
             return true;
         } catch (const maps::MapError& error) {
             Report(context, error.what());

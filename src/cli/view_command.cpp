@@ -22,8 +22,9 @@ public:
         bool partly = false;
         for (const maps::MapEntry& map : NamedMaps(ListMaps(), {name_}, context, partly)) {
             try {
-                context.out << maps::WithLineFeeds(
+                const std::string text = maps::WithLineFeeds(
                     maps::Windows1252ToUtf8(maps::ReadMapText(map.fileName, maps::kMaxMapTextBytes)));
+                context.out << (context.outIsTerminal ? ShownOnTerminal(text) : text);
             } catch (const maps::MapError& error) {
                 Report(context, error.what());
                 partly = true;

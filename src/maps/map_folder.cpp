@@ -13,8 +13,6 @@
 
 namespace maps {
 
-namespace {
-
 bool IsMapFileName(std::string_view name)
 {
     if (name.size() < 4)
@@ -23,6 +21,8 @@ bool IsMapFileName(std::string_view name)
     return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
         && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
 }
+
+namespace {
 
 // Case-insensitive (ASCII) order; names equal that way go by their bytes.
 // Each name is folded once rather than in every comparison: the sort of a

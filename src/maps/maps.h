@@ -50,9 +50,12 @@ std::string SizeClassSuffix(std::string_view sizeText);
 // Enabled when the name ends in "mpr" exactly, Disabled otherwise.
 MapStatus StatusOf(std::string_view fileName);
 
+// Whether the name is a map's: it ends in ".mpr" or ".mps" in any letter case.
+bool IsMapFileName(std::string_view name);
+
 // --- The folder ----------------------------------------------------------------
 
-// The map files of a folder: names ending ".mpr" or ".mps" in any case,
+// The map files of a folder (IsMapFileName),
 // sorted ignoring ASCII case, ties by their bytes. Directories are left out.
 // Throws MapError when the folder cannot be read.
 std::vector<std::string> ListMapFiles(const std::string& folder);
@@ -99,6 +102,10 @@ void ToLineFeeds(std::string& text);
 // value (WTF-8), so that every name comes back to exactly the same UTF-16.
 std::string Utf8FromUtf16(std::u16string_view text);
 
+// Whether the bytes are UTF-8 in shortest form, without surrogates: the
+// text JSON and a terminal take as it stands.
+bool IsValidUtf8(std::string_view text);
+
 // The UTF-16 of such a name; empty for bytes no Windows name gives
 // (malformed or overlong UTF-8, values beyond U+10FFFF, a surrogate pair
 // written as two lone halves).
@@ -118,6 +125,18 @@ std::string SetMapStatus(const std::string& fileName, MapStatus status);
 // two names differ only in letter case on a file system that ignores case.
 // Throws MapError naming the file and the reason.
 void RenameMapFile(const std::string& from, const std::string& to);
+
+// Whether renaming `from` to `to` now would meet another file there, as
+// SetMapStatus and RenameMapFile decide it: the file itself under a spelling
+// that differs only in letter case (a file system that ignores case) is no
+// other file. A name the system cannot look at counts as taken.
+bool RenameWouldReplace(const std::string& from, const std::string& to);
+
+// How many temporary names of its own a program tries beside a file (a
+// rename's hidden name, a set file's new version): enough to get past names
+// left by earlier failures, few enough to give up quickly in a folder that
+// refuses every name.
+inline constexpr int kTemporaryNameAttempts = 100;
 
 // Renames every listed map's other-status name to the wanted status,
 // ignoring each failure.

@@ -12,11 +12,6 @@
 
 namespace maps {
 
-// How many temporary names of our own a rename tries: enough to get past
-// names left by earlier failures, few enough to give up quickly in a folder
-// that refuses every name.
-inline constexpr int kTemporaryNameAttempts = 100;
-
 // error is 0 when the file was renamed, else the errno of the step that
 // failed (EEXIST: the new name is taken, ENOENT: the file is missing).
 struct RenameResult {

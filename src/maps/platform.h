@@ -36,6 +36,10 @@ int ReadFolder(const std::string& folder, const FolderVisitor& visit);
 // The length of the file a name leads to (through links). 0 or the error.
 int FileSize(const std::string& fileName, std::uintmax_t& size);
 
+// Whether the name is an entry (links not followed); true also when the
+// system cannot tell, so that such a name counts as taken.
+bool EntryExists(const std::string& name);
+
 // Whether both names are entries of one file (links not followed).
 bool SameFile(const std::string& a, const std::string& b);
 

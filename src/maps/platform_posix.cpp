@@ -66,6 +66,12 @@ int FileSize(const std::string& fileName, std::uintmax_t& size)
     return 0;
 }
 
+bool EntryExists(const std::string& name)
+{
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};

@@ -163,6 +163,17 @@ int FileSize(const std::string& fileName, std::uintmax_t& size)
     return 0;
 }
 
+bool EntryExists(const std::string& name)
+{
+    const std::optional<std::wstring> wide = win32::WideName(name);
+    if (!wide)
+        return false;
+    if (::GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD error = ::GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     const std::optional<FileId> first = IdOf(a);

@@ -28,6 +28,14 @@ bool DiffersOnlyInCase(const std::string& a, const std::string& b)
                                 [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+// A file system that ignores case finds the file itself under a new name
+// that differs only in case; a different file there is a real clash. Inode
+// numbers cannot tell: through FUSE two spellings can report two.
+bool IsTheFileItself(const std::string& from, const std::string& to)
+{
+    return DiffersOnlyInCase(from, to) && !FolderHoldsExactName(to);
+}
+
 std::string BaseReason(const RenameResult& result, const std::string& newName)
 {
     if (result.replacedMeanwhile)
@@ -108,16 +116,18 @@ template <typename Fail>
 void RenameOrFail(const std::string& from, const std::string& to, Fail&& fail)
 {
     RenameResult result = RenameNoReplace(from, to);
-    // A file system that ignores case finds the file itself under the new
-    // name; a different file there is a real clash and stays refused. Inode
-    // numbers cannot tell: through FUSE two spellings can report two.
-    if (result.error == EEXIST && DiffersOnlyInCase(from, to) && !FolderHoldsExactName(to))
+    if (result.error == EEXIST && IsTheFileItself(from, to))
         result = RenameThroughTemporaryName(from, to);
     if (result.error != 0 || result.replacedMeanwhile)
         fail(Reason(result, to));
 }
 
 }  // namespace
+
+bool RenameWouldReplace(const std::string& from, const std::string& to)
+{
+    return from != to && platform::EntryExists(to) && !IsTheFileItself(from, to);
+}
 
 std::string SetMapStatus(const std::string& fileName, MapStatus status)
 {

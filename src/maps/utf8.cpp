@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/utf8.h"
+#include "maps/maps.h"
 
 namespace maps {
 
@@ -51,6 +52,21 @@ std::optional<Utf8Sequence> DecodeUtf8(std::string_view text, std::size_t offset
     if (value < least || value > 0x10FFFF || (!allowSurrogates && value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
     return Utf8Sequence{value, length};
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            ++offset;
+            continue;
+        }
+        const std::optional<Utf8Sequence> sequence = DecodeUtf8(text, offset, false);
+        if (!sequence)
+            return false;
+        offset += sequence->length;
+    }
+    return true;
 }
 
 }  // namespace maps

@@ -1,116 +1,11 @@
 // SPDX-License-Identifier: MIT
-// One table of cases: the arguments and a folder of maps go in; standard
-// output, the exit status and the folder's files afterwards come out.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "cli/cli.h"
-#include "maps/temp_folder.h"
+// The commands' main paths, as table rows.
+#include "cli/set_file.h"
+#include "cli_case.h"
 
 namespace {
 
-using Folder = std::map<std::string, std::string>;  // file name -> bytes
-
-std::string Map(const std::string& name, const std::string& theater, const std::string& width,
-                const std::string& height)
-{
-    return "[Basic]\nFormat=1\nName=" + name + "\n\n[Map]\nTheater=" + theater + "\nX=0\nY=0\nWidth=" + width +
-           "\nHeight=" + height + "\n";
-}
-
-const std::string kAlpha = Map("Alpha Ridge", "SNOW", "64", "64");  // 81 bytes
-const std::string kBeta = Map("Beta", "TEMPERATE", "96", "96");     // 79 bytes
-const std::string kGamma = Map("Gamma", "INTERIOR", "126", "126");  // 81 bytes
-const std::string kDelta = Map("D\xE9lta \x80", "snow", "126", "64");
-const std::string kBroken = "no header here\n";
-
-// Three maps of each status rule: enabled, disabled, capital extension.
-const Folder kThree = {{"alpha.mpr", kAlpha}, {"beta.mps", kBeta}, {"Gamma.MPR", kGamma}};
-
-Folder With(Folder folder, const Folder& more)
-{
-    for (const auto& [name, bytes] : more)
-        folder[name] = bytes;
-    return folder;
-}
-
-// The folder after renames, each file's bytes under its new name.
-Folder Renamed(Folder folder, const std::vector<std::pair<std::string, std::string>>& renames)
-{
-    for (const auto& [from, to] : renames) {
-        folder[to] = folder.at(from);
-        folder.erase(from);
-    }
-    return folder;
-}
-
-struct Case {
-    const char* label;
-    Folder before;
-    std::vector<std::string> arguments;  // after "-C FOLDER"
-    std::string out;
-    int status;
-    Folder after;              // empty: as before
-    std::string errHas = {};   // a part of standard error, when it matters
-    // Changes the folder before each rename, as another program would.
-    std::function<void(const std::filesystem::path& folder, const std::string& from, const std::string& to)>
-        beforeRename = {};
-};
-
-Folder Contents(const std::filesystem::path& folder)
-{
-    Folder contents;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        contents[maps::testing::Utf8String(entry.path().filename())] =
-            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return contents;
-}
-
-void RunCase(const Case& c)
-{
-    SCOPED_TRACE(c.label);
-    const maps::testing::TempFolder folder;
-    for (const auto& [name, bytes] : c.before)
-        folder.Write(name, bytes);
-
-    std::vector<std::string> arguments = {"quellmir-cli", "-C", folder.path().string()};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(argument.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    cli::Context context{out, err, {}};
-    if (c.beforeRename)
-        context.beforeRename = [&](const std::string& from, const std::string& to) {
-            c.beforeRename(folder.path(), from, to);
-        };
-    const auto cwd = std::filesystem::current_path();
-
-    const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), context);
-
-    EXPECT_EQ(out.str(), c.out);
-    EXPECT_EQ(status, c.status) << "standard error:\n" << err.str();
-    EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
-    EXPECT_NE(err.str().find(c.errHas), std::string::npos) << "standard error:\n" << err.str();
-    EXPECT_EQ(std::filesystem::current_path(), cwd);
-}
-
-void RunCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases)
-        RunCase(c);
-}
+using namespace cli_testing;
 
 const char* const kTsvHead = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
 
@@ -156,10 +51,10 @@ TEST(QuellmirCli, List)
         // A Windows name holds no tab or line feed, and is always Unicode:
         // the header's tab still becomes a space, and a name beyond ASCII
         // comes through the UTF-16 arguments and listing as UTF-8.
-        {"tabs of the header become spaces in tsv",
+        {"a tab of the header is escaped in tsv",
          {{"tab name.mpr", Map("a\tb", "SNOW", "80", "80")}},
          {"list", "--format", "tsv"},
-         std::string(kTsvHead) + "tab name.mpr\tenabled\ta b\tSnow\t80x80\tUnknown\t73\t\n",
+         std::string(kTsvHead) + "tab name.mpr\tenabled\ta\\tb\tSnow\t80x80\tUnknown\t73\t\n",
          0,
          {}},
         {"json carries names beyond ASCII exactly",
@@ -185,10 +80,10 @@ TEST(QuellmirCli, List)
          1,
          {}},
 #else
-        {"tabs and line feeds of names become spaces in tsv",
+        {"tabs of names are escaped in tsv",
          {{"tab\tname.mpr", Map("a\tb", "SNOW", "80", "80")}},
          {"list", "--format", "tsv"},
-         std::string(kTsvHead) + "tab name.mpr\tenabled\ta b\tSnow\t80x80\tUnknown\t73\t\n",
+         std::string(kTsvHead) + "tab\\tname.mpr\tenabled\ta\\tb\tSnow\t80x80\tUnknown\t73\t\n",
          0,
          {}},
         {"json carries names exactly, and the bytes of one that is not UTF-8",
@@ -340,7 +235,7 @@ TEST(QuellmirCli, SaveAndApply)
 #else
     const Folder odd = {{"#hash.mpr", kAlpha}, {"line\nfeed.mpr", kBeta}, {"off.mps", kGamma}};
     const int oddStatus = 1;
-    const char* const oddError = "Cannot save \"line\nfeed.mpr\" in a set: its name holds a line feed.";
+    const char* const oddError = "Cannot save \"line\\nfeed.mpr\" in a set: its name holds a line feed.";
 #endif
     const Folder applied = Renamed(kThree, {{"alpha.mpr", "alpha.mps"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}});
     RunCases({
@@ -380,14 +275,14 @@ TEST(QuellmirCli, SaveAndApply)
          With(kThree, {{"set", "beta.mpr\nghost.mpr\n"}}),
          {"apply", "set"},
          "",
-         1,
+         2,
          {},
          "\"ghost.mpr\" of the set \"set\" is no map of this folder."},
         {"apply refuses as a whole when a planned target is taken",
          With(kThree, {{"set", "beta.mpr\n"}, {"alpha.mps", "taken"}}),
          {"apply", "set"},
          "",
-         1,
+         2,
          {},
          "Nothing was renamed"},
         {"apply leaves the disabled name where both names exist, with a warning",
@@ -476,6 +371,127 @@ TEST(QuellmirCli, FolderThatCannotBeEntered)
     EXPECT_EQ(cli::Run(4, argv, context), 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "quellmir-cli: Cannot enter the folder \"no/such/folder\": No such file or directory.\n");
+}
+
+TEST(QuellmirCli, Conventions)
+{
+    RunCases({
+        {"a mistyped command is unknown, with the nearest suggested",
+         kThree,
+         {"lst"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Unknown command \"lst\"; did you mean \"list\"?"},
+        {"filter values in any letter case, as the output spells them",
+         kThree,
+         {"list", "--format", "tsv", "--terrain", "Snow,TEMPERATE", "--size", "Small,large", "--status", "Enabled"},
+         std::string(kTsvHead) + "alpha.mpr\tenabled\tAlpha Ridge\tSnow\t64x64\tSmall\t81\t\n",
+         0,
+         {}},
+        {"a leading ./ names the map itself, past option parsing too",
+         With(kThree, {{"-x.mps", kBeta}}),
+         {"enable", "--", "./-x.mps", "./beta.mps"},
+         "-x.mps -> -x.mpr\nbeta.mps -> beta.mpr\n",
+         0,
+         Renamed(With(kThree, {{"-x.mps", kBeta}}), {{"-x.mps", "-x.mpr"}, {"beta.mps", "beta.mpr"}})},
+        {"any other slash is no map of the folder",
+         kThree,
+         {"show", "././alpha.mpr"},
+         "",
+         1,
+         {},
+         "\"././alpha.mpr\" is not a map of this folder."},
+        {"a set file named like a map only without its dot is a set file",
+         kThree,
+         {"save", "oldmpr"},
+         "",
+         0,
+         With(kThree, {{"oldmpr", "alpha.mpr\n"}})},
+    });
+}
+
+// A set file is read only up to its cap, whatever its size; a bad line is
+// quoted only in part.
+TEST(QuellmirCli, SetFilesOfAnySize)
+{
+    struct SizeCase {
+        const char* label;
+        std::function<void(const std::filesystem::path& set)> write;
+        const char* errHas;
+    };
+    const std::vector<SizeCase> cases = {
+        {"beyond 64 MiB, sparse",
+         [](const std::filesystem::path& set) {
+             std::ofstream(set) << "alpha.mpr\n";
+             std::filesystem::resize_file(set, cli::kMaxSetFileBytes + 1);
+         },
+         "it holds more than 64 MiB"},
+        {"a line beyond 4 KiB",
+         [](const std::filesystem::path& set) { std::ofstream(set) << "alpha.mpr\n" << std::string(100000, 'x') << '\n'; },
+         "line 2 is longer than 4,096 bytes"},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const maps::testing::TempFolder folder;
+        for (const auto& [name, bytes] : kThree)
+            folder.Write(name, bytes);
+        c.write(folder.path() / "set");
+        std::ostringstream out;
+        std::ostringstream err;
+        cli::Context context{out, err, {}};
+        EXPECT_EQ(RunCli(In(folder.path(), {"apply", "set"}), context), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
+        EXPECT_LT(err.str().size(), 300u) << "a bad line is quoted in part only";
+        std::filesystem::remove(folder.path() / "set");
+        EXPECT_EQ(Contents(folder.path()), kThree);
+    }
+}
+
+// On a folder nobody changes meanwhile, a dry run says exactly what the
+// real run then does: the same lines, the same messages, the same status.
+TEST(QuellmirCli, DryRunAndRealRunAgree)
+{
+    struct Plan {
+        const char* label;
+        Folder folder;
+        std::vector<std::string> arguments;  // without --dry-run
+        std::function<void(const std::filesystem::path& folder)> prepare = {};
+    };
+    std::vector<Plan> plans = {
+        {"enable --all with a taken target", With(kThree, {{"beta.mpr", "another file"}}), {"enable", "--all"}},
+        {"apply with a set to undo", With(kThree, {{"set", "beta.mpr\n"}}), {"apply", "set"}},
+#ifndef _WIN32
+        // The other spelling is another entry of the same file: a case-only
+        // rename would remove a name, so the rename refuses, and so must the plan.
+        {"enable --all where the other spelling is a hard link of the file",
+         kThree,
+         {"enable", "--all"},
+         [](const std::filesystem::path& folder) {
+             std::filesystem::create_hard_link(folder / "Gamma.MPR", folder / "Gamma.mpr");
+         }},
+        {"apply where the other spelling is a hard link of the file",
+         With(kThree, {{"set", "Gamma.mpr\nalpha.mpr\n"}}),
+         {"apply", "set"},
+         [](const std::filesystem::path& folder) {
+             std::filesystem::create_hard_link(folder / "Gamma.MPR", folder / "Gamma.mpr");
+         }},
+#endif
+    };
+    for (const Plan& plan : plans) {
+        SCOPED_TRACE(plan.label);
+        std::string told[2];
+        for (const bool dryRun : {true, false}) {
+            const maps::testing::TempFolder folder;
+            for (const auto& [name, bytes] : plan.folder)
+                folder.Write(name, bytes);
+            if (plan.prepare)
+                plan.prepare(folder.path());
+            told[dryRun] = Told(folder.path(), plan.arguments, dryRun);
+        }
+        EXPECT_EQ(told[true], told[false]);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+// save FILE by what FILE is: written into, replaced, or refused; never a map,
+// never another user's planted link. Every file here is the test's own.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include "cli_case.h"
+
+namespace {
+
+using namespace cli_testing;
+
+namespace fs = std::filesystem;
+
+const std::string kSet = "alpha.mpr\n";  // the enabled maps of kThree
+
+struct SaveCase {
+    const char* label;
+    std::function<void(const fs::path& folder)> make;  // what "target" is before
+    int status;
+    std::function<void(const fs::path& folder)> check;  // what is there after
+    const char* errHas = "";
+};
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return status.st_mode;
+}
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Saves into `target` of a folder holding kThree beside the maps.
+void RunSaveCases(const std::vector<SaveCase>& cases)
+{
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const maps::testing::TempFolder folder;
+        for (const auto& [name, bytes] : kThree)
+            folder.Write(name, bytes);
+        c.make(folder.path());
+        std::ostringstream out;
+        std::ostringstream err;
+        cli::Context context{out, err, {}};
+        EXPECT_EQ(RunCli(In(folder.path(), {"save", "target"}), context), c.status) << err.str();
+        EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
+        EXPECT_EQ(Read(folder.path() / "alpha.mpr"), kAlpha);
+        c.check(folder.path());
+    }
+}
+
+TEST(SaveTarget, ByWhatTheFileIs)
+{
+    RunSaveCases({
+        {"a link to a set file: the file replaced, its mode kept, the link still a link",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "sets");
+             std::ofstream(folder / "sets/before.txt") << "old\n";
+             fs::permissions(folder / "sets/before.txt", fs::perms(0640));
+             fs::create_symlink("sets/before.txt", folder / "target");
+         },
+         0,
+         [](const fs::path& folder) {
+             EXPECT_TRUE(S_ISLNK(ModeOf(folder / "target")));
+             EXPECT_EQ(Read(folder / "sets/before.txt"), kSet);
+             EXPECT_EQ(ModeOf(folder / "sets/before.txt") & 07777, 0640u);
+             EXPECT_EQ(fs::read_symlink(folder / "target"), "sets/before.txt");
+         }},
+        {"a link to a map: refused, the map and the link as they were",
+         [](const fs::path& folder) { fs::create_symlink("alpha.mpr", folder / "target"); },
+         2,
+         [](const fs::path& folder) { EXPECT_TRUE(S_ISLNK(ModeOf(folder / "target"))); },
+         "it leads to"},
+        {"a link to nothing: the file made where it leads",
+         [](const fs::path& folder) { fs::create_symlink("new.txt", folder / "target"); },
+         0,
+         [](const fs::path& folder) {
+             EXPECT_TRUE(S_ISLNK(ModeOf(folder / "target")));
+             EXPECT_EQ(Read(folder / "new.txt"), kSet);
+         }},
+        {"a folder is refused",
+         [](const fs::path& folder) { fs::create_directory(folder / "target"); },
+         2,
+         [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "target")); },
+         "it is a folder"},
+        {"a socket is refused",
+         [](const fs::path& folder) {
+             const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const std::string name = (folder / "target").string();
+             ASSERT_LT(name.size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, name.c_str());
+             ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(listener);
+         },
+         2,
+         [](const fs::path& folder) { EXPECT_TRUE(S_ISSOCK(ModeOf(folder / "target"))); },
+         "it is a socket"},
+    });
+}
+
+TEST(SaveTarget, AFifoIsWrittenInto)
+{
+    std::string received;
+    std::thread reader;
+    RunSaveCases({
+        {"a FIFO gets the set, and stays a FIFO",
+         [&](const fs::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "target").c_str(), 0600), 0);
+             reader = std::thread([&received, fifo = folder / "target"] { received = Read(fifo); });
+         },
+         0,
+         [&](const fs::path& folder) {
+             reader.join();
+             EXPECT_EQ(received, kSet);
+             EXPECT_TRUE(S_ISFIFO(ModeOf(folder / "target")));
+         }},
+    });
+}
+
+// A saved set's temporary file carries the writer's process id: one of a
+// process that no longer runs is a leftover, one of a running save is not.
+TEST(SaveTarget, LeftoversOfEndedSavesGo)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string endedLeftover = "target.quellmir-new-" + std::to_string(ended) + "-0";
+    const std::string runningOne = "target.quellmir-new-" + std::to_string(::getppid()) + "-0";
+    RunSaveCases({
+        {"only the ended process's leftover is removed",
+         [&](const fs::path& folder) {
+             std::ofstream(folder / "target") << "old\n";
+             std::ofstream(folder / endedLeftover) << "half a set";
+             std::ofstream(folder / runningOne) << "being written";
+         },
+         0,
+         [&](const fs::path& folder) {
+             EXPECT_EQ(Read(folder / "target"), kSet);
+             EXPECT_FALSE(fs::exists(folder / endedLeftover));
+             EXPECT_EQ(Read(folder / runningOne), "being written");
+         }},
+    });
+}
+
+// Device nodes and files of another user need root to make.
+TEST(SaveTarget, DeviceNodesAndPlantedLinks)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node and a link of another user needs root";
+    constexpr uid_t kOtherUser = 65534;
+    RunSaveCases({
+        {"a character device of the test's own is written into and stays one",
+         [](const fs::path& folder) {
+             ASSERT_EQ(::mknod((folder / "target").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0)
+                 << std::strerror(errno);
+         },
+         0,
+         [](const fs::path& folder) { EXPECT_TRUE(S_ISCHR(ModeOf(folder / "target"))); }},
+        {"another user's link in a shared sticky folder is not followed",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "victim") << "precious\n";
+             fs::create_directory(folder / "shared");
+             fs::permissions(folder / "shared", fs::perms(01777));
+             fs::create_symlink("../victim", folder / "shared/link");
+             ASSERT_EQ(::lchown((folder / "shared/link").c_str(), kOtherUser, kOtherUser), 0);
+             fs::create_symlink("shared/link", folder / "target");
+         },
+         2,
+         [](const fs::path& folder) { EXPECT_EQ(Read(folder / "victim"), "precious\n"); },
+         "not followed"},
+        {"the same link outside a shared folder is followed",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "mine") << "old\n";
+             fs::create_symlink("mine", folder / "target");
+             ASSERT_EQ(::lchown((folder / "target").c_str(), kOtherUser, kOtherUser), 0);
+         },
+         0,
+         [](const fs::path& folder) { EXPECT_EQ(Read(folder / "mine"), kSet); }},
+    });
+}
+
+}  // namespace
