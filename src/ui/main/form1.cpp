@@ -96,6 +96,8 @@ void Form1::BuildMenus()
     faMenu_ = searchMenu->addAction(tr("&Clear all references"));
     faMenu_->setObjectName("FA_Menu");
     faMenu_->setEnabled(false);
+
+    BuildEditMenu();
 }
 
 void Form1::BuildControls()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/status_history.h"
 #include "maps/maps.h"
 
 class Form2;
@@ -85,6 +86,16 @@ private:
     void ShowWhereTheProgramIs();
     void FillDriveList();
 
+    // Undo and redo of the status changes.
+    void BuildEditMenu();
+    void RecordChange(const QString& what, std::vector<maps::MapRename> renames);
+    void UndoOrRedo(bool undo);
+    void UpdateEditMenu();
+    // In the results view, the entries the renames renamed take the new names.
+    void RenameResultEntries(const std::vector<maps::MapRename>& renames);
+    // The current directory is another folder now.
+    void FolderChanged();
+
     void Warn(const QString& message);
 
     bool loaded_ = false;
@@ -96,6 +107,7 @@ private:
     // The status the last successful display showed, to fall back to when a
     // status change renames nothing.
     std::optional<maps::MapStatus> displayedStatus_;
+    StatusHistory history_;
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
@@ -122,4 +134,6 @@ private:
     QAction* fxMenu_ = nullptr;  // "E&xit Program"
     QAction* sfMenu_ = nullptr;  // "&Search for a map"
     QAction* faMenu_ = nullptr;  // "&Clear all references"
+    QAction* euMenu_ = nullptr;  // "&Undo"
+    QAction* erMenu_ = nullptr;  // "&Redo"
 };

@@ -83,6 +83,7 @@ void Form1::ChangeFolder(const std::string& relativePath)
     const std::optional<maps::FolderListing> listing = ListCurrentFolder();
     if (listing) {
         ShowCurrentFolder(*listing);
+        FolderChanged();
     } else {
         folderPath_ = before;
         goBack();

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <exception>
 
+#include "main/busy_work.h"
 #include "main/form1.h"
 #include "main/folder_list.h"
 #include "main/pick_list.h"
@@ -32,6 +33,10 @@ void Form1::ChangeStatus(maps::MapStatus status)
         return;
     }
 
+    if (newName != oldName) {
+        const QString verb = status == maps::MapStatus::Enabled ? tr("Enable") : tr("Disable");
+        RecordChange(tr("%1 \"%2\"").arg(verb, DisplayFileName(oldName)), {{oldName, newName}});
+    }
     if (InResultsView()) {
         const int row = list1_->SelectedRow();
         list1_->RemoveRow(row);
@@ -44,7 +49,14 @@ void Form1::ChangeStatus(maps::MapStatus status)
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
     const QScopedValueRollback ignoring(failuresIgnored_, true);
-    maps::SetAllStatus(file1_->Names(), status);
+    const bool enabling = status == maps::MapStatus::Enabled;
+    std::vector<maps::MapRename> made;
+    {
+        BusyWork busy(this, enabling ? tr("Enabling every map...") : tr("Disabling every map..."), true);
+        // Cancel stops between two renames; the undo covers those made.
+        made = maps::SetAllStatusRenames(file1_->Names(), status, busy.Progress());
+    }
+    RecordChange(enabling ? tr("Enable All") : tr("Disable All"), std::move(made));
     ScreenCheck();
 }
 
