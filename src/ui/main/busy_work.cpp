@@ -8,6 +8,7 @@
 namespace {
 
 std::chrono::milliseconds dialogDelay{400};
+int underWay = 0;
 // Often enough for a smooth bar and a quick Cancel, rarely enough to cost
 // nothing beside the renames.
 constexpr qint64 kEventsEveryMs = 30;
@@ -17,6 +18,7 @@ constexpr qint64 kEventsEveryMs = 30;
 BusyWork::BusyWork(QWidget* window, QString label, bool cancellable)
     : window_(window), label_(std::move(label)), cancellable_(cancellable)
 {
+    ++underWay;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     sinceStart_.start();
     sinceEvents_.start();
@@ -26,6 +28,12 @@ BusyWork::~BusyWork()
 {
     delete dialog_;
     QApplication::restoreOverrideCursor();
+    --underWay;
+}
+
+bool BusyWork::Active()
+{
+    return underWay > 0;
 }
 
 void BusyWork::SetDialogDelay(std::chrono::milliseconds delay)

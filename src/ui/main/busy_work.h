@@ -27,6 +27,10 @@ public:
     bool Step(std::size_t index, std::size_t count);
     maps::RenameProgress Progress();
 
+    // Whether long work is under way: what the event loop runs meanwhile
+    // must not start other work on the folder.
+    static bool Active();
+
     // How long work runs before its dialog shows; tests shorten it.
     static void SetDialogDelay(std::chrono::milliseconds delay);
 

@@ -71,6 +71,7 @@ Form1::Form1(QWidget* parent)
     ConnectSearchWindow();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    StartFolderWatch();
     ShowWhereTheProgramIs();
     FillDriveList();
 }
@@ -226,6 +227,7 @@ void Form1::ComeBackFromDialog()
 {
     if (!isActiveWindow())
         activateWindow();
+    CatchUp();
 }
 
 std::string Form1::SelectedMapName() const

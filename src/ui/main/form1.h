@@ -12,6 +12,7 @@
 class Form2;
 class Form3;
 class FolderList;
+class FolderWatch;
 class PickList;
 class QAction;
 class QComboBox;
@@ -93,8 +94,19 @@ private:
     void UpdateEditMenu();
     // In the results view, the entries the renames renamed take the new names.
     void RenameResultEntries(const std::vector<maps::MapRename>& renames);
+
+    // The live list: refreshes for changes other programs make.
+    void StartFolderWatch();
     // The current directory is another folder now.
     void FolderChanged();
+    void MapShown(const std::string& fileName);
+    void OnFolderChanged();
+    // Whether a live refresh waits: the search window and the viewer hold
+    // the file list's entries, and so does the results view.
+    bool LiveRefreshWaits() const;
+    // Runs the refresh that waited, if one did.
+    void CatchUp();
+    void LiveRefresh();
 
     void Warn(const QString& message);
 
@@ -108,6 +120,8 @@ private:
     // status change renames nothing.
     std::optional<maps::MapStatus> displayedStatus_;
     StatusHistory history_;
+    FolderWatch* folderWatch_ = nullptr;
+    bool liveRefreshPending_ = false;
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;

@@ -83,7 +83,6 @@ void Form1::ChangeFolder(const std::string& relativePath)
     const std::optional<maps::FolderListing> listing = ListCurrentFolder();
     if (listing) {
         ShowCurrentFolder(*listing);
-        FolderChanged();
     } else {
         folderPath_ = before;
         goBack();
@@ -122,6 +121,7 @@ void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
 {
     file1_->SetEntries(listing.maps);
     dir1_->ShowFolder(folderPath_, listing.subfolders);
+    FolderChanged();
 }
 
 void Form1::FillDriveList()

@@ -73,6 +73,7 @@ void Form1::ClearAllReferences()
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
+    CatchUp();
 }
 
 void Form1::EnterResultsView(const QString& countCaption)
@@ -106,6 +107,8 @@ void Form1::ScreenCheck()
 
 void Form1::RereadFileList()
 {
+    const BusyWork busy(this, tr("Reading the folder..."), false);
+    liveRefreshPending_ = false;
     if (std::optional<maps::FolderListing> listing = ListCurrentFolder())
         file1_->SetEntries(std::move(listing->maps));
 }

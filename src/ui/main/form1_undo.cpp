@@ -97,10 +97,3 @@ void Form1::RenameResultEntries(const std::vector<maps::MapRename>& renames)
     }
     list1_->SelectRowQuietly(selected);
 }
-
-void Form1::FolderChanged()
-{
-    // The history's names are bare names of the folder they were made in.
-    history_.Clear();
-    UpdateEditMenu();
-}
