@@ -61,23 +61,23 @@ void FolderWatch::Watch(const std::string& folder)
     folder_ = folder;
     map_.clear();
     ++generation_;
-    stampKnown_ = false;
+    folderKnown_ = false;
+    mapKnown_ = false;
     quiet_.stop();
     latest_.stop();
     poll_.stop();
-    if (NeedsPolling(MountTypeOf(folder)))
+    if (NeedsPolling(MountTypeOf(folder))) {
         poll_.start();
-    else
+        // What the first check sees is what the list shows.
+        Check();
+    } else
         watcher_.addPath(PathText(folder));
 }
 
 void FolderWatch::WatchMap(const std::string& fileName)
 {
-    if (map_ != fileName) {
-        // A check under way looks at the map shown before.
-        ++generation_;
-        stampKnown_ = false;
-    }
+    if (map_ != fileName)
+        mapKnown_ = false;
     if (!map_.empty() && watcher_.files().contains(PathText(folder_ + "/" + map_)))
         watcher_.removePath(PathText(folder_ + "/" + map_));
     map_ = fileName;
@@ -110,20 +110,26 @@ void FolderWatch::Check()
         const FolderStamp stamp = ProbeFolder(folder, map);
         const std::lock_guard lock(relay->mutex);
         if (relay->watch)
-            QMetaObject::invokeMethod(relay->watch, [watch = relay->watch, generation, stamp] {
-                watch->Checked(generation, stamp);
+            QMetaObject::invokeMethod(relay->watch, [watch = relay->watch, generation, map, stamp] {
+                watch->Checked(generation, map, stamp);
             }, Qt::QueuedConnection);
     }).detach();
 }
 
-void FolderWatch::Checked(unsigned generation, const FolderStamp& stamp)
+void FolderWatch::Checked(unsigned generation, const std::string& map, const FolderStamp& stamp)
 {
     checking_ = false;
     if (generation != generation_)
         return;
-    const bool differs = stampKnown_ && !(stamp == stamp_);
-    stamp_ = stamp;
-    stampKnown_ = true;
+    bool differs = folderKnown_ && !(stamp.folder == stamp_.folder);
+    stamp_.folder = stamp.folder;
+    folderKnown_ = true;
+    // A check begun before another map was shown tells nothing of this one.
+    if (map == map_) {
+        differs = differs || (mapKnown_ && !(stamp.map == stamp_.map));
+        stamp_.map = stamp.map;
+        mapKnown_ = true;
+    }
     if (differs)
         Poke();
 }

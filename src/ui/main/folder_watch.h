@@ -28,7 +28,8 @@ public:
     void Watch(const std::string& folder);
     // The map whose rewriting counts too: the one the attributes show.
     void WatchMap(const std::string& fileName);
-    bool Polling() const { return poll_.isActive(); }
+    // Checking every couple of seconds, and the first check is back.
+    bool Polling() const { return poll_.isActive() && folderKnown_; }
 
 signals:
     void changed();
@@ -37,7 +38,7 @@ private:
     void Poke();
     void Settle();
     void Check();
-    void Checked(unsigned generation, const FolderStamp& stamp);
+    void Checked(unsigned generation, const std::string& map, const FolderStamp& stamp);
 
     struct Relay;
     std::shared_ptr<Relay> relay_;
@@ -50,6 +51,7 @@ private:
     // Tells a check of an earlier folder from one of this folder.
     unsigned generation_ = 0;
     bool checking_ = false;
-    bool stampKnown_ = false;
+    bool folderKnown_ = false;
+    bool mapKnown_ = false;
     FolderStamp stamp_;
 };
