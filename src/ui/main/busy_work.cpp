@@ -81,5 +81,7 @@ void BusyWork::ShowDialog(std::size_t count)
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     dialog_->setMinimumDuration(0);
+    // A small window of a fixed size, as the main window is.
+    dialog_->setFixedSize(dialog_->sizeHint());
     dialog_->show();
 }
