@@ -138,13 +138,17 @@ using RenameProgress = std::function<bool(std::size_t index, std::size_t count)>
 std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
                                            const RenameProgress& proceed = {});
 
+// Told of each rename carried out, those that give a name back included.
+using RenameDone = std::function<void(const MapRename& rename)>;
+
 // The renames in order, as a whole: each is checked first, and when a file
 // is missing or a new name is taken (by a file, or by another of them),
 // nothing is renamed. A rename that fails midway, or a stop asked by
 // `proceed`, undoes the renames already made. Never replaces a file.
 // Returns false when stopped; throws MapError naming the files and the
 // reason, and what could not be given its name back.
-bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& proceed = {});
+bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& proceed = {},
+                   const RenameDone& done = {});
 
 // The renames that take back the given ones: each the other way round, the
 // last first.

@@ -67,12 +67,14 @@ std::vector<std::string> Problems(const std::vector<MapRename>& renames)
 
 // Gives the first `made` renames back their names, the last first; what
 // could not be given back, or empty.
-std::string RollBack(const std::vector<MapRename>& renames, std::size_t made)
+std::string RollBack(const std::vector<MapRename>& renames, std::size_t made, const RenameDone& done)
 {
     std::string left;
     while (made-- > 0) {
         try {
             RenameMapFile(renames[made].to, renames[made].from);
+            if (done)
+                done({renames[made].to, renames[made].from});
         } catch (const MapError& error) {
             left += left.empty() ? error.what() : std::string(" ") + error.what();
         }
@@ -82,7 +84,7 @@ std::string RollBack(const std::vector<MapRename>& renames, std::size_t made)
 
 }  // namespace
 
-bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& proceed)
+bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& proceed, const RenameDone& done)
 {
     const std::vector<std::string> problems = Problems(renames);
     if (!problems.empty()) {
@@ -96,7 +98,7 @@ bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& 
 
     for (std::size_t index = 0; index < renames.size(); ++index) {
         if (proceed && !proceed(index, renames.size())) {
-            const std::string left = RollBack(renames, index);
+            const std::string left = RollBack(renames, index, done);
             if (!left.empty())
                 throw MapError("The renames were stopped, but not every one made could be undone. " + left);
             return false;
@@ -104,11 +106,13 @@ bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& 
         try {
             RenameMapFile(renames[index].from, renames[index].to);
         } catch (const MapError& error) {
-            const std::string left = RollBack(renames, index);
+            const std::string left = RollBack(renames, index, done);
             throw MapError(std::string(error.what()) +
                            (left.empty() ? " The renames already made were undone."
                                          : " Not every rename already made could be undone. " + left));
         }
+        if (done)
+            done(renames[index]);
     }
     return true;
 }
