@@ -41,10 +41,13 @@ FolderWatch::FolderWatch(QObject* parent)
     connect(&latest_, &QTimer::timeout, this, &FolderWatch::Settle);
     connect(&poll_, &QTimer::timeout, this, &FolderWatch::Check);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::Poke);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
         Poke();
-        // A map replaced by a new file, or renamed, is no longer watched.
-        WatchMap(map_);
+        // The name may lead to another file now (a map saved through a
+        // temporary name), or to none: watch what it leads to.
+        watcher_.removePath(path);
+        if (!map_.empty() && !poll_.isActive())
+            watcher_.addPath(MapPath());
     });
 }
 
@@ -76,13 +79,19 @@ void FolderWatch::Watch(const std::string& folder)
 
 void FolderWatch::WatchMap(const std::string& fileName)
 {
-    if (map_ != fileName)
-        mapKnown_ = false;
-    if (!map_.empty() && watcher_.files().contains(PathText(folder_ + "/" + map_)))
-        watcher_.removePath(PathText(folder_ + "/" + map_));
+    if (fileName == map_)
+        return;
+    if (!map_.empty())
+        watcher_.removePath(MapPath());
     map_ = fileName;
+    mapKnown_ = false;
     if (!map_.empty() && !poll_.isActive())
-        watcher_.addPath(PathText(folder_ + "/" + map_));
+        watcher_.addPath(MapPath());
+}
+
+QString FolderWatch::MapPath() const
+{
+    return PathText(folder_ + "/" + map_);
 }
 
 void FolderWatch::Poke()

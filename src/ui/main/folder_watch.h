@@ -35,6 +35,7 @@ signals:
     void changed();
 
 private:
+    QString MapPath() const;
     void Poke();
     void Settle();
     void Check();
