@@ -13,12 +13,6 @@ namespace cli {
 
 namespace {
 
-struct Rename {
-    std::string from;
-    std::string to;
-    maps::MapStatus status;
-};
-
 // A line naming a map by its disabled name stands for its enabled name.
 std::string EnabledName(const std::string& name)
 {
@@ -36,11 +30,11 @@ public:
     int Run(Context& context) override
     {
         const std::vector<std::string> names = ReadSetNames(fileName_);
-        std::vector<Rename> plan;
+        std::vector<maps::MapRename> plan;
         if (!Plan(names, plan, context))
             return kNothingDone;
         if (dryRun_) {
-            for (const Rename& rename : plan)
+            for (const maps::MapRename& rename : plan)
                 PrintRename(context, rename.from, rename.to);
             return kDone;
         }
@@ -52,7 +46,7 @@ public:
 private:
     // The renames that make the enabled maps exactly the set; false, with each
     // problem reported, when the set cannot be applied as a whole.
-    bool Plan(const std::vector<std::string>& names, std::vector<Rename>& plan, Context& context) const
+    bool Plan(const std::vector<std::string>& names, std::vector<maps::MapRename>& plan, Context& context) const
     {
         const std::vector<maps::MapEntry> listing = ListMaps();
         std::set<std::string> wanted;
@@ -93,49 +87,33 @@ private:
                 sound = false;
                 continue;
             }
-            plan.push_back({from, to, status});
+            plan.push_back({from, to});
         }
         if (!sound)
             Report(context, "Nothing was renamed: the set \"" + fileName_ + "\" cannot be applied as a whole.");
         return sound;
     }
 
-    // Makes the renames; when one fails, undoes those already made, so the
-    // folder is as it was.
-    int Carry(const std::vector<Rename>& plan, Context& context) const
+    // Makes the renames; when one fails, the core undoes those already made,
+    // so the folder is as it was.
+    int Carry(const std::vector<maps::MapRename>& plan, Context& context) const
     {
-        for (std::size_t done = 0; done < plan.size(); ++done) {
-            const Rename& rename = plan[done];
+        const auto before = [&](std::size_t index, std::size_t) {
             if (context.beforeRename)
-                context.beforeRename(rename.from, rename.to);
-            try {
-                maps::SetMapStatus(rename.from, rename.status);
-                context.renamed = true;
-                PrintRename(context, rename.from, rename.to);
-            } catch (const maps::MapError& error) {
-                Report(context, error.what());
-                Undo(plan, done, context);
-                return kPartlyDone;
-            }
+                context.beforeRename(plan[index].from, plan[index].to);
+            return true;
+        };
+        const auto told = [&](const maps::MapRename& rename) {
+            context.renamed = true;
+            PrintRename(context, rename.from, rename.to);
+        };
+        try {
+            maps::RenameAsWhole(plan, before, told);
+        } catch (const maps::MapError& error) {
+            Report(context, error.what());
+            return kPartlyDone;
         }
         return kDone;
-    }
-
-    void Undo(const std::vector<Rename>& plan, std::size_t done, Context& context) const
-    {
-        bool undone = true;
-        while (done-- > 0) {
-            const Rename& rename = plan[done];
-            try {
-                maps::RenameMapFile(rename.to, rename.from);
-                PrintRename(context, rename.to, rename.from);
-            } catch (const maps::MapError& error) {
-                Report(context, error.what());
-                undone = false;
-            }
-        }
-        Report(context, undone ? "The renames already made were undone: the folder is as it was."
-                               : "Not every rename already made could be undone.");
     }
 
     std::string fileName_;

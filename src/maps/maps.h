@@ -142,6 +142,39 @@ inline constexpr int kTemporaryNameAttempts = 100;
 // ignoring each failure.
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status);
 
+// A rename made, or to be made: the file `from` gets the name `to`.
+struct MapRename {
+    std::string from;
+    std::string to;
+    bool operator==(const MapRename&) const = default;
+};
+
+// Asked before each rename of a run with its index and the run's length;
+// false stops the run there. Each rename is atomic, so a run stopped
+// between two leaves no file half renamed.
+using RenameProgress = std::function<bool(std::size_t index, std::size_t count)>;
+
+// SetAllStatus, returning the renames it made, in list order: what an undo
+// has to reverse, also when `proceed` stopped it early.
+std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
+                                           const RenameProgress& proceed = {});
+
+// Told of each rename carried out, those that give a name back included.
+using RenameDone = std::function<void(const MapRename& rename)>;
+
+// The renames in order, as a whole: each is checked first, and when a file
+// is missing or a new name is taken (by a file, or by another of them),
+// nothing is renamed. A rename that fails midway, or a stop asked by
+// `proceed`, undoes the renames already made. Never replaces a file.
+// Returns false when stopped; throws MapError naming the files and the
+// reason, and what could not be given its name back.
+bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& proceed = {},
+                   const RenameDone& done = {});
+
+// The renames that take back the given ones: each the other way round, the
+// last first.
+std::vector<MapRename> Reversed(const std::vector<MapRename>& renames);
+
 // --- Matching ------------------------------------------------------------------
 
 struct SearchCriteria {

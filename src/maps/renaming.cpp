@@ -151,14 +151,28 @@ void RenameMapFile(const std::string& from, const std::string& to)
 
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
 {
+    SetAllStatusRenames(fileNames, status);
+}
+
+std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
+                                           const RenameProgress& proceed)
+{
     const MapStatus other = OtherStatus(status);
-    for (const std::string& name : fileNames) {
+    std::vector<MapRename> made;
+    for (std::size_t index = 0; index < fileNames.size(); ++index) {
+        if (proceed && !proceed(index, fileNames.size()))
+            break;
+        const std::string& name = fileNames[index];
         if (name.size() < 3)
             continue;
-        // The result is ignored: a missing source usually just means the map
+        // A failure is ignored: a missing source usually just means the map
         // already has the wanted status.
-        RenameNoReplace(NameForStatus(name, other), NameForStatus(name, status));
+        MapRename rename{NameForStatus(name, other), NameForStatus(name, status)};
+        const RenameResult result = RenameNoReplace(rename.from, rename.to);
+        if (result.error == 0 && !result.replacedMeanwhile)
+            made.push_back(std::move(rename));
     }
+    return made;
 }
 
 }  // namespace maps

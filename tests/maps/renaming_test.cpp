@@ -201,6 +201,99 @@ TEST_F(RenamingTest, SetAllStatusCases)
     }
 }
 
+// What an undo of a bulk change has to reverse: exactly the renames made.
+TEST_F(RenamingTest, SetAllStatusRenamesReturnsTheRenamesMade)
+{
+    Put({{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"taken.mpr", "T1"}, {"taken.mps", "T2"}, {"gamma.mps", "G"}});
+    const std::vector<std::string> list{"alpha.mpr", "beta.mps", "taken.mpr", "gamma.mps"};
+    EXPECT_EQ(SetAllStatusRenames(list, MapStatus::Enabled),
+              (std::vector<MapRename>{{"beta.mps", "beta.mpr"}, {"gamma.mps", "gamma.mpr"}}));
+
+    // Stopped before its third name, it made the renames of the first two.
+    std::vector<std::size_t> asked;
+    const auto stopAtTwo = [&](std::size_t index, std::size_t count) {
+        asked.push_back(index);
+        EXPECT_EQ(count, list.size());
+        return index < 2;
+    };
+    EXPECT_EQ(SetAllStatusRenames(list, MapStatus::Disabled, stopAtTwo),
+              (std::vector<MapRename>{{"alpha.mpr", "alpha.mps"}, {"beta.mpr", "beta.mps"}}));
+    EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(Contents(), (Files{{"alpha.mps", "A"}, {"beta.mps", "B"}, {"taken.mpr", "T1"}, {"taken.mps", "T2"},
+                                 {"gamma.mpr", "G"}}));
+}
+
+struct WholeCase {
+    const char* what;
+    Files before;
+    std::vector<MapRename> renames;
+    Files after;
+    std::string error;
+};
+
+TEST_F(RenamingTest, RenameAsWholeCases)
+{
+    const Files pair{{"alpha.mpr", "A"}, {"beta.mpr", "B"}};
+    const std::vector<MapRename> disablePair{{"alpha.mpr", "alpha.mps"}, {"beta.mpr", "beta.mps"}};
+    const WholeCase cases[] = {
+        {"all made", pair, disablePair, {{"alpha.mps", "A"}, {"beta.mps", "B"}}, "no error"},
+        {"none", pair, {}, pair, "no error"},
+        {"a new name taken meanwhile", {{"alpha.mpr", "A"}, {"beta.mpr", "B"}, {"beta.mps", "other"}}, disablePair,
+         {{"alpha.mpr", "A"}, {"beta.mpr", "B"}, {"beta.mps", "other"}},
+         "Cannot rename \"beta.mpr\" to \"beta.mps\": \"beta.mps\" already exists. Nothing was renamed."},
+        {"a file gone meanwhile", {{"beta.mpr", "B"}}, disablePair, {{"beta.mpr", "B"}},
+         "Cannot rename \"alpha.mpr\" to \"alpha.mps\": the file does not exist. Nothing was renamed."},
+        {"two problems", {}, disablePair, {},
+         "Cannot rename \"alpha.mpr\" to \"alpha.mps\": the file does not exist. Nothing was renamed. "
+         "1 more file cannot be renamed either."},
+        {"two renames to one name", pair, {{"alpha.mpr", "x.mps"}, {"beta.mpr", "x.mps"}}, pair,
+         "Cannot rename \"beta.mpr\" to \"x.mps\": \"x.mps\" already exists. Nothing was renamed."},
+        {"a case-only change", {{"omega.MPR", "O"}}, {{"omega.MPR", "omega.mpr"}}, {{"omega.mpr", "O"}}, "no error"},
+    };
+    for (const WholeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, content] : Contents())
+            fs::remove(name);
+        Put(c.before);
+        EXPECT_EQ(ErrorOf([&] { EXPECT_TRUE(RenameAsWhole(c.renames)); }), c.error);
+        EXPECT_EQ(Contents(), c.after);
+    }
+}
+
+// Another program takes a name after the check; the run then gives back
+// what it renamed, and a stop does the same.
+TEST_F(RenamingTest, RenameAsWholeUndoesItsOwnRenamesWhenItFailsOrStops)
+{
+    const Files before{{"alpha.mpr", "A"}, {"beta.mpr", "B"}, {"gamma.mpr", "G"}};
+    const std::vector<MapRename> renames{
+        {"alpha.mpr", "alpha.mps"}, {"beta.mpr", "beta.mps"}, {"gamma.mpr", "gamma.mps"}};
+    Put(before);
+    const auto takeGammaFirst = [&](std::size_t index, std::size_t) {
+        if (index == 2)
+            folder_.Write("gamma.mps", "other");
+        return true;
+    };
+    EXPECT_EQ(ErrorOf([&] { RenameAsWhole(renames, takeGammaFirst); }),
+              "Cannot rename \"gamma.mpr\" to \"gamma.mps\": \"gamma.mps\" already exists. "
+              "The renames already made were undone.");
+    Files withOther = before;
+    withOther["gamma.mps"] = "other";
+    EXPECT_EQ(Contents(), withOther);
+
+    fs::remove("gamma.mps");
+    EXPECT_FALSE(RenameAsWhole(renames, [](std::size_t index, std::size_t) { return index < 2; }));
+    EXPECT_EQ(Contents(), before);
+}
+
+TEST_F(RenamingTest, ReversedRenamesTakeBackABulkChange)
+{
+    Put({{"alpha.mpr", "A"}, {"beta.mps", "B"}});
+    const std::vector<MapRename> made = SetAllStatusRenames({"alpha.mpr", "beta.mps"}, MapStatus::Enabled);
+    EXPECT_EQ(Reversed(made), (std::vector<MapRename>{{"beta.mpr", "beta.mps"}}));
+    EXPECT_TRUE(RenameAsWhole(Reversed(made)));
+    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}}));
+}
+
 #ifndef _WIN32
 // The fallbacks for file systems that refuse the no-replace flag, run here
 // directly since ext4 and tmpfs take the flag; the same runs on real FUSE

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Launches the desktop entry the way a desktop does, from a folder other than
-# home, with a stand-in program that records the folder it was started in:
-# without an argument it must start in the home folder, and opened on a
-# folder ("Open with" in a file manager) in that folder.
+# Launches the desktop entry the way a desktop does, with a stand-in program
+# that records its arguments: the entry must ask it to remember the maps
+# folder, and opened on a folder ("Open with" in a file manager) name that
+# folder as one argument, however odd its name.
 if(NOT GIO)
   message(FATAL_ERROR "gio is needed to launch the desktop entry (Debian package libglib2.0-bin)")
 endif()
@@ -12,14 +12,14 @@ set(maps_folder "${WORK_DIR}/-Maps $HOME & \"more\" `id`")
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/home ${WORK_DIR}/bin ${WORK_DIR}/elsewhere "${maps_folder}")
-file(WRITE ${WORK_DIR}/bin/quellmir "#!/bin/sh\npwd -P > \"$HOME/started-in\"\n")
+file(WRITE ${WORK_DIR}/bin/quellmir "#!/bin/sh\nprintf '%s|' \"$@\" > \"$HOME/started-with\"\necho >> \"$HOME/started-with\"\n")
 file(CHMOD ${WORK_DIR}/bin/quellmir PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 set(ENV{HOME} ${WORK_DIR}/home)
 set(ENV{PATH} "${WORK_DIR}/bin:$ENV{PATH}")
-set(record ${WORK_DIR}/home/started-in)
+set(record ${WORK_DIR}/home/started-with)
 
-function(expect_start_in expected)
+function(expect_arguments expected)
   file(REMOVE ${record})
   execute_process(COMMAND ${GIO} launch ${DESKTOP_ENTRY} ${ARGN}
     WORKING_DIRECTORY ${WORK_DIR}/elsewhere
@@ -32,8 +32,8 @@ function(expect_start_in expected)
   # gio returns once the program is spawned, not when it has run.
   foreach(attempt RANGE 100)
     if(EXISTS ${record})
-      file(READ ${record} started_in)
-      if(started_in MATCHES "\n$")
+      file(READ ${record} started_with)
+      if(started_with MATCHES "\n$")
         break()
       endif()
     endif()
@@ -43,13 +43,12 @@ function(expect_start_in expected)
     message(FATAL_ERROR "The launcher did not start the program (${ARGN})")
   endif()
 
-  string(STRIP "${started_in}" started_in)
-  file(REAL_PATH "${expected}" expected)
-  if(NOT started_in STREQUAL expected)
-    message(FATAL_ERROR "The launcher started the program in ${started_in}, not in ${expected}")
+  string(STRIP "${started_with}" started_with)
+  if(NOT started_with STREQUAL expected)
+    message(FATAL_ERROR "The launcher passed ${started_with}, not ${expected}")
   endif()
 endfunction()
 
-expect_start_in(${WORK_DIR}/home)
-expect_start_in("${maps_folder}" "${maps_folder}")
+expect_arguments("--remember-folder|")
+expect_arguments("--remember-folder|${maps_folder}|" "${maps_folder}")
 file(REMOVE_RECURSE ${WORK_DIR})

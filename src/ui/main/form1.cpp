@@ -71,6 +71,7 @@ Form1::Form1(QWidget* parent)
     ConnectSearchWindow();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    StartFolderWatch();
     ShowWhereTheProgramIs();
     FillDriveList();
 }
@@ -96,6 +97,8 @@ void Form1::BuildMenus()
     faMenu_ = searchMenu->addAction(tr("&Clear all references"));
     faMenu_->setObjectName("FA_Menu");
     faMenu_->setEnabled(false);
+
+    BuildEditMenu();
 }
 
 void Form1::BuildControls()
@@ -224,6 +227,7 @@ void Form1::ComeBackFromDialog()
 {
     if (!isActiveWindow())
         activateWindow();
+    CatchUp();
 }
 
 std::string Form1::SelectedMapName() const

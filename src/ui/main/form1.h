@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "main/status_history.h"
 #include "maps/maps.h"
 
 class Form2;
 class Form3;
 class FolderList;
+class FolderWatch;
 class PickList;
 class QAction;
 class QComboBox;
@@ -85,6 +87,27 @@ private:
     void ShowWhereTheProgramIs();
     void FillDriveList();
 
+    // Undo and redo of the status changes.
+    void BuildEditMenu();
+    void RecordChange(const QString& what, std::vector<maps::MapRename> renames);
+    void UndoOrRedo(bool undo);
+    void UpdateEditMenu();
+    // In the results view, the entries the renames renamed take the new names.
+    void RenameResultEntries(const std::vector<maps::MapRename>& renames);
+
+    // The live list: refreshes for changes other programs make.
+    void StartFolderWatch();
+    // The current directory is another folder now.
+    void FolderChanged();
+    void MapShown(const std::string& fileName);
+    void OnFolderChanged();
+    // Whether a live refresh waits: the search window and the viewer hold
+    // the file list's entries, and so does the results view.
+    bool LiveRefreshWaits() const;
+    // Runs the refresh that waited, if one did.
+    void CatchUp();
+    void LiveRefresh();
+
     void Warn(const QString& message);
 
     bool loaded_ = false;
@@ -96,6 +119,9 @@ private:
     // The status the last successful display showed, to fall back to when a
     // status change renames nothing.
     std::optional<maps::MapStatus> displayedStatus_;
+    StatusHistory history_;
+    FolderWatch* folderWatch_ = nullptr;
+    bool liveRefreshPending_ = false;
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
@@ -122,4 +148,6 @@ private:
     QAction* fxMenu_ = nullptr;  // "E&xit Program"
     QAction* sfMenu_ = nullptr;  // "&Search for a map"
     QAction* faMenu_ = nullptr;  // "&Clear all references"
+    QAction* euMenu_ = nullptr;  // "&Undo"
+    QAction* erMenu_ = nullptr;  // "&Redo"
 };

@@ -48,6 +48,7 @@ void Form1::DisplayMap(const std::string& fileName)
     option1_->setEnabled(true);
     option2_->setEnabled(true);
     command1_->setEnabled(true);
+    MapShown(fileName);
     ShowValue(*label11_, DisplayFileName(fileName));
     try {
         ShowValue(*label12_, FileSizeCaption(maps::MapFileSize(fileName)));

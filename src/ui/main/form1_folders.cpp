@@ -122,6 +122,7 @@ void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
 {
     file1_->SetEntries(listing.maps);
     dir1_->ShowFolder(folderPath_, listing.subfolders);
+    FolderChanged();
 }
 
 void Form1::FillDriveList()

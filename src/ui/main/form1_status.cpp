@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <exception>
 
+#include "main/busy_work.h"
 #include "main/form1.h"
 #include "main/folder_list.h"
 #include "main/pick_list.h"
@@ -33,6 +34,10 @@ void Form1::ChangeStatus(maps::MapStatus status)
         return;
     }
 
+    if (newName != oldName) {
+        const QString verb = status == maps::MapStatus::Enabled ? tr("Enable") : tr("Disable");
+        RecordChange(tr("%1 \"%2\"").arg(verb, DisplayFileName(oldName)), {{oldName, newName}});
+    }
     if (InResultsView()) {
         const int row = list1_->SelectedRow();
         list1_->RemoveRow(row);
@@ -44,14 +49,19 @@ void Form1::ChangeStatus(maps::MapStatus status)
 
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
+    const bool enabling = status == maps::MapStatus::Enabled;
+    std::vector<maps::MapRename> made;
     try {
-        maps::SetAllStatus(file1_->Names(), status);
+        BusyWork busy(this, enabling ? tr("Enabling every map...") : tr("Disabling every map..."), true);
+        // Cancel stops between two renames; the undo covers those made.
+        made = maps::SetAllStatusRenames(file1_->Names(), status, busy.Progress());
     } catch (const std::exception& error) {
         // Each map's failure is ignored inside: this is the run itself
         // failing, and the listing below shows how far it came.
         Warn(FailureText(error, tr("Cannot rename the maps of the folder \"%1\"").arg(DisplayFileName(folderPath_))));
     }
     const QScopedValueRollback ignoring(failuresIgnored_, true);
+    RecordChange(enabling ? tr("Enable All") : tr("Disable All"), std::move(made));
     ScreenCheck();
 }
 
@@ -68,6 +78,7 @@ void Form1::ClearAllReferences()
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
+    CatchUp();
 }
 
 void Form1::EnterResultsView(const QString& countCaption)
@@ -101,6 +112,8 @@ void Form1::ScreenCheck()
 
 void Form1::RereadFileList()
 {
+    const BusyWork busy(this, tr("Reading the folder..."), false);
+    liveRefreshPending_ = false;
     if (std::optional<maps::FolderListing> listing = ListCurrentFolder())
         file1_->SetEntries(std::move(listing->maps));
 }

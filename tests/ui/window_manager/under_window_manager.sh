@@ -6,9 +6,10 @@
 # manager shows: the main window's frame is centred at load, within a device
 # pixel, and stays where the user moved it when its frame changes later; the
 # search window's frame is centred at its first showing; after a search with
-# no match and Cancel the main window is the active window again. Starts and
-# stops its own processes on a display it finds free, so runs in parallel
-# (another build's suite, other users) do not meet.
+# no match and Cancel the main window is the active window again; a map
+# another program adds shows in the list by itself. Starts and stops its own
+# processes on a display it finds free, so runs in parallel (another build's
+# suite, other users) do not meet.
 set -euo pipefail
 
 program=$1
@@ -153,6 +154,23 @@ if ! eventually is_active "$main"; then
     fail "after Cancel the active window is $(active), not the main window ($(printf '0x%x' "$main"))"
 fi
 
+# Another program adds a map: it shows without F5. The last entry of the list
+# is picked and its text opened; the viewer's caption names the map.
+(write_map gamma.mpr Gamma SNOW 64)
+pick_last_and_view() {
+    xdotool key --clearmodifiers End Tab Tab Return
+    viewer=$(window_named '^Quellmir: Source code for map "Gamma\.\"$')
+    [ -n "$viewer" ] && return 0
+    # Not listed yet, or the wrong map opened: close whatever opened, retry.
+    [ "$(($(active)))" -ne "$main" ] && xdotool key --clearmodifiers Escape
+    eventually is_active "$main"
+    xdotool key --clearmodifiers shift+Tab shift+Tab
+    return 1
+}
+eventually pick_last_and_view || fail "the map another program added did not show in the list"
+xdotool key --clearmodifiers Escape
+eventually is_active "$main" || fail "the viewer did not close"
+
 # The program ends cleanly through its own menu.
 xdotool key --clearmodifiers alt+f x
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
@@ -160,4 +178,4 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, main window active after Cancel, clean exit"
+echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, main window active after Cancel, a map added elsewhere listed, clean exit"

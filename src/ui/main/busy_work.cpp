@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "main/busy_work.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QProgressDialog>
+
+namespace {
+
+std::chrono::milliseconds dialogDelay{400};
+int underWay = 0;
+// Often enough for a smooth bar and a quick Cancel, rarely enough to cost
+// nothing beside the renames.
+constexpr qint64 kEventsEveryMs = 30;
+
+}  // namespace
+
+BusyWork::BusyWork(QWidget* window, QString label, bool cancellable)
+    : window_(window), label_(std::move(label)), cancellable_(cancellable)
+{
+    ++underWay;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sinceStart_.start();
+    sinceEvents_.start();
+}
+
+BusyWork::~BusyWork()
+{
+    delete dialog_;
+    QApplication::restoreOverrideCursor();
+    --underWay;
+}
+
+bool BusyWork::Active()
+{
+    return underWay > 0;
+}
+
+void BusyWork::SetDialogDelay(std::chrono::milliseconds delay)
+{
+    dialogDelay = delay;
+}
+
+bool BusyWork::Step(std::size_t index, std::size_t count)
+{
+    if (index != 0 && sinceEvents_.elapsed() < kEventsEveryMs)
+        return !Canceled();
+    sinceEvents_.restart();
+    if (!dialog_ && sinceStart_.elapsed() >= dialogDelay.count())
+        ShowDialog(count);
+    if (dialog_) {
+        dialog_->setValue(static_cast<int>(index));
+        // The dialog is modal: only its Cancel takes the user's input.
+        QCoreApplication::processEvents();
+        return !Canceled();
+    }
+    // Before the dialog shows, the window repaints but takes no input: a
+    // click now would start another command in the middle of this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+bool BusyWork::Canceled() const
+{
+    // Escape closes a dialog without Cancel as well: that work goes on.
+    return cancellable_ && dialog_ && dialog_->wasCanceled();
+}
+
+maps::RenameProgress BusyWork::Progress()
+{
+    return [this](std::size_t index, std::size_t count) { return Step(index, count); };
+}
+
+void BusyWork::ShowDialog(std::size_t count)
+{
+    dialog_ = new QProgressDialog(label_, cancellable_ ? QObject::tr("Cancel") : QString(), 0,
+                                  static_cast<int>(count), window_);
+    dialog_->setObjectName("Busy");
+    dialog_->setWindowTitle(QObject::tr("Quellmir"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    dialog_->setMinimumDuration(0);
+    // A small window of a fixed size, as the main window is.
+    dialog_->setFixedSize(dialog_->sizeHint());
+    dialog_->show();
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <chrono>
+#include <cstddef>
+
+#include "maps/maps.h"
+
+class QProgressDialog;
+class QWidget;
+
+// Long work on the window's thread that shows itself: a busy cursor at once
+// and, once it has taken more than a moment, a small progress dialog, with
+// Cancel where the work can stop between two steps. The windows repaint
+// meanwhile; the user's input reaches only the dialog.
+class BusyWork {
+public:
+    BusyWork(QWidget* window, QString label, bool cancellable);
+    ~BusyWork();
+    BusyWork(const BusyWork&) = delete;
+    BusyWork& operator=(const BusyWork&) = delete;
+
+    // Step `index` of `count` is next; false once Cancel was pressed.
+    bool Step(std::size_t index, std::size_t count);
+    maps::RenameProgress Progress();
+
+    // Whether long work is under way: what the event loop runs meanwhile
+    // must not start other work on the folder.
+    static bool Active();
+
+    // How long work runs before its dialog shows; tests shorten it.
+    static void SetDialogDelay(std::chrono::milliseconds delay);
+
+private:
+    void ShowDialog(std::size_t count);
+    bool Canceled() const;
+
+    QWidget* window_;
+    QString label_;
+    bool cancellable_;
+    QPointer<QProgressDialog> dialog_;
+    QElapsedTimer sinceStart_;
+    QElapsedTimer sinceEvents_;
+};

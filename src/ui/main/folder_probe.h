@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The folder calls of the live list, in one place, so that they can be
+// routed through whatever keeps a folder that stops answering from holding
+// up the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What tells that a folder or a file changed: its times, size and identity.
+struct ChangeStamp {
+    bool present = false;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    std::uintmax_t size = 0;
+    std::uintmax_t inode = 0;
+    bool operator==(const ChangeStamp&) const = default;
+};
+
+// The folder's own stamp (entries added, removed or renamed) and the
+// selected map's (rewritten in place, which leaves the folder's time).
+struct FolderStamp {
+    ChangeStamp folder;
+    ChangeStamp map;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+// May block as long as the folder's file system does: never on the
+// window's thread. `map` is a bare name in `folder`, or empty.
+FolderStamp ProbeFolder(const std::string& folder, const std::string& map);
+
+// The type of the file system the folder is on, as the mount table gives it
+// ("ext4", "fuse.bindfs", "nfs4"); empty when unknown.
+std::string MountTypeOf(const std::string& folder);
+
+// Whether the system's change notification misses changes that other
+// machines or a FUSE daemon's own store make there.
+bool NeedsPolling(const std::string& mountType);

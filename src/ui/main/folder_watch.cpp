@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "main/folder_watch.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto kQuiet = 300ms;
+constexpr auto kLatest = 2s;
+constexpr auto kPollEvery = 2s;
+
+QString PathText(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
+
+// Hands a check's answer back to the window's thread, unless the watch has
+// gone meanwhile: a check of a folder that stopped answering can outlive it.
+struct FolderWatch::Relay {
+    std::mutex mutex;
+    FolderWatch* watch = nullptr;
+};
+
+FolderWatch::FolderWatch(QObject* parent)
+    : QObject(parent), relay_(std::make_shared<Relay>())
+{
+    setObjectName("FolderWatch");
+    relay_->watch = this;
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuiet);
+    latest_.setSingleShot(true);
+    latest_.setInterval(kLatest);
+    poll_.setInterval(kPollEvery);
+    connect(&quiet_, &QTimer::timeout, this, &FolderWatch::Settle);
+    connect(&latest_, &QTimer::timeout, this, &FolderWatch::Settle);
+    connect(&poll_, &QTimer::timeout, this, &FolderWatch::Check);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::Poke);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        Poke();
+        // The name may lead to another file now (a map saved through a
+        // temporary name), or to none: watch what it leads to.
+        watcher_.removePath(path);
+        if (!map_.empty() && !poll_.isActive())
+            watcher_.addPath(MapPath());
+    });
+}
+
+FolderWatch::~FolderWatch()
+{
+    const std::lock_guard lock(relay_->mutex);
+    relay_->watch = nullptr;
+}
+
+void FolderWatch::Watch(const std::string& folder)
+{
+    if (!watcher_.files().isEmpty() || !watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.files() + watcher_.directories());
+    folder_ = folder;
+    map_.clear();
+    ++generation_;
+    folderKnown_ = false;
+    mapKnown_ = false;
+    quiet_.stop();
+    latest_.stop();
+    poll_.stop();
+    if (NeedsPolling(MountTypeOf(folder))) {
+        poll_.start();
+        // What the first check sees is what the list shows.
+        Check();
+    } else
+        watcher_.addPath(PathText(folder));
+}
+
+void FolderWatch::WatchMap(const std::string& fileName)
+{
+    if (fileName == map_)
+        return;
+    if (!map_.empty())
+        watcher_.removePath(MapPath());
+    map_ = fileName;
+    mapKnown_ = false;
+    if (!map_.empty() && !poll_.isActive())
+        watcher_.addPath(MapPath());
+}
+
+QString FolderWatch::MapPath() const
+{
+    return PathText(folder_ + "/" + map_);
+}
+
+void FolderWatch::Poke()
+{
+    quiet_.start();
+    if (!latest_.isActive())
+        latest_.start();
+}
+
+void FolderWatch::Settle()
+{
+    quiet_.stop();
+    latest_.stop();
+    emit changed();
+}
+
+void FolderWatch::Check()
+{
+    // One check at a time: a folder that does not answer gets no pile of
+    // stuck calls.
+    if (checking_)
+        return;
+    checking_ = true;
+    std::thread([relay = relay_, generation = generation_, folder = folder_, map = map_] {
+        const FolderStamp stamp = ProbeFolder(folder, map);
+        const std::lock_guard lock(relay->mutex);
+        if (relay->watch)
+            QMetaObject::invokeMethod(relay->watch, [watch = relay->watch, generation, map, stamp] {
+                watch->Checked(generation, map, stamp);
+            }, Qt::QueuedConnection);
+    }).detach();
+}
+
+void FolderWatch::Checked(unsigned generation, const std::string& map, const FolderStamp& stamp)
+{
+    checking_ = false;
+    if (generation != generation_)
+        return;
+    bool differs = folderKnown_ && !(stamp.folder == stamp_.folder);
+    stamp_.folder = stamp.folder;
+    folderKnown_ = true;
+    // A check begun before another map was shown tells nothing of this one.
+    if (map == map_) {
+        differs = differs || (mapKnown_ && !(stamp.map == stamp_.map));
+        stamp_.map = stamp.map;
+        mapKnown_ = true;
+    }
+    if (differs)
+        Poke();
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// Undo and redo of the status changes: each reverses, or makes again,
+// exactly the renames a command made, as a whole or not at all.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <exception>
+#include <map>
+
+#include "main/busy_work.h"
+#include "main/form1.h"
+#include "main/pick_list.h"
+#include "shared/file_names.h"
+
+namespace {
+
+// A caption's "&" marks an access key; one from a file name must show as it is.
+QString MenuText(const QString& format, const QString& what)
+{
+    return format.arg(QString(what).replace('&', "&&"));
+}
+
+}  // namespace
+
+void Form1::BuildEditMenu()
+{
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->setObjectName("E_Menu");
+    euMenu_ = editMenu->addAction(tr("&Undo"));
+    euMenu_->setObjectName("EU_Menu");
+    euMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    erMenu_ = editMenu->addAction(tr("&Redo"));
+    erMenu_->setObjectName("ER_Menu");
+    erMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(euMenu_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+    connect(erMenu_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
+    UpdateEditMenu();
+}
+
+void Form1::RecordChange(const QString& what, std::vector<maps::MapRename> renames)
+{
+    history_.Record({what, std::move(renames)});
+    UpdateEditMenu();
+}
+
+void Form1::UpdateEditMenu()
+{
+    const StatusHistory::Step* undo = history_.NextUndo();
+    const StatusHistory::Step* redo = history_.NextRedo();
+    euMenu_->setText(undo ? MenuText(tr("&Undo %1"), undo->what) : tr("&Undo"));
+    euMenu_->setEnabled(undo != nullptr);
+    erMenu_->setText(redo ? MenuText(tr("&Redo %1"), redo->what) : tr("&Redo"));
+    erMenu_->setEnabled(redo != nullptr);
+}
+
+void Form1::UndoOrRedo(bool undo)
+{
+    const StatusHistory::Step* step = undo ? history_.NextUndo() : history_.NextRedo();
+    if (!step)
+        return;
+    const QString what = step->what;
+    const std::vector<maps::MapRename> renames = undo ? maps::Reversed(step->renames) : step->renames;
+    bool done = false;
+    try {
+        BusyWork busy(this, undo ? tr("Undoing %1...").arg(what) : tr("Redoing %1...").arg(what), true);
+        // A Cancel gives back what was renamed: the step stays to be tried again.
+        done = maps::RenameAsWhole(renames, busy.Progress());
+    } catch (const std::exception& error) {
+        Warn((undo ? tr("Cannot undo %1. %2") : tr("Cannot redo %1. %2")).arg(what, ErrorText(error)));
+        return;
+    }
+    if (!done)
+        return;
+    if (undo)
+        history_.Undone();
+    else
+        history_.Redone();
+    UpdateEditMenu();
+    if (InResultsView())
+        RenameResultEntries(renames);
+    ScreenCheck();
+}
+
+void Form1::RenameResultEntries(const std::vector<maps::MapRename>& renames)
+{
+    std::map<std::string, std::string> newNames;
+    for (const maps::MapRename& rename : renames)
+        newNames[rename.from] = rename.to;
+    const int selected = list1_->SelectedRow();
+    for (int row = 0; row < list1_->count(); ++row) {
+        const auto renamed = newNames.find(list1_->NameAt(row));
+        if (renamed == newNames.end())
+            continue;
+        list1_->RemoveRow(row);
+        list1_->InsertName(row, renamed->second);
+    }
+    list1_->SelectRowQuietly(selected);
+}

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+// Undo and redo of the status changes, and the bulk changes' progress.
+
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "main/busy_work.h"
+#include "main/pick_list.h"
+#include "main_window.h"
+#include "map_files.h"
+#include "modal_answerer.h"
+#include "scratch_folder.h"
+#include "test_main.h"
+#include "widgets.h"
+
+namespace {
+
+QAction& Action(const Form1& form1, const char* name)
+{
+    return *Child<QAction>(form1, name);
+}
+
+// The entry's caption and whether it can be chosen, as the Edit menu shows it.
+QString Caption(const Form1& form1, const char* name)
+{
+    const QAction& action = Action(form1, name);
+    return action.isEnabled() ? action.text() : action.text() + " (disabled)";
+}
+
+}  // namespace
+
+class Form1UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void undoAndRedo_reverseExactlyTheRenamesMade_data();
+    void undoAndRedo_reverseExactlyTheRenamesMade();
+    void undo_isRefusedWholeWhenANameWasTakenMeanwhile();
+    void undo_inTheResultsViewRenamesTheResultEntries();
+    void changingFolder_clearsTheHistory();
+    void longBulkChange_showsItselfAndCancelKeepsWhatWasDone();
+
+private:
+    std::unique_ptr<ScratchFolder> folder_;
+};
+
+void Form1UndoTest::init()
+{
+    folder_ = std::make_unique<ScratchFolder>();
+    QVERIFY(folder_->IsValid());
+}
+
+void Form1UndoTest::cleanup()
+{
+    folder_.reset();
+    BusyWork::SetDialogDelay(std::chrono::milliseconds(400));
+}
+
+void Form1UndoTest::undoAndRedo_reverseExactlyTheRenamesMade_data()
+{
+    QTest::addColumn<QString>("command");  // an option or a menu entry
+    QTest::addColumn<QStringList>("afterChange");
+    QTest::addColumn<QString>("undoCaption");
+    QTest::addColumn<QString>("redoCaption");
+    const QStringList before{"alpha.mpr", "beta.mps", "g&m.mpr"};
+    QTest::newRow("one map") << "Option2" << QStringList{"alpha.mps", "beta.mps", "g&m.mpr"}
+                             << "&Undo Disable \"alpha.mpr\"" << "&Redo Disable \"alpha.mpr\"";
+    QTest::newRow("Enable All") << "FE_Menu" << QStringList{"alpha.mpr", "beta.mpr", "g&m.mpr"}
+                                << "&Undo Enable All" << "&Redo Enable All";
+    QTest::newRow("Disable All") << "FD_Menu" << QStringList{"alpha.mps", "beta.mps", "g&m.mps"}
+                                 << "&Undo Disable All" << "&Redo Disable All";
+}
+
+void Form1UndoTest::undoAndRedo_reverseExactlyTheRenamesMade()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, afterChange);
+    QFETCH(QString, undoCaption);
+    QFETCH(QString, redoCaption);
+    for (const char* name : {"alpha.mpr", "beta.mps", "g&m.mpr"})
+        WriteMap(name);
+    const QStringList before = FilesOnDisk();
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo (disabled)"));
+    QCOMPARE(Caption(*form1, "ER_Menu"), QString("&Redo (disabled)"));
+
+    if (command.startsWith("Option"))
+        Child<QRadioButton>(*form1, qPrintable(command))->click();
+    else
+        Action(*form1, qPrintable(command)).trigger();
+    QCOMPARE(FilesOnDisk(), afterChange);
+    QCOMPARE(Caption(*form1, "EU_Menu"), undoCaption);
+
+    QTest::keyClick(form1.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FilesOnDisk(), before);
+    QCOMPARE(Entries(FileList(*form1)), before);
+    QCOMPARE(SelectedName(FileList(*form1)), std::string("alpha.mpr"));
+    QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo (disabled)"));
+    QCOMPARE(Caption(*form1, "ER_Menu"), redoCaption);
+
+    QTest::keyClick(form1.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(FilesOnDisk(), afterChange);
+    QCOMPARE(Entries(FileList(*form1)), afterChange);
+    QCOMPARE(Caption(*form1, "EU_Menu"), undoCaption);
+    QCOMPARE(Caption(*form1, "ER_Menu"), QString("&Redo (disabled)"));
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+void Form1UndoTest::undo_isRefusedWholeWhenANameWasTakenMeanwhile()
+{
+    for (const char* name : {"alpha.mpr", "beta.mpr"})
+        WriteMap(name);
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    Action(*form1, "FD_Menu").trigger();
+    // Another program puts a map under a name the undo needs.
+    WriteMap("beta.mpr", {"Another"});
+    const QStringList taken = FilesOnDisk();
+
+    Action(*form1, "EU_Menu").trigger();
+    QCOMPARE(FilesOnDisk(), taken);
+    QCOMPARE(answerer.Texts(),
+             QStringList{"Cannot undo Disable All. Cannot rename \"beta.mps\" to \"beta.mpr\": \"beta.mpr\" already "
+                         "exists. Nothing was renamed."});
+    // Once the name is free again, the same undo goes through.
+    QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo Disable All"));
+    QVERIFY(QFile::remove("beta.mpr"));
+    Action(*form1, "EU_Menu").trigger();
+    QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mpr", "beta.mpr"}));
+}
+
+void Form1UndoTest::undo_inTheResultsViewRenamesTheResultEntries()
+{
+    for (const char* name : {"alpha.mpr", "beta.mpr", "gamma.mpr"})
+        WriteMap(name);
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    ShowResults(*form1, {"alpha.mpr", "gamma.mpr"});
+    PickList& list1 = ResultsList(*form1);
+    QVERIFY(Pick(list1, "gamma.mpr"));
+    Child<QRadioButton>(*form1, "Option2")->click();
+    QCOMPARE(Entries(list1), (QStringList{"alpha.mpr", "gamma.mps"}));
+
+    Action(*form1, "EU_Menu").trigger();
+    QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mpr", "beta.mpr", "gamma.mpr"}));
+    QCOMPARE(Entries(list1), (QStringList{"alpha.mpr", "gamma.mpr"}));
+    QCOMPARE(SelectedName(list1), std::string("gamma.mpr"));
+    QCOMPARE(LabelText(*form1, "Label11"), QString("gamma.mpr"));
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+void Form1UndoTest::changingFolder_clearsTheHistory()
+{
+    WriteMap("alpha.mpr");
+    QVERIFY(QDir().mkdir("other"));
+    const auto form1 = ShowMainWindow();
+    Action(*form1, "FD_Menu").trigger();
+    QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo Disable All"));
+    auto* dir1 = Child<QTreeWidget>(*form1, "Dir1");
+    QTreeWidgetItem* current = dir1->currentItem();
+    QCOMPARE(current->childCount(), 1);
+    dir1->setCurrentItem(current->child(0));
+    QTest::keyClick(dir1, Qt::Key_Return);
+    QCOMPARE(QDir::current().dirName(), QString("other"));
+    QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo (disabled)"));
+}
+
+// Cancel stops between two renames, and the undo then covers exactly the
+// renames made.
+void Form1UndoTest::longBulkChange_showsItselfAndCancelKeepsWhatWasDone()
+{
+    constexpr int kMaps = 2000;
+    for (int i = 0; i < kMaps; ++i)
+        WriteMap(QString("m%1.mpr").arg(i, 4, 10, QChar('0')).toStdString());
+    const QStringList before = FilesOnDisk();
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    BusyWork::SetDialogDelay(std::chrono::milliseconds(0));
+    bool busyCursor = false;
+    int valueAtCancel = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* dialog = QApplication::activeModalWidget() ? qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())
+                                                         : nullptr;
+        if (!dialog || dialog->objectName() != "Busy" || dialog->value() < 10 || valueAtCancel >= 0)
+            return;
+        busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        valueAtCancel = dialog->value();
+        dialog->cancel();
+    });
+    watcher.start(1);
+
+    Action(*form1, "FD_Menu").trigger();
+    watcher.stop();
+    QVERIFY(busyCursor);
+    QVERIFY(valueAtCancel >= 10);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    const QStringList partly = FilesOnDisk();
+    const auto disabled = std::count_if(partly.begin(), partly.end(), [](const QString& n) { return n.endsWith("mps"); });
+    QVERIFY2(disabled > 0 && disabled < kMaps, qPrintable(QString::number(disabled)));
+    QCOMPARE(Entries(FileList(*form1)), partly);
+
+    Action(*form1, "EU_Menu").trigger();
+    QCOMPARE(FilesOnDisk(), before);
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+QUELLMIR_TEST_MAIN(Form1UndoTest)
+#include "form1_undo_test.moc"
