@@ -15,15 +15,6 @@ namespace maps {
 
 namespace {
 
-bool IsMapFileName(std::string_view name)
-{
-    if (name.size() < 4)
-        return false;
-    const std::string_view extension = name.substr(name.size() - 4);
-    return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
-        && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
-}
-
 // Case-insensitive (ASCII) order; names equal that way go by their bytes.
 // Each name is folded once rather than in every comparison: the sort of a
 // folder of 10,000 maps otherwise costs more than reading their headers.
@@ -53,6 +44,15 @@ void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
 }
 
 }  // namespace
+
+bool IsMapFileName(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    const std::string_view extension = name.substr(name.size() - 4);
+    return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
+        && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
+}
 
 FolderListing ListFolder(const std::string& folder)
 {

@@ -38,6 +38,9 @@ public:
 // Reads the name, theater, width and height lines of a map file.
 MapHeader ReadMapHeader(const std::string& fileName);
 
+// The same reading of a map's bytes held in memory; messages name `fileName`.
+MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileName);
+
 // "SNOW" -> "Snow". Throws MapError for an empty theater.
 std::string TerrainCaption(std::string_view theater);
 
@@ -51,6 +54,10 @@ std::string SizeClassSuffix(std::string_view sizeText);
 MapStatus StatusOf(std::string_view fileName);
 
 // --- The folder ----------------------------------------------------------------
+
+// Whether the name ends in ".mpr" or ".mps" in any letter case, as the
+// names ListMapFiles lists do.
+bool IsMapFileName(std::string_view name);
 
 // The map files of a folder: names ending ".mpr" or ".mps" in any case,
 // sorted ignoring ASCII case, ties by their bytes. Directories are left out.
