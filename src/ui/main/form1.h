@@ -14,6 +14,8 @@ class FolderList;
 class PickList;
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -37,6 +39,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Files, folders and packs dropped from a file manager are imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Construction and layout.
@@ -87,6 +92,12 @@ private:
 
     void Warn(const QString& message);
 
+    // Import (form1_import.cpp): the file dialog, the import with its
+    // progress, the summary with its choice for conflicts, the refresh.
+    void ChooseMapsToImport();
+    void ImportSources(const std::vector<std::string>& sources);
+    bool ImportAllowed() const;
+
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.
     bool failuresIgnored_ = false;
@@ -119,6 +130,7 @@ private:
 
     QAction* feMenu_ = nullptr;  // "&Enable All"
     QAction* fdMenu_ = nullptr;  // "&Disable All"
+    QAction* fiMenu_ = nullptr;  // "&Import Maps..."
     QAction* fxMenu_ = nullptr;  // "E&xit Program"
     QAction* sfMenu_ = nullptr;  // "&Search for a map"
     QAction* faMenu_ = nullptr;  // "&Clear all references"
