@@ -85,7 +85,17 @@ void Gatherer::AddFolder(const std::string& folder)
     }
     if (error)
         fail(error);
-    std::sort(files.begin(), files.end());
+    // In the list's order: ignoring case, then by bytes.
+    const auto key = [](const fs::path& path) {
+        std::string folded = system::NameOf(path);
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        return folded;
+    };
+    std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
+        const std::string ka = key(a), kb = key(b);
+        return ka != kb ? ka < kb : a < b;
+    });
     for (const fs::path& file : files) {
         const std::string name = system::NameOf(file);
         const std::string shown = system::NameOf(file.lexically_relative(system::PathOf(folder)));

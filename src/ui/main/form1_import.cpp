@@ -59,8 +59,10 @@ QString Details(const importing::ImportReport& report)
     for (const std::string& note : report.notes)
         lines << ErrorText(note);
     if (report.passedOver > 0)
-        lines << Form1::tr("%n file(s) that are no maps (read-me files, pictures) passed over.", nullptr,
-                           static_cast<int>(report.passedOver));
+        lines << (report.passedOver == 1
+                      ? Form1::tr("1 file that is no map (read-me files, pictures) passed over.")
+                      : Form1::tr("%1 files that are no maps (read-me files, pictures) passed over.")
+                            .arg(report.passedOver));
     return lines.join('\n');
 }
 
@@ -136,7 +138,7 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
         options.progress = [&](std::size_t read) {
             if (sinceEvents.elapsed() >= kEventIntervalMs) {
                 sinceEvents.restart();
-                progress.setLabelText(tr("Importing maps... %n file(s) read", nullptr, static_cast<int>(read)));
+                progress.setLabelText(tr("Importing maps... %1 files read").arg(read));
                 progress.setValue(0);
                 // Until the dialog shows, the window takes no clicks or keys.
                 QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
