@@ -30,7 +30,8 @@ inline Files Contents(const std::filesystem::path& folder)
         if (entry.is_directory())
             continue;
         std::ifstream file(entry.path(), std::ios::binary);
-        files[maps::testing::Utf8String(entry.path().lexically_relative(folder))] =
+        const std::u8string name = entry.path().lexically_relative(folder).generic_u8string();
+        files[std::string(name.begin(), name.end())] =
             std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     return files;
