@@ -24,7 +24,9 @@ QUELLMIR_PACKAGES=(
 # them for the end-to-end tests.
 QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine
     bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g
-    openbox metacity xdotool libarchive-tools)
+    openbox metacity xdotool)
+# Only ./bench needs these: bsdtar, the import's baseline.
+QUELLMIR_BENCH_PACKAGES=(libarchive-tools)
 # Only ./package needs these.
 QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.
