@@ -234,14 +234,6 @@ std::size_t ImportReport::Count(Outcome outcome) const
         std::count_if(entries.begin(), entries.end(), [&](const EntryReport& e) { return e.outcome == outcome; }));
 }
 
-std::optional<std::string> ImportReport::FirstImported() const
-{
-    for (const EntryReport& entry : entries)
-        if (entry.outcome == Outcome::Imported)
-            return entry.name;
-    return std::nullopt;
-}
-
 ImportReport ImportMaps(const std::vector<std::string>& sources, const std::string& folder,
                         const ImportOptions& options)
 {

@@ -53,8 +53,6 @@ struct ImportReport {
     bool cancelled = false;            // nothing was changed
 
     std::size_t Count(Outcome outcome) const;
-    // The first imported map's name, if any.
-    std::optional<std::string> FirstImported() const;
 };
 
 struct ImportOptions {

@@ -21,6 +21,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace importing {
+struct ImportReport;
+}
+
 // The main window: the folder browser, the attributes panel with the status
 // options, the results panel and the menus. Its controls hold the program's
 // shared state. It hands the search window and the viewer what they need
@@ -97,6 +101,7 @@ private:
     void ChooseMapsToImport();
     void ImportSources(const std::vector<std::string>& sources);
     bool ImportAllowed() const;
+    void SelectFirstImported(const importing::ImportReport& report);
 
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.

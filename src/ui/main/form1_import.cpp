@@ -12,6 +12,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
+#include <set>
 
 #include "import/import.h"
 #include "main/form1.h"
@@ -100,6 +102,21 @@ void Form1::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(this, [this, sources] { ImportSources(sources); }, Qt::QueuedConnection);
 }
 
+// The imported map that comes first in the file list.
+void Form1::SelectFirstImported(const importing::ImportReport& report)
+{
+    std::set<std::string> imported;
+    for (const importing::EntryReport& entry : report.entries)
+        if (entry.outcome == importing::Outcome::Imported)
+            imported.insert(entry.name);
+    const std::vector<std::string> names = file1_->Names();
+    const auto first = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+        return imported.count(name) > 0;
+    });
+    if (first != names.end())
+        SelectFileIndex(static_cast<int>(first - names.begin()));
+}
+
 void Form1::ChooseMapsToImport()
 {
     if (!ImportAllowed())
@@ -163,12 +180,7 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
         }
         if (report.cancelled)
             return;
-        if (const std::optional<std::string> first = report.FirstImported()) {
-            const std::vector<std::string> names = file1_->Names();
-            const auto at = std::find(names.begin(), names.end(), *first);
-            if (at != names.end())
-                SelectFileIndex(static_cast<int>(at - names.begin()));
-        }
+        SelectFirstImported(report);
 
         QMessageBox summary(QMessageBox::Information, tr("Quellmir"), Summary(report), QMessageBox::Ok, this);
         summary.setObjectName("ImportSummary");
