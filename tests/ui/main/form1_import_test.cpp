@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -148,8 +149,13 @@ void Form1ImportTest::menuEntry_importsTheFilesChosen()
             return;
         chosen = true;
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
-        dialog->setDirectory(QDir::current().absoluteFilePath("downloads"));
-        dialog->selectFile("\"one.mpr\" \"two.mps\"");
+        // Full names: the dialog reads a new folder in its own time.
+        const QDir downloads(QDir::current().absoluteFilePath("downloads"));
+        // Typed, as a user does: selectFile leaves a focused name box as it is.
+        auto* names = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(names);
+        names->setText('"' + downloads.absoluteFilePath("one.mpr") + "\" \"" + downloads.absoluteFilePath("two.mps") +
+                       '"');
         QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
     });
     Child<QAction>(*form1, "FI_Menu")->trigger();
