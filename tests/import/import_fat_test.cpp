@@ -31,6 +31,22 @@ TEST(ImportOnFat, CaseOnlyCollisionsAreOneName)
                                            {"Beta-2.mpr", Map("C")}, {"beta.MPS", Map("D")}}));
 }
 
+// The image holds 16 MiB: the second map no longer fits.
+TEST(ImportOnFat, AFullDriveImportsNothingAndLeavesNothing)
+{
+    const maps::testing::FuseMount fat(maps::testing::FuseKind::Fat);
+    if (!fat.SkipReason().empty())
+        GTEST_SKIP() << fat.SkipReason();
+    const maps::testing::TempFolder source;
+    const std::string padding(9 * 1024 * 1024, ';');
+    source.Write("a.mpr", Map("A") + padding);
+    source.Write("b.mpr", Map("B") + padding);
+
+    EXPECT_THROW(ImportMaps({Name(source.path())}, Name(fat.path()), {}), ImportError);
+
+    EXPECT_TRUE(Contents(fat.path()).empty());
+}
+
 }  // namespace
 
 }  // namespace importing::testing
