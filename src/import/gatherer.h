@@ -31,6 +31,8 @@ public:
     // Throws ImportError for a source that cannot be read or is no readable pack.
     void AddSource(const std::string& source);
 
+    std::size_t EntriesRead() const { return entries_; }
+
     // For the readers of the sources.
     void CountEntry();                      // cap and progress, once an entry
     void CountBytes(std::uintmax_t bytes);  // the total cap, as bytes come in

@@ -64,17 +64,23 @@ public:
     }
 
     // Syncs the temporary files and renames them into place; a failure
-    // midway puts back what was renamed.
-    void Finish()
+    // midway, or Cancel, puts back what was renamed.
+    void Finish(std::size_t entriesRead)
     {
         if (options_.dryRun || planned_.empty())
             return;
+        const auto goOn = [&] { return !options_.progress || options_.progress(entriesRead); };
         if (const int error = system::SyncFileSystem(folder_))
             throw ImportError("Cannot import into \"" + Shown() + "\": the maps could not be put on the disk (" +
                               system::ErrorText(error) + "). Nothing was changed.");
         std::size_t renamed = 0;
         try {
             for (; renamed < planned_.size(); ++renamed) {
+                if (!goOn()) {
+                    if (const std::string undo = Undo(renamed); !undo.empty())
+                        throw ImportError("The import into \"" + Shown() + "\" was cancelled and undone" + undo + ".");
+                    throw Cancelled{};
+                }
                 const std::string target = InFolder(planned_[renamed].target);
                 if (options_.beforeRename)
                     options_.beforeRename(target);
@@ -245,7 +251,7 @@ ImportReport ImportMaps(const std::vector<std::string>& sources, const std::stri
         Gatherer gatherer(folder, options, report, [&](Candidate& candidate) { importer.Take(candidate); });
         for (const std::string& source : sources)
             gatherer.AddSource(source);
-        importer.Finish();
+        importer.Finish(gatherer.EntriesRead());
     } catch (const maps::MapError& error) {
         throw ImportError(error.what());
     } catch (const Cancelled&) {

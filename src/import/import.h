@@ -60,8 +60,9 @@ struct ImportOptions {
     bool keepBoth = false;  // a conflict is kept under a free name (x-2.mpr)
     // The status of every imported map; empty: as in the source.
     std::optional<maps::MapStatus> status;
-    // Called after each source entry is read; false cancels the import,
-    // which then changes nothing.
+    // Called after each source entry is read, and before each rename into
+    // place; false cancels the import, which then changes nothing. It runs
+    // on the thread that runs the import.
     std::function<bool(std::size_t entriesRead)> progress;
     // Runs before each rename into place, so a test can take the name as
     // another program would.

@@ -129,16 +129,22 @@ TEST(ImportFromFolder, FailureMidwayIsUndone)
 
 TEST(ImportFromFolder, CancelLeavesTheFolderAsItWas)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    Fill(folder, {{"x.mpr", kA}});
-    Fill(source, {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
-    ImportOptions options;
-    options.progress = [](std::size_t read) { return read < 3; };
-    const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), options);
-    EXPECT_TRUE(report.cancelled);
-    EXPECT_TRUE(report.entries.empty());
-    EXPECT_EQ(Contents(folder.path()), (Files{{"x.mpr", kA}}));
+    // Three entries are read (calls 1 to 3), then each rename is asked for (calls 4 to 6).
+    for (const int cancelAt : {2, 5}) {
+        SCOPED_TRACE(cancelAt);
+        const maps::testing::TempFolder folder;
+        const maps::testing::TempFolder source;
+        Fill(folder, {{"x.mpr", kA}});
+        Fill(source, {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
+        ImportOptions options;
+        int calls = 0;
+        options.progress = [&](std::size_t) { return ++calls < cancelAt; };
+        const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+        EXPECT_TRUE(report.cancelled);
+        EXPECT_TRUE(report.entries.empty());
+        EXPECT_EQ(calls, cancelAt);
+        EXPECT_EQ(Contents(folder.path()), (Files{{"x.mpr", kA}}));
+    }
 }
 
 TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)

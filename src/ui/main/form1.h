@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,9 @@ private:
     void ChooseMapsToImport();
     void ImportSources(const std::vector<std::string>& sources);
     bool ImportAllowed() const;
+    struct ImportRun;
+    std::shared_ptr<ImportRun> StartImport(const std::vector<std::string>& sources, bool keepBoth);
+    bool WaitForImport(ImportRun& run);
     void SelectFirstImported(const importing::ImportReport& report);
 
     bool loaded_ = false;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -11,9 +12,14 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "import/import.h"
 #include "main/form1.h"
@@ -24,9 +30,11 @@ namespace {
 
 // Progress shows once an import has taken longer than a moment.
 constexpr int kProgressDelayMs = 500;
-// Events are let through this often while an import reads: often enough for
-// Cancel, seldom enough to cost nothing beside the reading.
-constexpr qint64 kEventIntervalMs = 50;
+// How often the progress is shown afresh while an import runs.
+constexpr int kEventIntervalMs = 50;
+// How long a cancelled import may take to end before the window stops
+// waiting for it.
+constexpr qint64 kAbandonAfterMs = 3000;
 
 std::vector<std::string> LocalFiles(const QMimeData& data)
 {
@@ -79,6 +87,71 @@ QString Summary(const importing::ImportReport& report)
 }
 
 }  // namespace
+
+// What the import's thread and the window share. The thread holds it too,
+// so one stuck on a drive that stopped answering can outlive the wait.
+struct Form1::ImportRun {
+    std::vector<std::string> sources;
+    std::string folder;
+    importing::ImportOptions options;
+    std::atomic<std::size_t> read{0};
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    importing::ImportReport report;
+    std::exception_ptr failure;
+};
+
+std::shared_ptr<Form1::ImportRun> Form1::StartImport(const std::vector<std::string>& sources, bool keepBoth)
+{
+    auto run = std::make_shared<ImportRun>();
+    run->sources = sources;
+    // A full name: the user may open another folder while a stuck import waits.
+    run->folder = FileNameBytes(QDir::currentPath());
+    run->options.keepBoth = keepBoth;
+    ImportRun* shared = run.get();
+    run->options.progress = [shared](std::size_t read) {
+        shared->read = read;
+        return !shared->cancel;
+    };
+    std::thread([run] {
+        try {
+            run->report = importing::ImportMaps(run->sources, run->folder, run->options);
+        } catch (...) {
+            run->failure = std::current_exception();
+        }
+        run->done = true;
+    }).detach();
+    return run;
+}
+
+// Lets events through while the import runs, so that the window keeps
+// painting and Cancel answers; false when a cancelled import has not ended
+// after kAbandonAfterMs, as on a drive that stopped answering.
+bool Form1::WaitForImport(ImportRun& run)
+{
+    QProgressDialog progress(tr("Importing maps..."), tr("Cancel"), 0, 0, this);
+    progress.setObjectName("ImportProgress");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    // The delay counts only from a value at the minimum.
+    progress.setValue(0);
+    progress.setMinimumDuration(kProgressDelayMs);
+    QTimer tick;
+    tick.start(kEventIntervalMs);
+    QElapsedTimer sinceCancel;
+    while (!run.done) {
+        // Until the dialog shows, the window takes no clicks or keys.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        (progress.isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents));
+        progress.setLabelText(tr("Importing maps... %1 files read").arg(run.read.load()));
+        if (progress.wasCanceled() && !run.cancel.exchange(true))
+            sinceCancel.start();
+        if (sinceCancel.isValid() && sinceCancel.elapsed() > kAbandonAfterMs && !run.done)
+            return false;
+    }
+    return true;
+}
 
 bool Form1::ImportAllowed() const
 {
@@ -141,43 +214,28 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
 {
     if (!ImportAllowed() || sources.empty())
         return;
-    // No other command may run while the import lets events through.
-    fiMenu_->setEnabled(false);
-    importing::ImportOptions options;
+    bool keepBoth = false;
     for (;;) {
-        QProgressDialog progress(tr("Importing maps..."), tr("Cancel"), 0, 0, this);
-        progress.setObjectName("ImportProgress");
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(kProgressDelayMs);
-        progress.setAutoReset(false);
-        QElapsedTimer sinceEvents;
-        sinceEvents.start();
-        options.progress = [&](std::size_t read) {
-            if (sinceEvents.elapsed() >= kEventIntervalMs) {
-                sinceEvents.restart();
-                progress.setLabelText(tr("Importing maps... %1 files read").arg(read));
-                progress.setValue(0);
-                // Until the dialog shows, the window takes no clicks or keys.
-                QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                                     : QEventLoop::ExcludeUserInputEvents);
-            }
-            return !progress.wasCanceled();
-        };
-
-        importing::ImportReport report;
-        std::optional<QString> failure;
-        try {
-            report = importing::ImportMaps(sources, "", options);
-        } catch (const std::exception& error) {
-            failure = ErrorText(error);
-        }
-        progress.close();
+        // No other import may start while this one lets events through.
+        fiMenu_->setEnabled(false);
+        const std::shared_ptr<ImportRun> run = StartImport(sources, keepBoth);
+        const bool finished = WaitForImport(*run);
         fiMenu_->setEnabled(true);
-        ScreenCheck();
-        if (failure) {
-            Warn(*failure);
+        if (!finished) {
+            Warn(tr("The import waits for a drive that does not answer. It is cancelled, and stops without "
+                    "changing anything as soon as the drive answers."));
             return;
         }
+        ScreenCheck();
+        if (run->failure) {
+            try {
+                std::rethrow_exception(run->failure);
+            } catch (const std::exception& error) {
+                Warn(ErrorText(error));
+            }
+            return;
+        }
+        const importing::ImportReport& report = run->report;
         if (report.cancelled)
             return;
         SelectFirstImported(report);
@@ -186,18 +244,17 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
         summary.setObjectName("ImportSummary");
         summary.setTextFormat(Qt::PlainText);
         summary.setDetailedText(Details(report));
-        QPushButton* keepBoth = nullptr;
-        if (!options.keepBoth && report.Count(importing::Outcome::Conflict) > 0) {
+        QPushButton* keepBothButton = nullptr;
+        if (!keepBoth && report.Count(importing::Outcome::Conflict) > 0) {
             summary.setInformativeText(tr("Maps whose names are taken by different maps were skipped. Keep Both "
                                           "imports them under free names, such as x-2.mpr."));
-            keepBoth = summary.addButton(tr("&Keep Both"), QMessageBox::AcceptRole);
+            keepBothButton = summary.addButton(tr("&Keep Both"), QMessageBox::AcceptRole);
             summary.button(QMessageBox::Ok)->setText(tr("&Skip Them"));
         }
         summary.exec();
         ComeBackFromDialog();
-        if (!keepBoth || summary.clickedButton() != keepBoth)
+        if (!keepBothButton || summary.clickedButton() != keepBothButton)
             return;
-        options.keepBoth = true;
-        fiMenu_->setEnabled(false);
+        keepBoth = true;
     }
 }
