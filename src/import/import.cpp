@@ -54,7 +54,17 @@ public:
             const std::string reason = "\"" + *holder + "\" is a different map of that name";
             if (!options_.keepBoth)
                 return Add(Outcome::Conflict, target, candidate, reason);
-            target = FreeName(target);
+            // The first free numbered name, unless one before it holds this very map
+            // (a pack imported twice keeping both).
+            for (int number = 2;; ++number) {
+                std::string numbered = NumberedName(target, number);
+                if (const std::optional<std::string> kept = IdenticalMap(NameKey(numbered), candidate.bytes, hash))
+                    return Add(Outcome::AlreadyHere, *kept, candidate, {});
+                if (!Holder(NameKey(numbered))) {
+                    target = std::move(numbered);
+                    break;
+                }
+            }
             if (const std::string unsafe = UnsafeNameReason(target); !unsafe.empty())
                 return Add(Outcome::Refused, target, candidate, reason + ", and " + unsafe);
         }
@@ -151,15 +161,6 @@ private:
         if (const auto found = planned_by_key_.find(key); found != planned_by_key_.end() && !found->second.empty())
             return planned_[found->second.front()].target;
         return std::nullopt;
-    }
-
-    std::string FreeName(const std::string& name) const
-    {
-        for (int number = 2;; ++number) {
-            std::string free = NumberedName(name, number);
-            if (!Holder(NameKey(free)))
-                return free;
-        }
     }
 
     std::string Write(const Candidate& candidate)
