@@ -39,7 +39,8 @@ TEST(ImportFromPack, SubfoldersAndReadMeFilesInEveryFormat)
         {"Pack/maps/Alpha.MPR", kA}, {"Pack/maps/more/beta.mps", kB}, {"Pack/README.txt", "read me"},
         {"Pack/shots/alpha.png", "\x89PNG"}, {"Pack/extras.zip", "PK"},
     };
-    for (const PackFormat format : {PackFormat::Zip, PackFormat::TarGz, PackFormat::SevenZip}) {
+    for (const PackFormat format : {PackFormat::Zip, PackFormat::TarGz, PackFormat::TarBz2, PackFormat::TarXz,
+                                    PackFormat::TarZst, PackFormat::SevenZip}) {
         SCOPED_TRACE(PackFormatName(format));
         const Imported imported = ImportPack(format, entries);
         EXPECT_EQ(Lines(imported.report), (std::vector<std::string>{"+ Alpha.mpr", "+ beta.mps"}));

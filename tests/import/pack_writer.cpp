@@ -26,6 +26,12 @@ const char* PackFormatName(PackFormat format)
         return "zip";
     case PackFormat::TarGz:
         return "tar.gz";
+    case PackFormat::TarBz2:
+        return "tar.bz2";
+    case PackFormat::TarXz:
+        return "tar.xz";
+    case PackFormat::TarZst:
+        return "tar.zst";
     case PackFormat::SevenZip:
         return "7z";
     }
@@ -42,8 +48,14 @@ void WritePack(const std::string& fileName, PackFormat format, const std::vector
         Check(a, archive_write_set_format_zip(a));
         break;
     case PackFormat::TarGz:
+    case PackFormat::TarBz2:
+    case PackFormat::TarXz:
+    case PackFormat::TarZst:
         Check(a, archive_write_set_format_pax_restricted(a));
-        Check(a, archive_write_add_filter_gzip(a));
+        Check(a, format == PackFormat::TarGz    ? archive_write_add_filter_gzip(a)
+                 : format == PackFormat::TarBz2 ? archive_write_add_filter_bzip2(a)
+                 : format == PackFormat::TarXz  ? archive_write_add_filter_xz(a)
+                                                : archive_write_add_filter_zstd(a));
         break;
     case PackFormat::SevenZip:
         Check(a, archive_write_set_format_7zip(a));

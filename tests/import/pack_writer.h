@@ -7,7 +7,7 @@
 
 namespace importing::testing {
 
-enum class PackFormat { Zip, TarGz, SevenZip };
+enum class PackFormat { Zip, TarGz, TarBz2, TarXz, TarZst, SevenZip };
 
 struct PackEntry {
     enum Kind { File, Symlink, HardLink };
