@@ -61,6 +61,8 @@ constexpr Figure kFigures[] = {
     {"wildcard", "WildcardMatch, 20 \"*a\" then \"b\", 10,000 a", "\"*\" on the same text", Target::AbsoluteTime,
      1e6},
     {"cli-list", "quellmir-cli list --format tsv, 10,000 maps, whole process", "core search loop", Target::Ratio, 1.3},
+    {"import", "quellmir-cli import, zip of 10,000 maps, whole process", "bsdtar -x of the same zip, then sync -f",
+     Target::Ratio, 1.5},
     {"search-memory", "peak memory, 10,000-map search", "empty-folder start-up", Target::ExtraMemory, 20},
     {"long-line-memory", "peak memory, 1 GiB without a line break", "a typical map", Target::ExtraMemory, 8},
     ViewerOpening("viewer-one-line", "viewer, 16 MiB in one line, whole process"),

@@ -11,7 +11,7 @@ QUELLMIR_WINDOWS_BUILD="$QUELLMIR_ROOT/build/windows"
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libqt6svg6 libxcb1-dev
-    libcli11-dev nlohmann-json3-dev
+    libcli11-dev nlohmann-json3-dev libarchive-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils imagemagick
@@ -25,6 +25,8 @@ QUELLMIR_PACKAGES=(
 QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine
     bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g
     openbox metacity xdotool)
+# Only ./bench needs these: bsdtar, the import's baseline.
+QUELLMIR_BENCH_PACKAGES=(libarchive-tools)
 # Only ./package needs these.
 QUELLMIR_PACKAGE_PACKAGES=(lintian)
 # Only ./fuzz needs these: libFuzzer comes with clang's runtime libraries.

@@ -30,6 +30,7 @@ constexpr CommandEntry kCommands[] = {
     {"apply", "Make the enabled maps exactly the set in FILE", MakeApplyCommand},
     {"check", "Report maps that need attention", MakeCheckCommand},
     {"view", "Write a map's whole text", MakeViewCommand},
+    {"import", "Import maps from map files, folders and packs, replacing nothing", MakeImportCommand},
 };
 
 // Gives the caller's current directory back however the command ends.

@@ -16,5 +16,6 @@ std::unique_ptr<Command> MakeSaveCommand();
 std::unique_ptr<Command> MakeApplyCommand();
 std::unique_ptr<Command> MakeCheckCommand();
 std::unique_ptr<Command> MakeViewCommand();
+std::unique_ptr<Command> MakeImportCommand();
 
 }  // namespace cli

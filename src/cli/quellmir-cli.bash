@@ -14,7 +14,7 @@ _quellmir_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="list show enable disable save apply check view"
+    local commands="list show enable disable save apply check view import"
     local filters="--name --terrain --size --status"
     local folder="" command="" i
     for ((i = 1; i < cword; i++)); do
@@ -70,6 +70,9 @@ _quellmir_cli()
         save) [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--help" -- "$cur")) || _filedir ;;
         apply) [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--dry-run --help" -- "$cur")) || _filedir ;;
         check) COMPREPLY=($(compgen -W "--help" -- "$cur")) ;;
+        import)
+            [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--dry-run --keep-both --enabled --disabled --help" -- "$cur")) || _filedir
+            ;;
     esac
 }
 complete -F _quellmir_cli quellmir-cli

@@ -23,11 +23,31 @@ constexpr std::size_t kChunk = 4096;
 // a map (a sparse file, a link into /proc) cannot keep the program busy.
 constexpr std::uintmax_t kMaxScanBytes = 16 * 1024 * 1024;
 
+// A map's bytes already in memory, read as a file is.
+class TextSource {
+public:
+    TextSource(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
+
+    std::size_t Read(char* buffer, std::size_t size)
+    {
+        const std::size_t got = std::min(size, text_.size());
+        std::memcpy(buffer, text_.data(), got);
+        text_.remove_prefix(got);
+        return got;
+    }
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    std::string_view text_;
+    const std::string& fileName_;
+};
+
 // Lines of a map file, ended by CR, CRLF or a lone LF. Skipped lines pass
 // through the buffer piece by piece, so no line is ever held whole unless kept.
+template <typename Source>
 class LineReader {
 public:
-    explicit LineReader(RegularFile& file) : file_(file) {}
+    explicit LineReader(Source& file) : file_(file) {}
 
     // Reads past one line. False when the file has no more lines.
     bool Skip()
@@ -116,7 +136,7 @@ private:
         }
     }
 
-    RegularFile& file_;
+    Source& file_;
     char buffer_[kChunk];
     std::size_t position_ = 0;
     std::size_t length_ = 0;
@@ -127,7 +147,8 @@ private:
 };
 
 
-void SkipToHeader(LineReader& lines, const std::string& fileName, std::string_view lowerHeader,
+template <typename Lines>
+void SkipToHeader(Lines& lines, const std::string& fileName, std::string_view lowerHeader,
                   const char* section)
 {
     bool found = false;
@@ -138,10 +159,11 @@ void SkipToHeader(LineReader& lines, const std::string& fileName, std::string_vi
 
 // Reads the raw name, theater, width and height lines into the header's
 // fields; the rules that cut them are applied after the file is closed.
-MapHeader ReadHeaderLines(RegularFile& file)
+template <typename Source>
+MapHeader ReadHeaderLines(Source& file)
 {
     const std::string& fileName = file.FileName();
-    LineReader lines(file);
+    LineReader<Source> lines(file);
     MapHeader header;
     const auto endsInside = [&](const char* section) {
         ThrowReadError(fileName, std::string("the file ends inside the \"") + section + "\" section");
@@ -197,6 +219,12 @@ MapHeader ReadMapHeader(const std::string& fileName)
         lines = ReadHeaderLines(file);
     }
     return CutHeaderLines(std::move(lines), fileName);
+}
+
+MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileName)
+{
+    TextSource source(text, fileName);
+    return CutHeaderLines(ReadHeaderLines(source), fileName);
 }
 
 MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,

@@ -38,6 +38,9 @@ public:
 // Reads the name, theater, width and height lines of a map file.
 MapHeader ReadMapHeader(const std::string& fileName);
 
+// The same reading of a map's bytes held in memory; messages name `fileName`.
+MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileName);
+
 // "SNOW" -> "Snow". Throws MapError for an empty theater.
 std::string TerrainCaption(std::string_view theater);
 

@@ -70,6 +70,7 @@ Form1::Form1(QWidget* parent)
     ConnectHandlers();
     ConnectSearchWindow();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
 
     StartFolderWatch();
     ShowWhereTheProgramIs();
@@ -86,6 +87,10 @@ void Form1::BuildMenus()
     feMenu_->setObjectName("FE_Menu");
     fdMenu_ = fileMenu->addAction(tr("&Disable All"));
     fdMenu_->setObjectName("FD_Menu");
+    fileMenu->addSeparator()->setObjectName("Sep2");
+    fiMenu_ = fileMenu->addAction(tr("&Import Maps..."));
+    fiMenu_->setObjectName("FI_Menu");
+    fiMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     fileMenu->addSeparator()->setObjectName("Sep1");
     fxMenu_ = fileMenu->addAction(tr("E&xit Program"));
     fxMenu_->setObjectName("FX_Menu");
@@ -179,6 +184,7 @@ void Form1::ConnectHandlers()
     connect(feMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Enabled); });
     connect(fdMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Disabled); });
     connect(faMenu_, &QAction::triggered, this, &Form1::ClearAllReferences);
+    connect(fiMenu_, &QAction::triggered, this, &Form1::ChooseMapsToImport);
 
     connect(command1_, &QPushButton::clicked, this, [this] {
         form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()});

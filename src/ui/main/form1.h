@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +17,16 @@ class FolderWatch;
 class PickList;
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace importing {
+struct ImportReport;
+}
 
 // The main window: the folder browser, the attributes panel with the status
 // options, the results panel and the menus. Its controls hold the program's
@@ -39,6 +46,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Files, folders and packs dropped from a file manager are imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Construction and layout.
@@ -110,6 +120,16 @@ private:
 
     void Warn(const QString& message);
 
+    // Import (form1_import.cpp): the file dialog, the import with its
+    // progress, the summary with its choice for conflicts, the refresh.
+    void ChooseMapsToImport();
+    void ImportSources(const std::vector<std::string>& sources);
+    bool ImportAllowed() const;
+    struct ImportRun;
+    std::shared_ptr<ImportRun> StartImport(const std::vector<std::string>& sources, bool keepBoth);
+    bool WaitForImport(ImportRun& run);
+    void SelectFirstImported(const importing::ImportReport& report);
+
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.
     bool failuresIgnored_ = false;
@@ -145,6 +165,7 @@ private:
 
     QAction* feMenu_ = nullptr;  // "&Enable All"
     QAction* fdMenu_ = nullptr;  // "&Disable All"
+    QAction* fiMenu_ = nullptr;  // "&Import Maps..."
     QAction* fxMenu_ = nullptr;  // "E&xit Program"
     QAction* sfMenu_ = nullptr;  // "&Search for a map"
     QAction* faMenu_ = nullptr;  // "&Clear all references"

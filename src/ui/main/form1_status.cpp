@@ -75,6 +75,7 @@ void Form1::ClearAllReferences()
     faMenu_->setEnabled(false);
     feMenu_->setEnabled(true);
     fdMenu_->setEnabled(true);
+    fiMenu_->setEnabled(true);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
@@ -94,6 +95,7 @@ void Form1::EnterResultsView(const QString& countCaption)
     faMenu_->setEnabled(true);
     feMenu_->setEnabled(false);
     fdMenu_->setEnabled(false);
+    fiMenu_->setEnabled(false);
 }
 
 void Form1::ScreenCheck()

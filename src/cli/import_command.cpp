@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// import SOURCE... [--dry-run] [--keep-both] [--enabled|--disabled]
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "import/import.h"
+
+namespace cli {
+
+namespace {
+
+class ImportCommand : public Command {
+public:
+    void Define(CLI::App& command) override
+    {
+        command.add_option("SOURCE", sources_, "Map files, folders and packs (zip, 7z, rar, tar)")->required();
+        command.add_flag("--dry-run", dryRun_, "Print what the import would do and change nothing");
+        command.add_flag("--keep-both", keepBoth_, "Keep a map whose name is taken under a free name");
+        auto* enabled = command.add_flag("--enabled", enabled_, "Import every map enabled");
+        auto* disabled = command.add_flag("--disabled", disabled_, "Import every map disabled");
+        enabled->excludes(disabled);
+        // Sources are named from where the user stands, before -C is entered.
+        std::error_code ignored;
+        base_ = std::filesystem::current_path(ignored);
+    }
+
+    int Run(Context& context) override
+    {
+        importing::ImportOptions options;
+        options.dryRun = dryRun_;
+        options.keepBoth = keepBoth_;
+        if (enabled_)
+            options.status = maps::MapStatus::Enabled;
+        if (disabled_)
+            options.status = maps::MapStatus::Disabled;
+        importing::ImportReport report;
+        try {
+            // The maps folder is the one -C entered; the sources are named
+            // from where the user stands, to which the command returns.
+            const std::string folder = NameOf(std::filesystem::current_path());
+            if (!base_.empty())
+                std::filesystem::current_path(base_);
+            report = importing::ImportMaps(sources_, folder, options);
+        } catch (const importing::ImportError& error) {
+            throw NothingDone(error.what());
+        } catch (const std::filesystem::filesystem_error& error) {
+            throw NothingDone(std::string("Cannot import: ") + error.what() + ".");
+        }
+        bool partly = false;
+        for (const importing::EntryReport& entry : report.entries) {
+            switch (entry.outcome) {
+            case importing::Outcome::Imported:
+                context.out << "+ " << Field(entry.name) << " (from " << Field(entry.source) << ")\n";
+                break;
+            case importing::Outcome::AlreadyHere:
+                context.out << "= " << Field(entry.name) << '\n';
+                break;
+            case importing::Outcome::Conflict:
+                context.out << "! " << Field(entry.name) << ": " << Field(entry.reason) << "; skipped (from "
+                            << Field(entry.source) << ")\n";
+                partly = true;
+                break;
+            case importing::Outcome::Refused:
+                context.out << "! " << Field(entry.source) << ": " << Field(entry.reason) << '\n';
+                partly = true;
+                break;
+            }
+        }
+        for (const std::string& note : report.notes)
+            Report(context, Field(note));
+        if (report.passedOver > 0)
+            Report(context, GroupedDigits(report.passedOver) + (report.passedOver == 1 ? " file that is" : " files that are") +
+                                " no map (read-me files, pictures) passed over.");
+        return partly ? kPartlyDone : kDone;
+    }
+
+private:
+    static std::string NameOf(const std::filesystem::path& path)
+    {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
+    std::vector<std::string> sources_;
+    bool dryRun_ = false;
+    bool keepBoth_ = false;
+    bool enabled_ = false;
+    bool disabled_ = false;
+    std::filesystem::path base_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeImportCommand()
+{
+    return std::make_unique<ImportCommand>();
+}
+
+}  // namespace cli

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: MIT
+#include "import/import.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "import/gatherer.h"
+#include "import/leftovers.h"
+#include "import/names.h"
+#include "import/system.h"
+
+namespace importing {
+
+namespace {
+
+// A map written to a temporary file, waiting for its rename into place.
+struct Planned {
+    std::string temporary;  // empty in a dry run
+    std::string target;
+    std::size_t hash;
+    std::size_t size;
+};
+
+class Importer {
+public:
+    Importer(const std::string& folder, const ImportOptions& options, ImportReport& report)
+        : folder_(folder), options_(options), report_(report)
+    {
+        for (const maps::MapEntry& map : maps::ListFolder(folder.empty() ? "." : folder).maps)
+            existing_[NameKey(map.fileName)].push_back(map.fileName);
+    }
+
+    ~Importer() { RemoveTemporaries(); }
+    Importer(const Importer&) = delete;
+    Importer& operator=(const Importer&) = delete;
+
+    void Take(Candidate& candidate)
+    {
+        if (candidate.refusal.empty())
+            candidate.refusal = MapRefusal(candidate);
+        if (!candidate.refusal.empty())
+            return Add(Outcome::Refused, candidate.fileName, candidate, candidate.refusal);
+        const maps::MapStatus status = options_.status.value_or(SourceStatus(candidate.fileName));
+        std::string target = NameWithStatus(candidate.fileName, status);
+        const std::size_t hash = std::hash<std::string_view>{}(candidate.bytes);
+        if (const std::optional<std::string> same = IdenticalMap(NameKey(target), candidate.bytes, hash))
+            return Add(Outcome::AlreadyHere, *same, candidate, {});
+        if (const std::optional<std::string> holder = Holder(NameKey(target))) {
+            const std::string reason = "\"" + *holder + "\" is a different map of that name";
+            if (!options_.keepBoth)
+                return Add(Outcome::Conflict, target, candidate, reason);
+            // The first free numbered name, unless one before it holds this very map
+            // (a pack imported twice keeping both).
+            for (int number = 2;; ++number) {
+                std::string numbered = NumberedName(target, number);
+                if (const std::optional<std::string> kept = IdenticalMap(NameKey(numbered), candidate.bytes, hash))
+                    return Add(Outcome::AlreadyHere, *kept, candidate, {});
+                if (!Holder(NameKey(numbered))) {
+                    target = std::move(numbered);
+                    break;
+                }
+            }
+            if (const std::string unsafe = UnsafeNameReason(target); !unsafe.empty())
+                return Add(Outcome::Refused, target, candidate, reason + ", and " + unsafe);
+        }
+        planned_.push_back({options_.dryRun ? std::string() : Write(candidate), target, hash, candidate.bytes.size()});
+        planned_by_key_[NameKey(target)].push_back(planned_.size() - 1);
+        Add(Outcome::Imported, target, candidate, {});
+    }
+
+    // Syncs the temporary files and renames them into place; a failure
+    // midway, or Cancel, puts back what was renamed.
+    void Finish(std::size_t entriesRead)
+    {
+        if (options_.dryRun || planned_.empty())
+            return;
+        const auto goOn = [&] { return !options_.progress || options_.progress(entriesRead); };
+        if (const int error = system::SyncFileSystem(folder_))
+            throw ImportError("Cannot import into \"" + Shown() + "\": the maps could not be put on the disk (" +
+                              system::ErrorText(error) + "). Nothing was changed.");
+        std::size_t renamed = 0;
+        try {
+            for (; renamed < planned_.size(); ++renamed) {
+                if (!goOn()) {
+                    if (const std::string undo = Undo(renamed); !undo.empty())
+                        throw ImportError("The import into \"" + Shown() + "\" was cancelled and undone" + undo + ".");
+                    throw Cancelled{};
+                }
+                const std::string target = InFolder(planned_[renamed].target);
+                if (options_.beforeRename)
+                    options_.beforeRename(target);
+                maps::RenameMapFile(planned_[renamed].temporary, target);
+            }
+        } catch (const maps::MapError& error) {
+            std::string undo = Undo(renamed);
+            throw ImportError(std::string(error.what()) + " The import was undone" + undo + ".");
+        }
+        planned_.clear();
+    }
+
+private:
+    std::string Shown() const { return folder_.empty() ? "." : folder_; }
+    std::string InFolder(const std::string& name) const { return folder_.empty() ? name : folder_ + "/" + name; }
+
+    void Add(Outcome outcome, const std::string& name, const Candidate& candidate, const std::string& reason)
+    {
+        report_.entries.push_back({outcome, name, candidate.source, reason});
+    }
+
+    // The core's header reading, as the list reads maps; the reason alone.
+    static std::string MapRefusal(const Candidate& candidate)
+    {
+        try {
+            maps::ReadMapHeaderFromText(candidate.bytes, candidate.fileName);
+            return {};
+        } catch (const maps::MapError& error) {
+            const std::string prefix = "Cannot read map \"" + candidate.fileName + "\": ";
+            std::string reason = error.what();
+            if (reason.starts_with(prefix))
+                reason.erase(0, prefix.size());
+            if (!reason.empty() && reason.back() == '.')
+                reason.pop_back();
+            return "it is not a map that can be read: " + reason;
+        }
+    }
+
+    std::optional<std::string> IdenticalMap(const std::string& key, const std::string& bytes, std::size_t hash)
+    {
+        if (const auto found = existing_.find(key); found != existing_.end())
+            for (const std::string& name : found->second) {
+                std::string there;
+                if (system::ReadRegularFile(InFolder(name), true, maps::kMaxMapTextBytes, there) == 0 &&
+                    there == bytes)
+                    return name;
+            }
+        if (const auto found = planned_by_key_.find(key); found != planned_by_key_.end())
+            for (const std::size_t index : found->second) {
+                const Planned& planned = planned_[index];
+                if (planned.hash != hash || planned.size != bytes.size())
+                    continue;
+                // A dry run wrote nothing to compare with; the hash stands for the bytes there.
+                std::string there;
+                if (planned.temporary.empty() ||
+                    (system::ReadRegularFile(planned.temporary, false, maps::kMaxMapTextBytes, there) == 0 &&
+                     there == bytes))
+                    return planned.target;
+            }
+        return std::nullopt;
+    }
+
+    // The file that holds a name of this key (either status, any letter case).
+    std::optional<std::string> Holder(const std::string& key) const
+    {
+        if (const auto found = existing_.find(key); found != existing_.end() && !found->second.empty())
+            return found->second.front();
+        if (const auto found = planned_by_key_.find(key); found != planned_by_key_.end() && !found->second.empty())
+            return planned_[found->second.front()].target;
+        return std::nullopt;
+    }
+
+    std::string Write(const Candidate& candidate)
+    {
+        EnsureSpace(candidate.bytes.size());
+        for (;;) {
+            const std::string temporary = InFolder(TemporaryName(system::ProcessId(), nextTemporary_++));
+            const int error = system::WriteNewFile(temporary, candidate.bytes);
+            if (error == EEXIST)
+                continue;
+            if (error == ENOSPC)
+                throw ImportError("Cannot import into \"" + Shown() + "\": its drive is full. Nothing was changed.");
+            if (error != 0)
+                throw ImportError("Cannot import \"" + candidate.source + "\" into \"" + Shown() +
+                                  "\": " + system::ErrorText(error) + ". Nothing was changed.");
+            written_ += candidate.bytes.size();
+            // Kept at once, so that a failure further on removes it too.
+            temporaries_.push_back(temporary);
+            return temporary;
+        }
+    }
+
+    // The drive's free space, looked at again only when the last look no
+    // longer covers what is to be written.
+    void EnsureSpace(std::uintmax_t bytes)
+    {
+        if (free_ && written_ + bytes <= *free_)
+            return;
+        const std::optional<std::uintmax_t> now = system::FreeBytes(folder_);
+        if (!now)
+            return;  // unknown: ENOSPC still stops the import cleanly
+        free_ = written_ + *now;
+        if (written_ + bytes > *free_)
+            throw ImportError("Cannot import into \"" + Shown() + "\": its drive has too little free space (" +
+                              std::to_string(*now) + " bytes free). Nothing was changed.");
+    }
+
+    // Renames the first `count` maps back to their temporary names. Empty,
+    // or what could not be put back.
+    std::string Undo(std::size_t count)
+    {
+        std::string left;
+        for (std::size_t i = count; i-- > 0;) {
+            try {
+                maps::RenameMapFile(InFolder(planned_[i].target), planned_[i].temporary);
+            } catch (const maps::MapError&) {
+                left += (left.empty() ? ", except for \"" : "\", \"") + planned_[i].target;
+                std::erase(temporaries_, planned_[i].temporary);
+            }
+        }
+        return left.empty() ? left : left + "\", which could not be taken back";
+    }
+
+    void RemoveTemporaries()
+    {
+        for (const std::string& temporary : temporaries_)
+            system::RemoveFile(temporary);
+        temporaries_.clear();
+    }
+
+    std::string folder_;
+    const ImportOptions& options_;
+    ImportReport& report_;
+    std::unordered_map<std::string, std::vector<std::string>> existing_;
+    std::vector<Planned> planned_;
+    std::unordered_map<std::string, std::vector<std::size_t>> planned_by_key_;
+    std::vector<std::string> temporaries_;
+    unsigned long nextTemporary_ = 0;
+    std::uintmax_t written_ = 0;
+    std::optional<std::uintmax_t> free_;
+};
+
+}  // namespace
+
+std::size_t ImportReport::Count(Outcome outcome) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [&](const EntryReport& e) { return e.outcome == outcome; }));
+}
+
+ImportReport ImportMaps(const std::vector<std::string>& sources, const std::string& folder,
+                        const ImportOptions& options)
+{
+    ImportReport report;
+    if (!options.dryRun)
+        RemoveLeftovers(folder);
+    try {
+        Importer importer(folder, options, report);
+        Gatherer gatherer(folder, options, report, [&](Candidate& candidate) { importer.Take(candidate); });
+        for (const std::string& source : sources)
+            gatherer.AddSource(source);
+        importer.Finish(gatherer.EntriesRead());
+    } catch (const maps::MapError& error) {
+        throw ImportError(error.what());
+    } catch (const Cancelled&) {
+        ImportReport cancelled;
+        cancelled.cancelled = true;
+        return cancelled;
+    }
+    return report;
+}
+
+}  // namespace importing

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "import/system.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace importing::system {
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, for close's own error (NFS reports a failed write there).
+    int Close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::filesystem::path PathOf(const std::string& name)
+{
+    return name;
+}
+
+std::string NameOf(const std::filesystem::path& path)
+{
+    return path.native();
+}
+
+int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text)
+{
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
+    Descriptor file(::open(name.c_str(), flags));
+    if (file.get() < 0)
+        return errno;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return ENODEV;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return EFBIG;
+    text.assign(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        // The file may grow while it is read: one byte past the cap tells.
+        if (filled == text.size()) {
+            if (text.size() > maxBytes)
+                return EFBIG;
+            text.resize(text.size() + 65536 > maxBytes + 1 ? maxBytes + 1 : text.size() + 65536);
+        }
+        const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > maxBytes)
+        return EFBIG;
+    text.resize(filled);
+    return 0;
+}
+
+int WriteNewFile(const std::string& name, std::string_view bytes)
+{
+    Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return errno;
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t put = ::write(file.get(), bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno != EINTR)
+                error = errno;
+        } else {
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+    }
+    const int closed = file.Close();
+    if (error == 0)
+        error = closed;
+    if (error != 0)
+        ::unlink(name.c_str());
+    return error;
+}
+
+int RemoveFile(const std::string& name)
+{
+    return ::unlink(name.c_str()) == 0 ? 0 : errno;
+}
+
+int SyncFileSystem(const std::string& folder)
+{
+    Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() < 0)
+        return errno;
+    return ::syncfs(handle.get()) == 0 ? 0 : errno;
+}
+
+std::optional<std::uintmax_t> FreeBytes(const std::string& folder)
+{
+    struct statvfs info {};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &info) != 0)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(info.f_bavail) * info.f_frsize;
+}
+
+unsigned long ProcessId()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool ProcessRunning(unsigned long id)
+{
+    // 0 and negative ids name process groups, never one process.
+    if (id == 0 || id > static_cast<unsigned long>(INT_MAX))
+        return true;
+    // EPERM: it runs, as another user.
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+}  // namespace importing::system

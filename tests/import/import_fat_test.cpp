@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// Names that differ only in letter case, on a FAT drive that ignores case.
+#include <gtest/gtest.h>
+
+#include "import_fixture.h"
+#include "maps/fuse_mount.h"
+#include "pack_writer.h"
+
+namespace importing::testing {
+
+namespace {
+
+TEST(ImportOnFat, CaseOnlyCollisionsAreOneName)
+{
+    const maps::testing::FuseMount fat(maps::testing::FuseKind::Fat);
+    if (!fat.SkipReason().empty())
+        GTEST_SKIP() << fat.SkipReason();
+    const maps::testing::TempFolder downloads;
+    const std::string pack = Name(downloads.path() / "pack.zip");
+    WritePack(pack, PackFormat::Zip, {{"a/Alpha.mpr", Map("A")}, {"b/ALPHA.mpr", Map("B")}, {"Beta.mpr", Map("C")}});
+    const std::string maps = Name(fat.path());
+    std::ofstream(fat.path() / "beta.MPS") << Map("D");
+
+    const ImportReport skipped = ImportMaps({pack}, maps, {});
+    EXPECT_EQ(Lines(skipped), (std::vector<std::string>{"+ Alpha.mpr", "! ALPHA.mpr", "! Beta.mpr"}));
+    ImportOptions keepBoth;
+    keepBoth.keepBoth = true;
+    const ImportReport kept = ImportMaps({pack}, maps, keepBoth);
+    EXPECT_EQ(Lines(kept), (std::vector<std::string>{"= Alpha.mpr", "+ ALPHA-2.mpr", "+ Beta-2.mpr"}));
+    EXPECT_EQ(Contents(fat.path()), (Files{{"Alpha.mpr", Map("A")}, {"ALPHA-2.mpr", Map("B")},
+                                           {"Beta-2.mpr", Map("C")}, {"beta.MPS", Map("D")}}));
+}
+
+// The image holds 16 MiB: the second map no longer fits.
+TEST(ImportOnFat, AFullDriveImportsNothingAndLeavesNothing)
+{
+    const maps::testing::FuseMount fat(maps::testing::FuseKind::Fat);
+    if (!fat.SkipReason().empty())
+        GTEST_SKIP() << fat.SkipReason();
+    const maps::testing::TempFolder source;
+    const std::string padding(9 * 1024 * 1024, ';');
+    source.Write("a.mpr", Map("A") + padding);
+    source.Write("b.mpr", Map("B") + padding);
+
+    EXPECT_THROW(ImportMaps({Name(source.path())}, Name(fat.path()), {}), ImportError);
+
+    EXPECT_TRUE(Contents(fat.path()).empty());
+}
+
+}  // namespace
+
+}  // namespace importing::testing

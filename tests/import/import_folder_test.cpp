@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+// Imports from map files and folders: names taken, identical maps, conflicts,
+// all or nothing. These run on every system, Windows under Wine too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "import_fixture.h"
+#include "maps/links.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace importing::testing {
+
+namespace {
+
+const std::string kA = Map("A");
+const std::string kB = Map("B");
+const std::string kC = Map("C");
+
+struct FolderCase {
+    const char* label;
+    Files before;    // the maps folder
+    Files incoming;  // the source folder
+    ImportOptions options;
+    std::vector<std::string> lines;
+    Files added;  // to the maps folder
+};
+
+TEST(ImportFromFolder, NamesIdenticalMapsAndConflicts)
+{
+    ImportOptions keepBoth;
+    keepBoth.keepBoth = true;
+    ImportOptions disabled;
+    disabled.status = maps::MapStatus::Disabled;
+    const FolderCase cases[] = {
+        {"subfolders flattened, extension written for its status, other files passed over",
+         {},
+         {{"a/deep/X.MPR", kA}, {"b/y.Mps", kB}, {"readme.txt", "read me"}},
+         {},
+         {"+ X.mpr", "+ y.mps"},
+         {{"X.mpr", kA}, {"y.mps", kB}}},
+        {"all disabled on request", {}, {{"x.mpr", kA}}, disabled, {"+ x.mps"}, {{"x.mps", kA}}},
+        {"identical map already here, under the other status", {{"x.mps", kA}}, {{"x.mpr", kA}}, {}, {"= x.mps"}, {}},
+        {"a different map of that name is a conflict, skipped", {{"x.mpr", kA}}, {{"x.mpr", kB}}, {}, {"! x.mpr"}, {}},
+        {"names differing only in case and status are one name", {{"x.mps", kA}}, {{"X.MPR", kB}}, {},
+         {"! X.mpr"}, {}},
+        {"kept both under a name free under both statuses",
+         {{"x.mpr", kA}, {"X-2.mps", kC}},
+         {{"x.mpr", kB}},
+         keepBoth,
+         {"+ x-3.mpr"},
+         {{"x-3.mpr", kB}}},
+        {"a map kept both before is already here",
+         {{"x.mpr", kA}, {"x-2.mpr", kB}},
+         {{"x.mps", kB}},
+         keepBoth,
+         {"= x-2.mpr"},
+         {}},
+        {"two entries of one import taking one name",
+         {},
+         {{"a/x.mpr", kA}, {"b/X.mpr", kB}, {"c/x.mps", kA}},
+         {},
+         {"+ x.mpr", "! X.mpr", "= x.mpr"},
+         {{"x.mpr", kA}}},
+        {"two entries of one import, kept both",
+         {},
+         {{"a/x.mpr", kA}, {"b/X.mpr", kB}},
+         keepBoth,
+         {"+ x.mpr", "+ X-2.mpr"},
+         {{"x.mpr", kA}, {"X-2.mpr", kB}}},
+        {"a file that is no map is refused with the reason",
+         {},
+         {{"bad.mpr", "hello\n"}},
+         {},
+         {"- SRC/bad.mpr: it is not a map that can be read: it has no \"[Basic]\" section"},
+         {}},
+    };
+    for (const FolderCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const maps::testing::TempFolder folder;
+        const maps::testing::TempFolder source;
+        Fill(folder, c.before);
+        Fill(source, c.incoming);
+        const std::string src = Name(source.path());
+
+        const ImportReport report = ImportMaps({src}, Name(folder.path()), c.options);
+
+        std::vector<std::string> lines = Lines(report);
+        for (std::string& line : lines)
+            if (const auto at = line.find(src); at != std::string::npos)
+                line.replace(at, src.size(), "SRC");
+        EXPECT_EQ(lines, c.lines);
+        Files after = c.before;
+        after.insert(c.added.begin(), c.added.end());
+        EXPECT_EQ(Contents(folder.path()), after);
+        EXPECT_EQ(Contents(source.path()), c.incoming) << "the source is never changed";
+    }
+}
+
+TEST(ImportFromFolder, DryRunReportsTheSameAndChangesNothing)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    Fill(folder, {{"x.mpr", kA}});
+    Fill(source, {{"x.mpr", kA}, {"y.mpr", kB}, {"sub/Y.mpr", kC}});
+    ImportOptions options;
+    options.dryRun = true;
+    const ImportReport planned = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+    EXPECT_EQ(Contents(folder.path()), (Files{{"x.mpr", kA}}));
+    options.dryRun = false;
+    const ImportReport done = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+    EXPECT_EQ(Lines(planned), Lines(done));
+    EXPECT_EQ(Lines(done), (std::vector<std::string>{"+ Y.mpr", "= x.mpr", "! y.mpr"}));
+}
+
+TEST(ImportFromFolder, FailureMidwayIsUndone)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    Fill(source, {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
+    ImportOptions options;
+    // Another program takes the second name between the plan and its rename.
+    options.beforeRename = [&](const std::string& to) {
+        if (std::filesystem::path(maps::testing::Utf8Path(to)).filename() == "b.mpr")
+            folder.Write("b.mpr", "theirs");
+    };
+    EXPECT_THROW(ImportMaps({Name(source.path())}, Name(folder.path()), options), ImportError);
+    EXPECT_EQ(Contents(folder.path()), (Files{{"b.mpr", "theirs"}})) << "a.mpr taken back, no temporary file left";
+}
+
+TEST(ImportFromFolder, CancelLeavesTheFolderAsItWas)
+{
+    // Three entries are read (calls 1 to 3), then each rename is asked for (calls 4 to 6).
+    for (const int cancelAt : {2, 5}) {
+        SCOPED_TRACE(cancelAt);
+        const maps::testing::TempFolder folder;
+        const maps::testing::TempFolder source;
+        Fill(folder, {{"x.mpr", kA}});
+        Fill(source, {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
+        ImportOptions options;
+        int calls = 0;
+        options.progress = [&](std::size_t) { return ++calls < cancelAt; };
+        const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+        EXPECT_TRUE(report.cancelled);
+        EXPECT_TRUE(report.entries.empty());
+        EXPECT_EQ(calls, cancelAt);
+        EXPECT_EQ(Contents(folder.path()), (Files{{"x.mpr", kA}}));
+    }
+}
+
+TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    Fill(source, {{"a.mpr", kA}});
+    const std::string missing = Name(source.path() / "missing.zip");
+    EXPECT_THROW(ImportMaps({Name(source.path()), missing}, Name(folder.path()), {}), ImportError);
+    EXPECT_TRUE(Contents(folder.path()).empty());
+}
+
+TEST(ImportFromFolder, TheMapsFolderItselfIsPassedOver)
+{
+    const maps::testing::TempFolder folder;
+    Fill(folder, {{"sub/x.mpr", kA}});
+    const std::string maps = Name(folder.path() / "sub");
+    for (const std::string& source : {maps, Name(folder.path())}) {
+        const ImportReport report = ImportMaps({source}, maps, {});
+        EXPECT_TRUE(report.entries.empty()) << source;
+        EXPECT_EQ(report.notes.size(), 1u);
+    }
+}
+
+#ifndef _WIN32
+TEST(ImportFromFolder, LinksAreNotFollowedAndFifosNeverBlock)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    const maps::testing::TempFolder elsewhere;
+    Fill(elsewhere, {{"private.mpr", kA}, {"deep/other.mpr", kB}});
+    ASSERT_TRUE(maps::testing::MakeSymlink(elsewhere.path() / "private.mpr", source.path() / "link.mpr"));
+    ASSERT_TRUE(maps::testing::MakeSymlink(elsewhere.path() / "deep", source.path() / "deep"));
+    ASSERT_EQ(::mkfifo((source.path() / "fifo.mpr").c_str(), 0644), 0);
+
+    const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), {});
+
+    const std::string src = Name(source.path());
+    EXPECT_EQ(Lines(report), (std::vector<std::string>{
+                                 "- " + src + "/fifo.mpr: it is not a regular file",
+                                 "- " + src + "/link.mpr: it is a link, which an import does not follow",
+                             }));
+    EXPECT_TRUE(Contents(folder.path()).empty());
+}
+
+TEST(ImportFromFolder, LeftoversOfDeadImportsAreRemoved)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // its id now names no process
+    const maps::testing::TempFolder folder;
+    const std::string dead = ".quellmir-import-" + std::to_string(child) + "-0.tmp";
+    const std::string alive = ".quellmir-import-1-0.tmp";  // init's, a live process
+    Fill(folder, {{dead, kA}, {alive, kB}, {".quellmir-import-x-0.tmp", kC}});
+
+    ImportMaps({}, Name(folder.path()), {});
+
+    EXPECT_EQ(Contents(folder.path()), (Files{{alive, kB}, {".quellmir-import-x-0.tmp", kC}}));
+}
+#endif
+
+}  // namespace
+
+}  // namespace importing::testing
