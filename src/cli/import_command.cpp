@@ -51,31 +51,35 @@ public:
         }
         bool partly = false;
         for (const importing::EntryReport& entry : report.entries) {
+            if (!dryRun_ && entry.outcome == importing::Outcome::Imported)
+                context.renamed = true;
             switch (entry.outcome) {
             case importing::Outcome::Imported:
-                context.out << "+ " << Field(entry.name) << " (from " << Field(entry.source) << ")\n";
+                context.out << "+ " << Escaped(entry.name) << " (from " << Escaped(entry.source) << ")\n";
                 break;
             case importing::Outcome::AlreadyHere:
-                context.out << "= " << Field(entry.name) << '\n';
+                context.out << "= " << Escaped(entry.name) << '\n';
                 break;
             case importing::Outcome::Conflict:
-                context.out << "! " << Field(entry.name) << ": " << Field(entry.reason) << "; skipped (from "
-                            << Field(entry.source) << ")\n";
+                context.out << "! " << Escaped(entry.name) << ": " << Escaped(entry.reason) << "; skipped (from "
+                            << Escaped(entry.source) << ")\n";
                 partly = true;
                 break;
             case importing::Outcome::Refused:
-                context.out << "! " << Field(entry.source) << ": " << Field(entry.reason) << '\n';
+                context.out << "! " << Escaped(entry.source) << ": " << Escaped(entry.reason) << '\n';
                 partly = true;
                 break;
             }
         }
         for (const std::string& note : report.notes)
-            Report(context, Field(note));
+            Report(context, note);
         if (report.passedOver > 0)
             Report(context, GroupedDigits(report.passedOver) + (report.passedOver == 1 ? " file that is" : " files that are") +
                                 " no map (read-me files, pictures) passed over.");
         return partly ? kPartlyDone : kDone;
     }
+
+    bool Renames() const override { return !dryRun_; }
 
 private:
     static std::string NameOf(const std::filesystem::path& path)
