@@ -5,8 +5,6 @@
 // no path has to fit in PATH_MAX.
 
 #include <QComboBox>
-#include <QDir>
-#include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -123,12 +121,13 @@ void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
     dir1_->ShowFolder(folderPath_, listing.subfolders);
 }
 
+// From the kernel's table alone: asking each volume for its size, as a
+// list of drives with free space would, hangs on one that does not answer.
 void Form1::FillDriveList()
 {
-    const QString currentRoot = QStorageInfo(QDir::currentPath()).rootPath();
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        drive1_->addItem(QDir::toNativeSeparators(volume.rootPath()));
-        if (volume.rootPath() == currentRoot)
-            drive1_->setCurrentIndex(drive1_->count() - 1);
-    }
+    const std::vector<maps::MountPoint> mounts = maps::ListMountPoints();
+    for (const maps::MountPoint& mount : mounts)
+        drive1_->addItem(DisplayFileName(mount.path));
+    if (const std::optional<std::size_t> current = maps::MountPointOf(mounts, folderPath_))
+        drive1_->setCurrentIndex(static_cast<int>(*current));
 }
