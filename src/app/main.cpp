@@ -3,6 +3,7 @@
 
 #include "main/form1.h"
 #include "shared/application.h"
+#include "shared/folder_call.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,5 +12,5 @@ int main(int argc, char* argv[])
 
     Form1 form1;
     form1.show();
-    return QApplication::exec();
+    return EndOfProgram(QApplication::exec());
 }

@@ -178,12 +178,12 @@ void Form1::ConnectHandlers()
     connect(faMenu_, &QAction::triggered, this, &Form1::ClearAllReferences);
 
     connect(command1_, &QPushButton::clicked, this, [this] {
-        form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()});
+        form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()}, Folder());
         form2_->exec();
         ComeBackFromDialog();
     });
     connect(sfMenu_, &QAction::triggered, this, [this] {
-        form3_->SetMaps(file1_->Entries());
+        form3_->SetMaps(file1_->Entries(), Folder());
         form3_->exec();
         ComeBackFromDialog();
     });

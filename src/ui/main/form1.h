@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "maps/maps.h"
+#include "shared/folder_call.h"
 
 class Form2;
 class Form3;
@@ -73,19 +74,26 @@ private:
     void ChangeAllStatus(maps::MapStatus status);
     void ClearAllReferences();
     void ShowDisplayedStatus();
-    void RereadFileList();
+    // False when the folder did not answer.
+    bool RereadFileList();
 
     // Folder navigation, relative to the current directory.
     void ChangeFolder(const std::string& relativePath);
-    // Lists the current directory; a failure is told, naming folderPath_.
-    std::optional<maps::FolderListing> ListCurrentFolder();
+    // Lists the current folder; a failure is told, naming folderPath_.
+    // `answered` is false when the folder did not answer.
+    std::optional<maps::FolderListing> ListCurrentFolder(bool& answered);
     void ShowCurrentFolder(const maps::FolderListing& listing);
     // Takes the current directory's path afresh and shows it, even when it
     // cannot be listed.
     void ShowWhereTheProgramIs();
     void FillDriveList();
+    // The folder the calls go to.
+    HeldFolder Folder() const;
 
     void Warn(const QString& message);
+    // Told also while a bulk command ignores failures: the user must know
+    // that the command did not get through.
+    void WarnNoAnswer(const std::string& folderPath);
 
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.
@@ -93,6 +101,9 @@ private:
     // The current directory's path as the directory list shows it, bytes as
     // on disk; "." when the system cannot give it.
     std::string folderPath_;
+    // The current folder held open when it was entered; empty until a call
+    // on it has answered.
+    std::shared_ptr<const maps::OpenFolder> folder_;
     // The status the last successful display showed, to fall back to when a
     // status change renames nothing.
     std::optional<maps::MapStatus> displayedStatus_;

@@ -22,20 +22,28 @@ void Form1::ChangeStatus(maps::MapStatus status)
         return;
     }
 
-    std::string newName;
+    std::optional<std::string> newName;
     try {
-        newName = maps::SetMapStatus(oldName, status);
+        newName = CallForResult(folderPath_, [folder = Folder(), oldName, status](CallProgress&) {
+            return maps::SetMapStatus(*FolderToCall(folder), oldName, status);
+        });
     } catch (const std::exception& error) {
         // Nothing was renamed: the clicked option must not claim otherwise.
         ShowDisplayedStatus();
         Warn(ErrorText(error));
         return;
     }
+    if (!newName) {
+        // Whether the rename went through shows at the next listing.
+        ShowDisplayedStatus();
+        WarnNoAnswer(folderPath_);
+        return;
+    }
 
     if (InResultsView()) {
         const int row = list1_->SelectedRow();
         list1_->RemoveRow(row);
-        list1_->InsertName(row, newName);
+        list1_->InsertName(row, *newName);
         SelectResultIndex(row);
     }
     ScreenCheck();
@@ -44,7 +52,21 @@ void Form1::ChangeStatus(maps::MapStatus status)
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
     const QScopedValueRollback ignoring(failuresIgnored_, true);
-    maps::SetAllStatus(file1_->Names(), status);
+    bool answered = true;
+    try {
+        // Each rename is progress: a long run over thousands of maps goes on
+        // to its end, only a rename that stalls gives up.
+        answered = CallOnFolder(folderPath_, [folder = Folder(), names = file1_->Names(), status](CallProgress& progress) {
+            maps::SetAllStatus(*FolderToCall(folder), names, status,
+                               [&progress](std::size_t, std::size_t) { progress.Made(); });
+        });
+    } catch (const std::exception&) {
+        // Ignored, as every failure of the command.
+    }
+    if (!answered) {
+        WarnNoAnswer(folderPath_);
+        return;
+    }
     ScreenCheck();
 }
 
@@ -87,15 +109,18 @@ void Form1::ScreenCheck()
         SelectResultIndex(row);
     } else {
         const int row = file1_->SelectedRow();
-        RereadFileList();
-        SelectFileIndex(row);
+        // A folder that did not answer is not asked again for the map.
+        if (RereadFileList())
+            SelectFileIndex(row);
     }
 }
 
-void Form1::RereadFileList()
+bool Form1::RereadFileList()
 {
-    if (std::optional<maps::FolderListing> listing = ListCurrentFolder())
+    bool answered = true;
+    if (std::optional<maps::FolderListing> listing = ListCurrentFolder(answered))
         file1_->SetEntries(std::move(listing->maps));
+    return answered;
 }
 
 void Form1::Warn(const QString& message)
@@ -103,4 +128,9 @@ void Form1::Warn(const QString& message)
     if (failuresIgnored_)
         return;
     ShowWarning(this, tr("Quellmir"), message);
+}
+
+void Form1::WarnNoAnswer(const std::string& folderPath)
+{
+    ShowWarning(this, tr("Quellmir"), FolderDoesNotAnswer(folderPath));
 }

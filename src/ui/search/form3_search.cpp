@@ -16,6 +16,12 @@ namespace {
 // A warning lists this many skipped maps; the rest are under its details.
 constexpr int kSkippedShown = 10;
 
+// With one map there is no last index to divide by: that map is the whole run.
+int ProgressValue(std::size_t index, std::size_t count)
+{
+    return count > 1 ? static_cast<int>(index * 100 / (count - 1)) : 100;
+}
+
 }  // namespace
 
 maps::SearchCriteria Form3::ReadCriteria() const
@@ -33,14 +39,6 @@ maps::SearchCriteria Form3::ReadCriteria() const
     return criteria;
 }
 
-void Form3::SetProgress(int index, int count)
-{
-    // With one map there is no last index to divide by: that map is the whole run.
-    // The bar repaints at once, and only when its value changes, so it moves
-    // during the synchronous run at the cost of at most a hundred repaints.
-    progressBar1_->setValue(count > 1 ? index * 100 / (count - 1) : 100);
-}
-
 void Form3::Search()
 {
     // The search window's search: every test on, as the controls set them.
@@ -51,7 +49,7 @@ void Form3::Search()
         search.criteria = ReadCriteria();
     } catch (const maps::MapError& error) {
         // The core's message names the pattern and what is wrong with it.
-        WarnInvalidPattern(ErrorText(error));
+        WarnRunFailed(ErrorText(error));
         return;
     }
 
@@ -62,17 +60,33 @@ void Form3::Search()
 
 void Form3::RunSearch(const maps::MapSearch& search)
 {
-    std::vector<maps::SearchResult> results;
+    std::optional<std::vector<maps::SearchResult>> run;
     try {
-        results = maps::SearchMaps(maps_, search, [this](std::size_t index, std::size_t count) {
-            SetProgress(static_cast<int>(index), static_cast<int>(count));
+        run = CallForResult(folder_.path, [this, folder = folder_, maps = maps_, search](CallProgress& progress) {
+            int shown = -1;
+            return maps::SearchMaps(*FolderToCall(folder), *maps, search, [&](std::size_t index, std::size_t count) {
+                progress.Made();
+                // The bar repaints at once, and only when its value changes,
+                // so it moves at the cost of at most a hundred repaints; it
+                // is the window's, so the window's thread sets it.
+                if (const int value = ProgressValue(index, count); value != shown) {
+                    shown = value;
+                    progress.Show([this, value] { progressBar1_->setValue(value); });
+                }
+            });
         });
     } catch (const maps::MapError& error) {
-        // The pattern was checked as the criteria were read; this is for
-        // safety's sake only.
-        WarnInvalidPattern(ErrorText(error));
+        // The pattern was checked as the criteria were read; the folder
+        // itself may have gone.
+        WarnRunFailed(ErrorText(error));
         return;
     }
+    if (!run) {
+        WarnRunFailed(FolderDoesNotAnswer(folder_.path));
+        return;
+    }
+    const std::vector<maps::SearchResult>& results = *run;
+    const std::vector<maps::MapEntry>& maps = *maps_;
 
     // The matches go into the results list in one insertion at the end: the
     // run takes no input and repaints only the bar, so no one sees the list
@@ -86,8 +100,8 @@ void Form3::RunSearch(const maps::MapSearch& search)
     for (const maps::SearchResult& result : results) {
         do
             ++fileIndex;
-        while (static_cast<std::size_t>(fileIndex) < maps_.size()
-               && maps_[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
+        while (static_cast<std::size_t>(fileIndex) < maps.size()
+               && maps[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
         if (!result.header) {
             // One unreadable map must not make the whole folder unsearchable.
             skipped.append(ErrorText(result.error));
@@ -156,7 +170,7 @@ void Form3::WarnSkipped(const QStringList& reasons)
     ShowWarning(this, tr("Map Search"), text, QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
-void Form3::WarnInvalidPattern(const QString& reason)
+void Form3::WarnRunFailed(const QString& reason)
 {
     ShowWarning(this, tr("Map Search"), reason);
     command1_->setEnabled(true);

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
@@ -55,9 +56,10 @@ Form2::Form2(QWidget* parent)
     connect(new ProgramActivation(*this), &ProgramActivation::activated, this, &Form2::OnActivated);
 }
 
-void Form2::SetMap(ViewedMap map)
+void Form2::SetMap(ViewedMap map, HeldFolder folder)
 {
     map_ = std::move(map);
+    folder_ = std::move(folder);
 }
 
 void Form2::OnActivated()
@@ -70,9 +72,20 @@ void Form2::OnActivated()
         ReportLoadFailure(map_.noFileMessage);
         return;
     }
+    if (loading_)
+        return;
+    const QScopedValueRollback loading(loading_, true);
     std::optional<QString> text;
     try {
-        text = TextForView(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes));
+        const std::optional<std::string> mapText =
+            CallForResult(folder_.path, [folder = folder_, fileName = map_.fileName](CallProgress&) {
+                return maps::ReadMapText(*FolderToCall(folder), fileName, maps::kMaxMapTextBytes);
+            });
+        if (!mapText) {
+            ReportLoadFailure(FolderDoesNotAnswer(folder_.path));
+            return;
+        }
+        text = TextForView(*mapText);
     } catch (const std::exception& error) {
         ReportLoadFailure(ErrorText(error));
         return;
