@@ -224,6 +224,12 @@ public:
     // in PATH_MAX. Throws MapError naming shownPath.
     OpenFolder Open(const std::string& relativePath, const std::string& shownPath) const;
 
+    // The folder at an absolute path, taken a step at a time from the root:
+    // no folder below the path's own steps is asked anything, so a folder
+    // above one that does not answer can be reached. Throws MapError naming
+    // shownPath.
+    static OpenFolder Absolute(const std::string& path, const std::string& shownPath);
+
     // Makes it the process's current directory. Throws MapError naming shownPath.
     void MakeCurrent(const std::string& shownPath) const;
 
@@ -235,6 +241,8 @@ public:
 
 private:
     explicit OpenFolder(int fd) : fd_(fd) {}
+    // This folder moved along the path's steps.
+    OpenFolder Walk(const std::string& relativePath, const std::string& shownPath) &&;
     int fd_ = -1;
 };
 

@@ -34,6 +34,20 @@ OpenFolder OpenFolder::Open(const std::string& relativePath, const std::string& 
     OpenFolder folder(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
     if (folder.fd_ < 0)
         ThrowFolderError(shownPath, errno);
+    return std::move(folder).Walk(relativePath, shownPath);
+}
+
+OpenFolder OpenFolder::Absolute(const std::string& path, const std::string& shownPath)
+{
+    OpenFolder root(::open("/", kFolderFlags));
+    if (root.fd_ < 0)
+        ThrowFolderError(shownPath, errno);
+    return std::move(root).Walk(path, shownPath);
+}
+
+OpenFolder OpenFolder::Walk(const std::string& relativePath, const std::string& shownPath) &&
+{
+    OpenFolder folder(std::exchange(fd_, -1));
     std::size_t start = 0;
     while (start <= relativePath.size()) {
         const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());

@@ -37,11 +37,17 @@ struct EnteredFolder {
 
 void Form1::ChangeFolder(const std::string& relativePath)
 {
-    const std::string target = (std::filesystem::path(folderPath_) / relativePath).lexically_normal().string();
+    std::string target = (std::filesystem::path(folderPath_) / relativePath).lexically_normal().string();
+    if (target.size() > 1 && target.ends_with('/'))
+        target.pop_back();
+    // A folder above is reached from the root: any way through the current
+    // folder asks it first, and it may be the one that does not answer.
+    const bool upward = relativePath.starts_with("..") && target.starts_with('/');
     std::optional<EnteredFolder> entered;
     try {
-        entered = CallForResult(target, [from = Folder(), relativePath, target](CallProgress& progress) {
-            auto folder = std::make_shared<const maps::OpenFolder>(FolderToCall(from)->Open(relativePath, target));
+        entered = CallForResult(target, [from = Folder(), relativePath, target, upward](CallProgress& progress) {
+            auto folder = std::make_shared<const maps::OpenFolder>(
+                upward ? maps::OpenFolder::Absolute(target, target) : FolderToCall(from)->Open(relativePath, target));
             maps::FolderListing listing = maps::ListFolder(*folder, target);
             // A window that gave up on the call shows another folder by now.
             if (progress.GivenUp())
