@@ -53,14 +53,17 @@ void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
 }
 
 // `shownName` is the folder as messages name it.
-FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const std::string& shownName)
+FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const std::string& shownName,
+                           const std::function<void()>& entryRead = {})
 {
     const auto fail = [&shownName](int error) {
         throw MapError("Cannot list the maps of the folder \"" + shownName + "\": " + platform::ErrorText(error) +
                        ".");
     };
     FolderListing listing;
-    const int error = platform::ReadFolder(dir, folder, [&listing](std::string_view name, EntryType type, bool isFolder) {
+    const int error = platform::ReadFolder(dir, folder, [&](std::string_view name, EntryType type, bool isFolder) {
+        if (entryRead)
+            entryRead();
         // Anything that is not a folder is listed; reading it later tells the
         // user what is wrong with it.
         if (isFolder)
@@ -141,9 +144,10 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
 
 #ifndef _WIN32
 
-FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath)
+FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
+                         const std::function<void()>& entryRead)
 {
-    return ListFolderIn(folder.descriptor(), ".", shownPath);
+    return ListFolderIn(folder.descriptor(), ".", shownPath, entryRead);
 }
 
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName)

@@ -246,7 +246,10 @@ private:
     int fd_ = -1;
 };
 
-FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath);
+// Calls `entryRead` after each entry, so that a caller can tell a long
+// listing over a slow share from one that stalls.
+FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
+                         const std::function<void()>& entryRead = {});
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName);
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes);

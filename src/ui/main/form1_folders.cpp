@@ -48,7 +48,7 @@ void Form1::ChangeFolder(const std::string& relativePath)
         entered = CallForResult(target, [from = Folder(), relativePath, target, upward](CallProgress& progress) {
             auto folder = std::make_shared<const maps::OpenFolder>(
                 upward ? maps::OpenFolder::Absolute(target, target) : FolderToCall(from)->Open(relativePath, target));
-            maps::FolderListing listing = maps::ListFolder(*folder, target);
+            maps::FolderListing listing = maps::ListFolder(*folder, target, [&progress] { progress.Made(); });
             // A window that gave up on the call shows another folder by now.
             if (progress.GivenUp())
                 return EnteredFolder{};
@@ -73,9 +73,9 @@ std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered)
 {
     answered = true;
     try {
-        auto listed = CallForResult(folderPath_, [folder = Folder()](CallProgress&) {
+        auto listed = CallForResult(folderPath_, [folder = Folder()](CallProgress& progress) {
             auto handle = FolderToCall(folder);
-            maps::FolderListing listing = maps::ListFolder(*handle, folder.path);
+            maps::FolderListing listing = maps::ListFolder(*handle, folder.path, [&progress] { progress.Made(); });
             return std::make_pair(std::move(handle), std::move(listing));
         });
         if (!listed) {
