@@ -47,13 +47,6 @@ QStringList MapsIn(const std::string& folder)
     return names;
 }
 
-void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item)
-{
-    dir1.setFocus();
-    dir1.setCurrentItem(item);
-    QTest::keyClick(&dir1, Qt::Key_Return);
-}
-
 }  // namespace
 
 class StalledFolderTest : public QObject {

@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 QStringList Entries(const QListWidget& list)
 {
@@ -21,4 +22,11 @@ int SelectedRow(const QListWidget& list)
 void ClickRow(QListWidget& list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item)
+{
+    dir1.setFocus();
+    dir1.setCurrentItem(item);
+    QTest::keyClick(&dir1, Qt::Key_Return);
 }

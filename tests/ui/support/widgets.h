@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // A control of a window by its objectName; a missing one ends the run, since
 // every check on it would be meaningless.
@@ -24,3 +26,5 @@ QStringList Entries(const QListWidget& list);
 int SelectedRow(const QListWidget& list);
 // A user's click on the row.
 void ClickRow(QListWidget& list, int row);
+// Opens the entry of the directory list as a user does, with Enter.
+void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item);
