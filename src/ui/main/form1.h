@@ -98,6 +98,8 @@ private:
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.
     bool failuresIgnored_ = false;
+    // Set from the message that the folder does not answer to the end of the command.
+    bool noAnswerTold_ = false;
     // The current directory's path as the directory list shows it, bytes as
     // on disk; "." when the system cannot give it.
     std::string folderPath_;

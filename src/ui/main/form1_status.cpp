@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <exception>
 
 #include "main/form1.h"
@@ -130,7 +131,13 @@ void Form1::Warn(const QString& message)
     ShowWarning(this, tr("Quellmir"), message);
 }
 
+// Once a command: its later steps (the refresh after a rename, the display
+// after a refresh) find the folder still pending and would say it again.
 void Form1::WarnNoAnswer(const std::string& folderPath)
 {
+    if (noAnswerTold_)
+        return;
     ShowWarning(this, tr("Quellmir"), FolderDoesNotAnswer(folderPath));
+    noAnswerTold_ = true;
+    QTimer::singleShot(0, this, [this] { noAnswerTold_ = false; });
 }

@@ -170,6 +170,8 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile_
     QTest::newRow("status command") << "disable" << QStringList{"a.mps", "b.mpr", "c.mps"} << "";
     QTest::newRow("Enable All") << "enable all" << QStringList{"a.mpr", "b.mpr", "c.mpr"} << "";
     QTest::newRow("change of folder") << "open sub" << unchanged << "/sub";
+    // Its display and its refresh both find the folder stopped: one message.
+    QTest::newRow("Clear all references") << "clear all" << unchanged << "";
 }
 
 void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile()
@@ -182,6 +184,8 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile(
     QVERIFY(::chdir(mountPoint_.c_str()) == 0);
     const auto form1 = ShowMainWindow();
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
+    if (action == "clear all")
+        ShowResults(*form1, {"b.mpr", "c.mps"});
     mount_->Stop();
 
     // A user's clicks while the window waits: each would rename a map or ask
@@ -231,13 +235,16 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile(
         QTreeWidgetItem* sub = dir1->currentItem()->child(0);
         QCOMPARE(sub->text(0), QString("sub"));
         OpenFolderEntry(*dir1, sub);
+    } else if (action == "clear all") {
+        Child<QAction>(*form1, "FA_Menu")->trigger();
     }
     // Left to wait past the deadline, the clicks above have come and gone.
     QCOMPARE(answerer.Texts(), QStringList{NoAnswer(mountPoint_ + folder.toStdString())});
     answerer.Clear();
+    // The command has ended.
+    QCoreApplication::processEvents();
 
-    // Still usable: the next action on the folder answers at once, and the
-    // program can leave the folder for one that answers.
+    // Still usable: the next action on the folder answers at once.
     form1->ScreenCheck();
     QCOMPARE(answerer.Texts(), QStringList{NoAnswer(mountPoint_)});
     // What was asked of the stopped daemon has not been done yet.
