@@ -86,7 +86,11 @@ std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
     return size;
 }
 
-std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::uintmax_t maxBytes)
+// Reads of a large text are cut to this, so that a slow share shows progress.
+constexpr std::size_t kTextChunk = 1024 * 1024;
+
+std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::uintmax_t maxBytes,
+                          const std::function<void()>& chunkRead = {})
 {
     RegularFile file(dir, fileName);
     const auto tooLarge = [&](std::uintmax_t size) {
@@ -106,10 +110,12 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
                 break;
             text.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(limit, text.size() + 65536)));
         }
-        const std::size_t got = file.Read(text.data() + filled, text.size() - filled);
+        const std::size_t got = file.Read(text.data() + filled, std::min(kTextChunk, text.size() - filled));
         if (got == 0)
             break;
         filled += got;
+        if (chunkRead)
+            chunkRead();
     }
     if (filled > maxBytes)
         tooLarge(std::max<std::uintmax_t>(file.Size(), filled));
@@ -155,9 +161,10 @@ std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName
     return MapFileSizeIn(folder.descriptor(), fileName);
 }
 
-std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes)
+std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                        const std::function<void()>& chunkRead)
 {
-    return ReadMapTextIn(folder.descriptor(), fileName, maxBytes);
+    return ReadMapTextIn(folder.descriptor(), fileName, maxBytes, chunkRead);
 }
 
 #endif

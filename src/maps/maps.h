@@ -252,7 +252,9 @@ FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
                          const std::function<void()>& entryRead = {});
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName);
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
-std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes);
+// Calls `chunkRead` after each read of at most 1 MiB.
+std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                        const std::function<void()>& chunkRead = {});
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status);
 // Calls `progress` after each map, as a search does, so that a caller can
 // tell a long run of renames from one that stalls.

@@ -55,6 +55,13 @@ TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)
     EXPECT_EQ(MapFileSize(*folder_, "alpha.mps"), kMap.size());
     EXPECT_EQ(ReadMapHeader(*folder_, "alpha.mps").name, "Alpha");
     EXPECT_EQ(ReadMapText(*folder_, "alpha.mps", kMaxMapTextBytes), kMap);
+    // A large text comes in pieces, each one progress.
+    const std::string large = kMap + std::string(3 * 1024 * 1024, 'x');
+    maps_.Write("large.mpr", large);
+    int pieces = 0;
+    EXPECT_EQ(ReadMapText(*folder_, "large.mpr", kMaxMapTextBytes, [&] { ++pieces; }), large);
+    EXPECT_GE(pieces, 4);
+    std::filesystem::remove(maps_.path() / "large.mpr");
 
     MapSearch search;
     search.criteria.namePattern = "alpha";

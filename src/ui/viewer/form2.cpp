@@ -78,8 +78,9 @@ void Form2::OnActivated()
     std::optional<QString> text;
     try {
         const std::optional<std::string> mapText =
-            CallForResult(folder_.path, [folder = folder_, fileName = map_.fileName](CallProgress&) {
-                return maps::ReadMapText(*FolderToCall(folder), fileName, maps::kMaxMapTextBytes);
+            CallForResult(folder_.path, [folder = folder_, fileName = map_.fileName](CallProgress& progress) {
+                return maps::ReadMapText(*FolderToCall(folder), fileName, maps::kMaxMapTextBytes,
+                                         [&progress] { progress.Made(); });
             });
         if (!mapText) {
             ReportLoadFailure(FolderDoesNotAnswer(folder_.path));
