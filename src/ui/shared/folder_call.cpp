@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <set>
@@ -96,14 +97,12 @@ public:
 
     void Show(std::function<void()> apply) override
     {
-        std::unique_lock lock(mutex_);
+        const std::lock_guard lock(mutex_);
         if (givenUp_)
             return;
-        toShow_ = std::move(apply);
+        toShow_.push_back(std::move(apply));
         Made();
         changed_.notify_all();
-        changed_.wait(lock, [this] { return !toShow_ || givenUp_; });
-        toShow_ = nullptr;
     }
 
     bool GivenUp() override
@@ -125,17 +124,18 @@ public:
     {
         const Clock::time_point start = Clock::now();
         Clock::time_point lastProgress = start;
+        Clock::time_point lastEvents = start;
         std::uint64_t seenSteps = 0;
         std::optional<InputDiscarder> discarder;
         std::unique_lock lock(mutex_);
         for (;;) {
-            if (toShow_) {
-                const std::function<void()> apply = toShow_;
+            if (!toShow_.empty()) {
+                std::deque<std::function<void()>> shown;
+                shown.swap(toShow_);
                 lock.unlock();
-                apply();
+                for (const std::function<void()>& apply : shown)
+                    apply();
                 lock.lock();
-                toShow_ = nullptr;
-                changed_.notify_all();
                 lastProgress = Clock::now();
                 continue;
             }
@@ -148,16 +148,18 @@ public:
             }
             if (now - lastProgress >= kFolderDeadline) {
                 givenUp_ = true;
-                changed_.notify_all();
                 break;
             }
-            if (now - start >= kGrace) {
+            // Events run once a tick, not at every step shown: a search
+            // shows up to a hundred, and each run of the events costs.
+            if (now - start >= kGrace && now - lastEvents >= kTick) {
                 if (!discarder)
                     discarder.emplace();
                 lock.unlock();
                 QCoreApplication::processEvents();
                 lock.lock();
-                if (toShow_ || done_)
+                lastEvents = Clock::now();
+                if (!toShow_.empty() || done_)
                     continue;
             }
             changed_.wait_for(lock, kTick);
@@ -176,7 +178,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::atomic<std::uint64_t> steps_{0};
-    std::function<void()> toShow_;
+    std::deque<std::function<void()>> toShow_;
     bool done_ = false;
     bool givenUp_ = false;
     std::exception_ptr error_;
