@@ -100,9 +100,10 @@ public:
         const std::lock_guard lock(mutex_);
         if (givenUp_)
             return;
+        // Not woken for it: the window takes what is queued at its next tick
+        // or at the call's end, which spares a search a hundred wake-ups.
         toShow_.push_back(std::move(apply));
         Made();
-        changed_.notify_all();
     }
 
     bool GivenUp() override

@@ -50,10 +50,10 @@ public:
     virtual ~CallProgress() = default;
     // The call goes on: its deadline starts again.
     virtual void Made() = 0;
-    // Has `apply` run on the window's thread, after what the call showed
-    // before and before the window sees the call's end, and counts as
-    // progress. Returns at once: the call goes on while the window shows.
-    // Dropped once the window has given the call up.
+    // Has `apply` run on the window's thread within a tick, after what the
+    // call showed before and before the window sees the call's end, and
+    // counts as progress. Returns at once: the call goes on while the window
+    // shows. Dropped once the window has given the call up.
     virtual void Show(std::function<void()> apply) = 0;
     // Whether the window has given the call up: a step whose effect only the
     // waiting window wants (a change of the current directory) is skipped.
