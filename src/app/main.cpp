@@ -3,6 +3,7 @@
 
 #include "main/form1.h"
 #include "shared/application.h"
+#include "shared/folder_call.h"
 #include "shared/remembered_folder.h"
 
 int main(int argc, char* argv[])
@@ -19,5 +20,5 @@ int main(int argc, char* argv[])
     const int status = QApplication::exec();
     if (remembered)
         RememberedFolder::KeepCurrentFolder();
-    return status;
+    return EndOfProgram(status);
 }

@@ -21,14 +21,14 @@ std::optional<std::size_t> ReadIfCached(int, char*, std::size_t, CacheProbe& pro
     return std::nullopt;
 }
 
-Hint HintFirstBlock(const std::string&, bool)
+Hint HintFirstBlock(platform::Dir, const std::string&, bool)
 {
     return Hint::NotSent;
 }
 
 struct LookAhead::Worker {};
 
-LookAhead::LookAhead(const std::vector<MapEntry>&, std::size_t, std::size_t) {}
+LookAhead::LookAhead(platform::Dir, const std::vector<MapEntry>&, std::size_t, std::size_t) {}
 
 LookAhead::~LookAhead() = default;
 
@@ -60,9 +60,9 @@ std::optional<std::size_t> ReadIfCached(int fd, char* buffer, std::size_t size, 
 // for starts the kernel's own read-ahead of several blocks, which costs the
 // search more than the hint's one block. Once the hint is under way, the
 // probe finds the block being read and tells it apart from a cached one.
-Hint HintFirstBlock(const std::string& fileName, bool probe)
+Hint HintFirstBlock(platform::Dir dir, const std::string& fileName, bool probe)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(dir, fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Hint::NotSent;
     Hint hint = ::posix_fadvise(fd, 0, kHintBytes, POSIX_FADV_WILLNEED) == 0 ? Hint::Sent : Hint::NotSent;
@@ -77,14 +77,15 @@ Hint HintFirstBlock(const std::string& fileName, bool probe)
 struct LookAhead::Worker {
     static constexpr std::size_t kStopped = static_cast<std::size_t>(-1);
 
+    const platform::Dir dir;
     const std::vector<MapEntry>& maps;
     const std::size_t window;
     std::atomic<std::size_t> reached;  // kStopped once the search is over
     std::size_t published;             // the search's side only
     std::thread thread;
 
-    Worker(const std::vector<MapEntry>& maps, std::size_t first, std::size_t window)
-        : maps(maps), window(window), reached(first), published(first), thread([this, first] { Run(first); })
+    Worker(platform::Dir dir, const std::vector<MapEntry>& maps, std::size_t first, std::size_t window)
+        : dir(dir), maps(maps), window(window), reached(first), published(first), thread([this, first] { Run(first); })
     {
     }
 
@@ -101,7 +102,7 @@ struct LookAhead::Worker {
             if (maps[next].type != EntryType::RegularFile)
                 continue;
             struct stat info;
-            ::fstatat(AT_FDCWD, maps[next].fileName.c_str(), &info, AT_SYMLINK_NOFOLLOW);
+            ::fstatat(dir, maps[next].fileName.c_str(), &info, AT_SYMLINK_NOFOLLOW);
         }
     }
 
@@ -112,8 +113,8 @@ struct LookAhead::Worker {
     }
 };
 
-LookAhead::LookAhead(const std::vector<MapEntry>& maps, std::size_t first, std::size_t window)
-    : worker_(std::make_unique<Worker>(maps, first, window))
+LookAhead::LookAhead(platform::Dir dir, const std::vector<MapEntry>& maps, std::size_t first, std::size_t window)
+    : worker_(std::make_unique<Worker>(dir, maps, first, window))
 {
 }
 

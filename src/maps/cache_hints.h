@@ -5,6 +5,7 @@
 #pragma once
 
 #include "maps/maps.h"
+#include "maps/platform.h"
 
 #include <cstddef>
 #include <memory>
@@ -35,7 +36,7 @@ enum class Hint { Sent, AlreadyCached, NotSent };
 // `probe`, it also finds out whether that block was cached already
 // (AlreadyCached), at the cost of one more call. For files the listing typed
 // regular files only.
-Hint HintFirstBlock(const std::string& fileName, bool probe);
+Hint HintFirstBlock(platform::Dir dir, const std::string& fileName, bool probe);
 
 // Looks up the regular maps ahead of a search on a thread of its own, so that
 // the disk reads for their directory blocks and inodes overlap instead of
@@ -43,8 +44,9 @@ Hint HintFirstBlock(const std::string& fileName, bool probe);
 class LookAhead {
 public:
     // Looks up maps from `first` on, up to `window` past the last one
-    // Reached; `maps` must outlive the object.
-    LookAhead(const std::vector<MapEntry>& maps, std::size_t first, std::size_t window);
+    // Reached, their names resolved against `dir`; `maps` must outlive the
+    // object.
+    LookAhead(platform::Dir dir, const std::vector<MapEntry>& maps, std::size_t first, std::size_t window);
     ~LookAhead();  // stops the lookups and waits for the one under way
     LookAhead(const LookAhead&) = delete;
     LookAhead& operator=(const LookAhead&) = delete;

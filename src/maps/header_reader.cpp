@@ -211,11 +211,11 @@ MapHeader CutHeaderLines(MapHeader header, const std::string& fileName)
 }  // namespace
 
 // The file is closed before any of its values is used.
-MapHeader ReadMapHeader(const std::string& fileName)
+MapHeader ReadMapHeaderAt(platform::Dir dir, const std::string& fileName)
 {
     MapHeader lines;
     {
-        RegularFile file(fileName);
+        RegularFile file(dir, fileName);
         lines = ReadHeaderLines(file);
     }
     return CutHeaderLines(std::move(lines), fileName);
@@ -226,6 +226,18 @@ MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileNa
     TextSource source(text, fileName);
     return CutHeaderLines(ReadHeaderLines(source), fileName);
 }
+
+MapHeader ReadMapHeader(const std::string& fileName)
+{
+    return ReadMapHeaderAt(platform::kCurrentDir, fileName);
+}
+
+#ifndef _WIN32
+MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
+{
+    return ReadMapHeaderAt(folder.descriptor(), fileName);
+}
+#endif
 
 MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,
                               std::optional<std::uintmax_t>& bytes)

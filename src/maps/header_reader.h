@@ -4,6 +4,7 @@
 #pragma once
 
 #include "maps/maps.h"
+#include "maps/platform.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,9 @@ namespace maps {
 
 struct CacheProbe;
 class FolderCheck;
+
+// ReadMapHeader of a name resolved against `dir`.
+MapHeader ReadMapHeaderAt(platform::Dir dir, const std::string& fileName);
 
 // ReadMapHeader of a listed entry, sparing the checks that the listing's
 // type and the folder's check make redundant. Its first read also tells

@@ -52,15 +52,18 @@ void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
     items = std::move(sorted);
 }
 
-}  // namespace
-
-FolderListing ListFolder(const std::string& folder)
+// `shownName` is the folder as messages name it.
+FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const std::string& shownName,
+                           const std::function<void()>& entryRead = {})
 {
-    const auto fail = [&folder](int error) {
-        throw MapError("Cannot list the maps of the folder \"" + folder + "\": " + platform::ErrorText(error) + ".");
+    const auto fail = [&shownName](int error) {
+        throw MapError("Cannot list the maps of the folder \"" + shownName + "\": " + platform::ErrorText(error) +
+                       ".");
     };
     FolderListing listing;
-    const int error = platform::ReadFolder(folder, [&listing](std::string_view name, EntryType type, bool isFolder) {
+    const int error = platform::ReadFolder(dir, folder, [&](std::string_view name, EntryType type, bool isFolder) {
+        if (entryRead)
+            entryRead();
         // Anything that is not a folder is listed; reading it later tells the
         // user what is wrong with it.
         if (isFolder)
@@ -75,25 +78,21 @@ FolderListing ListFolder(const std::string& folder)
     return listing;
 }
 
-std::vector<std::string> ListMapFiles(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (MapEntry& entry : ListFolder(folder).maps)
-        names.push_back(std::move(entry.fileName));
-    return names;
-}
-
-std::uintmax_t MapFileSize(const std::string& fileName)
+std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
 {
     std::uintmax_t size = 0;
-    if (const int error = platform::FileSize(fileName, size); error != 0)
+    if (const int error = platform::FileSize(dir, fileName, size); error != 0)
         throw MapError("Cannot take the size of map \"" + fileName + "\": " + platform::ErrorText(error) + ".");
     return size;
 }
 
-std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
+// Reads of a large text are cut to this, so that a slow share shows progress.
+constexpr std::size_t kTextChunk = 1024 * 1024;
+
+std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::uintmax_t maxBytes,
+                          const std::function<void()>& chunkRead = {})
 {
-    RegularFile file(fileName);
+    RegularFile file(dir, fileName);
     const auto tooLarge = [&](std::uintmax_t size) {
         throw MapError("Cannot show map \"" + fileName + "\": the file is too large to show (" +
                        std::to_string(size) + " bytes).");
@@ -103,10 +102,12 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
     std::string text(static_cast<std::size_t>(file.Size()), '\0');
     std::size_t filled = 0;
     while (filled < text.size()) {
-        const std::size_t got = file.Read(text.data() + filled, text.size() - filled);
+        const std::size_t got = file.Read(text.data() + filled, std::min(kTextChunk, text.size() - filled));
         if (got == 0)
             break;
         filled += got;
+        if (chunkRead)
+            chunkRead();
     }
     // The file may have grown since its size was taken: what follows is read
     // in small pieces, so that the text is not moved into a block twice its
@@ -122,6 +123,8 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
                 break;
             text.append(more, got);
             filled += got;
+            if (chunkRead)
+                chunkRead();
         }
     }
     if (filled > maxBytes)
@@ -129,5 +132,51 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
     text.resize(filled);
     return text;
 }
+
+}  // namespace
+
+FolderListing ListFolder(const std::string& folder)
+{
+    return ListFolderIn(platform::kCurrentDir, folder, folder);
+}
+
+std::vector<std::string> ListMapFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (MapEntry& entry : ListFolder(folder).maps)
+        names.push_back(std::move(entry.fileName));
+    return names;
+}
+
+std::uintmax_t MapFileSize(const std::string& fileName)
+{
+    return MapFileSizeIn(platform::kCurrentDir, fileName);
+}
+
+std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
+{
+    return ReadMapTextIn(platform::kCurrentDir, fileName, maxBytes);
+}
+
+#ifndef _WIN32
+
+FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
+                         const std::function<void()>& entryRead)
+{
+    return ListFolderIn(folder.descriptor(), ".", shownPath, entryRead);
+}
+
+std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName)
+{
+    return MapFileSizeIn(folder.descriptor(), fileName);
+}
+
+std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                        const std::function<void()>& chunkRead)
+{
+    return ReadMapTextIn(folder.descriptor(), fileName, maxBytes, chunkRead);
+}
+
+#endif
 
 }  // namespace maps

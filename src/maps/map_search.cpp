@@ -37,35 +37,36 @@ std::string_view FolderOf(const std::string& fileName)
 // listing's entries all share one.
 class FolderChecks {
 public:
+    explicit FolderChecks(platform::Dir dir) : dir_(dir) {}
+
     const FolderCheck& For(const std::string& fileName)
     {
         const std::string_view folder = FolderOf(fileName);
         if (!check_ || folder != folder_) {
             folder_ = folder;
-            check_.emplace(folder_);
+            check_.emplace(dir_, folder_);
         }
         return *check_;
     }
 
 private:
+    platform::Dir dir_;
     std::string folder_;
     std::optional<FolderCheck> check_;
 };
 
-}  // namespace
-
-std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
-                                     const SearchProgress& progress)
+std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search,
+                                   const SearchProgress& progress)
 {
     // A bad pattern is the user's to fix before a folder of maps is read for nothing.
     if (search.tests.name)
         CheckPattern(search.criteria.namePattern);
 
-    FolderChecks folders;
+    FolderChecks folders(dir);
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
-    ReadAhead readAhead(maps);
+    ReadAhead readAhead(maps, dir);
     for (std::size_t i = 0; i < maps.size(); ++i) {
         readAhead.BeforeReading(i);
         SearchResult& result =
@@ -78,5 +79,21 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
     }
     return results;
 }
+
+}  // namespace
+
+std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
+                                     const SearchProgress& progress)
+{
+    return SearchIn(platform::kCurrentDir, maps, search, progress);
+}
+
+#ifndef _WIN32
+std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
+                                     const MapSearch& search, const SearchProgress& progress)
+{
+    return SearchIn(folder.descriptor(), maps, search, progress);
+}
+#endif
 
 }  // namespace maps

@@ -90,6 +90,27 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 // small enough that the viewer opens any such file in a fraction of a second.
 inline constexpr std::uintmax_t kMaxMapTextBytes = 16 * 1024 * 1024;
 
+// --- Mounts ------------------------------------------------------------------
+
+struct MountPoint {
+    std::string path;  // bytes as the kernel gives them, escapes decoded
+    std::string type;  // the file system's type: "ext4", "fuse.sshfs"
+};
+
+// The mount points of a /proc/self/mountinfo text, in its order, each once,
+// without the kernel's own pseudo file systems (proc, sysfs, cgroup and
+// their like). Lines it cannot read are left out.
+std::vector<MountPoint> ParseMountInfo(std::string_view text);
+
+// This process's mount points, from the kernel's table alone: no volume is
+// asked anything, so one that does not answer holds nothing up. Empty on
+// Windows and where the table cannot be read.
+std::vector<MountPoint> ListMountPoints();
+
+// The mount point holding the absolute `path`: the longest that is the path
+// itself or a folder above it. Empty when none does.
+std::optional<std::size_t> MountPointOf(const std::vector<MountPoint>& mounts, std::string_view path);
+
 // --- Text ----------------------------------------------------------------------
 
 // Map text (Windows-1252) as UTF-8; every byte stands for a character.
@@ -240,5 +261,68 @@ using SearchProgress = std::function<void(std::size_t index, std::size_t count)>
 // One result per map read, in listing order.
 std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
                                      const SearchProgress& progress = {});
+
+#ifndef _WIN32
+
+// --- A folder held open (POSIX) --------------------------------------------------
+
+// A folder held by a descriptor that opens nothing of it (O_PATH). The calls
+// below that take one resolve their names against it, whatever the current
+// directory becomes meanwhile, so a call made on another thread reaches the
+// folder it was given. Their messages name files as the forms without a
+// folder do; shownPath is how a message names the folder itself.
+class OpenFolder {
+public:
+    // The current directory. Throws MapError naming shownPath.
+    static OpenFolder Current(const std::string& shownPath);
+
+    // The folder `relativePath` leads to from this one ("..", "../..", a
+    // subfolder's name), taken a step at a time so that no path has to fit
+    // in PATH_MAX. Throws MapError naming shownPath.
+    OpenFolder Open(const std::string& relativePath, const std::string& shownPath) const;
+
+    // The folder at an absolute path, taken a step at a time from the root:
+    // no folder below the path's own steps is asked anything, so a folder
+    // above one that does not answer can be reached. Throws MapError naming
+    // shownPath.
+    static OpenFolder Absolute(const std::string& path, const std::string& shownPath);
+
+    // Makes it the process's current directory. Throws MapError naming shownPath.
+    void MakeCurrent(const std::string& shownPath) const;
+
+    int descriptor() const { return fd_; }
+
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    ~OpenFolder();
+
+private:
+    explicit OpenFolder(int fd) : fd_(fd) {}
+    // This folder moved along the path's steps.
+    OpenFolder Walk(const std::string& relativePath, const std::string& shownPath) &&;
+    int fd_ = -1;
+};
+
+// Calls `entryRead` after each entry, so that a caller can tell a long
+// listing over a slow share from one that stalls.
+FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
+                         const std::function<void()>& entryRead = {});
+std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName);
+MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
+// Calls `chunkRead` after each read of at most 1 MiB.
+std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                        const std::function<void()>& chunkRead = {});
+std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status);
+// Calls `progress` after each map, as a search does, so that a caller can
+// tell a long run of renames from one that stalls.
+void SetAllStatus(const OpenFolder& folder, const std::vector<std::string>& fileNames, MapStatus status,
+                  const SearchProgress& progress = {});
+// SetAllStatusRenames in the folder; `proceed` is asked before each rename.
+std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
+                                           MapStatus status, const RenameProgress& proceed = {});
+std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
+                                     const MapSearch& search, const SearchProgress& progress = {});
+
+#endif
 
 }  // namespace maps

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -25,10 +24,10 @@ struct FileId {
 };
 
 // The entry itself, not what a link points to: a rename moves entries.
-std::optional<FileId> IdOf(const std::string& name)
+std::optional<FileId> IdOf(platform::Dir dir, const std::string& name)
 {
     struct stat info {};
-    if (::lstat(name.c_str(), &info) != 0)
+    if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     return FileId{info.st_dev, info.st_ino};
 }
@@ -57,15 +56,15 @@ struct Claim {
     FileId id;
 };
 
-std::optional<Claim> ClaimName(const std::string& name, int& error)
+std::optional<Claim> ClaimName(platform::Dir dir, const std::string& name, int& error)
 {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         error = errno;
         return std::nullopt;
     }
     ::close(fd);
-    const std::optional<FileId> id = IdOf(name);
+    const std::optional<FileId> id = IdOf(dir, name);
     if (!id) {
         error = errno;
         return std::nullopt;
@@ -73,20 +72,20 @@ std::optional<Claim> ClaimName(const std::string& name, int& error)
     return Claim{name, *id};
 }
 
-bool StillOurs(const Claim& claim)
+bool StillOurs(platform::Dir dir, const Claim& claim)
 {
     struct stat info {};
-    return ::lstat(claim.name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
+    return ::fstatat(dir, claim.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
            FileId{info.st_dev, info.st_ino} == claim.id;
 }
 
 // A claimed name in `folder` that no other program uses.
-std::optional<Claim> ClaimPrivateName(const std::string& folder, int& error)
+std::optional<Claim> ClaimPrivateName(platform::Dir dir, const std::string& folder, int& error)
 {
     static std::atomic<unsigned> counter{0};
     const std::string prefix = folder + ".quellmir-aside-" + std::to_string(platform::ProcessId()) + "-";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        std::optional<Claim> claim = ClaimName(prefix + std::to_string(counter++), error);
+        std::optional<Claim> claim = ClaimName(dir, prefix + std::to_string(counter++), error);
         if (claim || error != EEXIST)
             return claim;
     }
@@ -97,64 +96,64 @@ std::optional<Claim> ClaimPrivateName(const std::string& folder, int& error)
 // Moves `name`, which other programs may replace at any moment, to a private
 // name of its folder; the caller then looks at what it got. Whatever was
 // under `name` at that instant moves, so nothing is lost.
-std::optional<std::string> MoveAside(const std::string& name, int& error)
+std::optional<std::string> MoveAside(platform::Dir dir, const std::string& name, int& error)
 {
-    std::optional<Claim> claim = ClaimPrivateName(FolderOf(name), error);
+    std::optional<Claim> claim = ClaimPrivateName(dir, FolderOf(name), error);
     if (!claim)
         return std::nullopt;
-    if (std::rename(name.c_str(), claim->name.c_str()) != 0) {
+    if (::renameat(dir, name.c_str(), dir, claim->name.c_str()) != 0) {
         error = errno;
-        ::unlink(claim->name.c_str());
+        ::unlinkat(dir, claim->name.c_str(), 0);
         return std::nullopt;
     }
     return claim->name;
 }
 
-RenameResult RemoveIfStill(const std::string& name, const FileId& id);
+RenameResult RemoveIfStill(platform::Dir dir, const std::string& name, const FileId& id);
 
 // Moves a private name, which no other program touches, to `to` without
 // replacing anything, by whatever the file system offers. Where it offers
 // only placeholders and the last step fails, the placeholder is removed
 // when `tidy` is set.
-RenameResult MovePrivateName(const std::string& from, const std::string& to, bool tidy = true)
+RenameResult MovePrivateName(platform::Dir dir, const std::string& from, const std::string& to, bool tidy = true)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0)
         return {};
     if (errno != EINVAL && errno != ENOSYS)
         return RenameFailure(errno);
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
+    if (::linkat(dir, from.c_str(), dir, to.c_str(), 0) == 0) {
+        ::unlinkat(dir, from.c_str(), 0);
         return {};
     }
     if (!HasNoLinks(errno))
         return RenameFailure(errno);
     int error = 0;
-    const std::optional<Claim> claim = ClaimName(to, error);
+    const std::optional<Claim> claim = ClaimName(dir, to, error);
     if (!claim)
         return RenameFailure(error);
-    if (!StillOurs(*claim))
+    if (!StillOurs(dir, *claim))
         return RenameFailure(EEXIST);
-    if (std::rename(from.c_str(), to.c_str()) == 0)
+    if (::renameat(dir, from.c_str(), dir, to.c_str()) == 0)
         return {};
     error = errno;
     if (tidy)
-        RemoveIfStill(to, claim->id);
+        RemoveIfStill(dir, to, claim->id);
     return RenameFailure(error);
 }
 
 // Removes `name` only if it still leads to `id`; anything else found there
 // is put back.
-RenameResult RemoveIfStill(const std::string& name, const FileId& id)
+RenameResult RemoveIfStill(platform::Dir dir, const std::string& name, const FileId& id)
 {
     int error = 0;
-    const std::optional<std::string> aside = MoveAside(name, error);
+    const std::optional<std::string> aside = MoveAside(dir, name, error);
     if (!aside)
         return RenameFailure(error == ENOENT ? 0 : error);
-    if (IdOf(*aside) == id) {
-        ::unlink(aside->c_str());
+    if (IdOf(dir, *aside) == id) {
+        ::unlinkat(dir, aside->c_str(), 0);
         return {};
     }
-    RenameResult back = MovePrivateName(*aside, name, false);
+    RenameResult back = MovePrivateName(dir, *aside, name, false);
     if (back.error != 0)
         back.leftAt = *aside;
     return back;
@@ -162,42 +161,42 @@ RenameResult RemoveIfStill(const std::string& name, const FileId& id)
 
 }  // namespace
 
-RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam& seam)
+RenameResult RenameNoReplaceAt(platform::Dir dir, const std::string& from, const std::string& to, const RenameSeam& seam)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0)
         return {};
     // EINVAL: the file system does not take the flag; ENOSYS: the kernel has no renameat2.
     if (errno != EINVAL && errno != ENOSYS)
         return RenameFailure(errno);
-    return RenameByLink(from, to, seam);
+    return RenameByLinkAt(dir, from, to, seam);
 }
 
-RenameResult RenameByLink(const std::string& from, const std::string& to, const RenameSeam& seam)
+RenameResult RenameByLinkAt(platform::Dir dir, const std::string& from, const std::string& to, const RenameSeam& seam)
 {
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return HasNoLinks(errno) ? RenameOntoClaim(from, to, seam) : RenameFailure(errno);
-    const std::optional<FileId> linked = IdOf(to);
+    if (::linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0)
+        return HasNoLinks(errno) ? RenameOntoClaimAt(dir, from, to, seam) : RenameFailure(errno);
+    const std::optional<FileId> linked = IdOf(dir, to);
     if (!linked)
         return RenameFailure(errno);
     AtSeam(seam, "linked");
 
     int error = 0;
-    const std::optional<std::string> aside = MoveAside(from, error);
+    const std::optional<std::string> aside = MoveAside(dir, from, error);
     if (!aside) {
         // Gone already: another program moved it, and the file lives on under `to`.
         if (error == ENOENT)
             return {};
-        RemoveIfStill(to, *linked);
+        RemoveIfStill(dir, to, *linked);
         return RenameFailure(error);
     }
-    if (IdOf(*aside) == *linked) {
+    if (IdOf(dir, *aside) == *linked) {
         // A save under the new name meanwhile replaced our link: the old
         // name then holds the only copy and goes back.
-        if (IdOf(to) == *linked) {
-            ::unlink(aside->c_str());
+        if (IdOf(dir, to) == *linked) {
+            ::unlinkat(dir, aside->c_str(), 0);
             return {};
         }
-        RenameResult taken = MovePrivateName(*aside, from);
+        RenameResult taken = MovePrivateName(dir, *aside, from);
         if (taken.error != 0)
             taken.leftAt = *aside;
         taken.error = EEXIST;
@@ -207,26 +206,26 @@ RenameResult RenameByLink(const std::string& from, const std::string& to, const 
     // old name again, and the link to the version it replaced goes.
     RenameResult result;
     result.replacedMeanwhile = true;
-    if (MovePrivateName(*aside, from).error != 0)
+    if (MovePrivateName(dir, *aside, from).error != 0)
         result.leftAt = *aside;
-    RemoveIfStill(to, *linked);
+    RemoveIfStill(dir, to, *linked);
     return result;
 }
 
-RenameResult RenameOntoClaim(const std::string& from, const std::string& to, const RenameSeam& seam)
+RenameResult RenameOntoClaimAt(platform::Dir dir, const std::string& from, const std::string& to, const RenameSeam& seam)
 {
     int error = 0;
-    const std::optional<Claim> claim = ClaimName(to, error);
+    const std::optional<Claim> claim = ClaimName(dir, to, error);
     if (!claim)
         return RenameFailure(error);
     AtSeam(seam, "claimed");
     // Another program's file under the new name now is theirs to keep.
-    if (!StillOurs(*claim))
+    if (!StillOurs(dir, *claim))
         return RenameFailure(EEXIST);
-    if (std::rename(from.c_str(), to.c_str()) == 0)
+    if (::renameat(dir, from.c_str(), dir, to.c_str()) == 0)
         return {};
     error = errno;
-    RemoveIfStill(to, claim->id);
+    RemoveIfStill(dir, to, claim->id);
     return RenameFailure(error);
 }
 

@@ -7,6 +7,8 @@
 // the bulk renames both go through RenameNoReplace.
 #pragma once
 
+#include "maps/platform.h"
+
 #include <functional>
 #include <string>
 
@@ -27,9 +29,18 @@ struct RenameResult {
 // "claimed"), so that tests can act as another program at that moment.
 using RenameSeam = std::function<void(const char* step)>;
 
+// Every step of a rename and of its fallbacks resolves its names against
+// `dir`, so a rename made off the window's thread stays in the folder it was
+// given; the forms without `dir` work in the current directory.
+
 // One renameat2 with RENAME_NOREPLACE in the common case; RenameByLink where
 // the file system refuses the flag, RenameOntoClaim where it has no hard links.
-RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam& seam = {});
+RenameResult RenameNoReplaceAt(platform::Dir dir, const std::string& from, const std::string& to,
+                               const RenameSeam& seam = {});
+inline RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam& seam = {})
+{
+    return RenameNoReplaceAt(platform::kCurrentDir, from, to, seam);
+}
 
 #ifndef _WIN32
 
@@ -37,13 +48,23 @@ RenameResult RenameNoReplace(const std::string& from, const std::string& to, con
 // our own and removed only when it still is the linked file. A file saved
 // under the old name in between is put back and reported, never removed.
 // Where the file system has no hard links, RenameOntoClaim.
-RenameResult RenameByLink(const std::string& from, const std::string& to, const RenameSeam& seam = {});
+RenameResult RenameByLinkAt(platform::Dir dir, const std::string& from, const std::string& to,
+                            const RenameSeam& seam = {});
+inline RenameResult RenameByLink(const std::string& from, const std::string& to, const RenameSeam& seam = {})
+{
+    return RenameByLinkAt(platform::kCurrentDir, from, to, seam);
+}
 
 // For file systems with neither the flag nor hard links: claims the new name
 // with an exclusive create, then renames onto that placeholder once it is
 // seen to be still ours. Only a file put under the new name in the instant
 // between that check and the rename could be replaced.
-RenameResult RenameOntoClaim(const std::string& from, const std::string& to, const RenameSeam& seam = {});
+RenameResult RenameOntoClaimAt(platform::Dir dir, const std::string& from, const std::string& to,
+                               const RenameSeam& seam = {});
+inline RenameResult RenameOntoClaim(const std::string& from, const std::string& to, const RenameSeam& seam = {})
+{
+    return RenameOntoClaimAt(platform::kCurrentDir, from, to, seam);
+}
 #endif
 
 // A failed rename's result.
@@ -60,10 +81,14 @@ inline RenameResult RenameFailure(int error)
 // neither step replacing anything, and gives the old name back when the
 // second step fails. Throws MapError only when the file is left under the
 // temporary name (naming it) or no temporary name is free.
-RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to);
+RenameResult RenameThroughTemporaryNameAt(platform::Dir dir, const std::string& from, const std::string& to);
+inline RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
+{
+    return RenameThroughTemporaryNameAt(platform::kCurrentDir, from, to);
+}
 
 // Whether the folder of `name` holds an entry spelled exactly like it: where
 // it does not although the name is taken, the file system ignores case.
-bool FolderHoldsExactName(const std::string& name);
+bool FolderHoldsExactName(platform::Dir dir, const std::string& name);
 
 }  // namespace maps

@@ -6,7 +6,7 @@
 
 namespace maps {
 
-RenameResult RenameNoReplace(const std::string& from, const std::string& to, const RenameSeam&)
+RenameResult RenameNoReplaceAt(platform::Dir, const std::string& from, const std::string& to, const RenameSeam&)
 {
     const auto wideFrom = win32::WideName(from);
     const auto wideTo = win32::WideName(to);

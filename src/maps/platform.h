@@ -26,15 +26,22 @@ inline constexpr std::string_view kPathSeparators = "/\\";
 inline constexpr std::string_view kPathSeparators = "/";
 #endif
 
+// The folder a name is resolved against: a directory descriptor on POSIX,
+// so that a call made off the window's thread reaches the folder it was
+// given however the current directory changes meanwhile. On Windows every
+// name resolves against the current directory and this is ignored.
+using Dir = int;
+inline constexpr Dir kCurrentDir = -100;  // AT_FDCWD
+
 // Called for every entry of a folder but "." and "..". isFolder follows
 // links: a link to a folder is a folder, a dangling one is not.
 using FolderVisitor = std::function<void(std::string_view name, EntryType type, bool isFolder)>;
 
 // 0, or the error that stopped the reading.
-int ReadFolder(const std::string& folder, const FolderVisitor& visit);
+int ReadFolder(Dir dir, const std::string& folder, const FolderVisitor& visit);
 
 // The length of the file a name leads to (through links). 0 or the error.
-int FileSize(const std::string& fileName, std::uintmax_t& size);
+int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size);
 
 // Whether the name is an entry (links not followed); true also when the
 // system cannot tell, so that such a name counts as taken.

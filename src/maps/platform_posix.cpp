@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace maps::platform {
+
+static_assert(kCurrentDir == AT_FDCWD);
 
 namespace {
 
@@ -39,13 +42,19 @@ EntryType TypeOf(const dirent& entry)
 
 }  // namespace
 
-int ReadFolder(const std::string& folder, const FolderVisitor& visit)
+int ReadFolder(Dir dir, const std::string& folder, const FolderVisitor& visit)
 {
     // readdir rather than std::filesystem: the entry's own type spares a stat
     // per file, which a folder of thousands of maps notices.
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
-    if (!entries)
+    const int fd = ::openat(dir, folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return errno;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(fd), ::closedir);
+    if (!entries) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
     while (true) {
         errno = 0;
         const dirent* entry = ::readdir(entries.get());
@@ -57,10 +66,10 @@ int ReadFolder(const std::string& folder, const FolderVisitor& visit)
     }
 }
 
-int FileSize(const std::string& fileName, std::uintmax_t& size)
+int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size)
 {
     struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0)
+    if (::fstatat(dir, fileName.c_str(), &info, 0) != 0)
         return errno;
     size = static_cast<std::uintmax_t>(info.st_size);
     return 0;

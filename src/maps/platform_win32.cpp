@@ -109,7 +109,7 @@ std::optional<FileId> IdOf(const std::string& name)
 
 }  // namespace
 
-int ReadFolder(const std::string& folder, const FolderVisitor& visit)
+int ReadFolder(Dir, const std::string& folder, const FolderVisitor& visit)
 {
     const auto wideFolder = win32::WideName(folder);
     if (!wideFolder)
@@ -144,7 +144,7 @@ int ReadFolder(const std::string& folder, const FolderVisitor& visit)
     return error == ERROR_NO_MORE_FILES ? 0 : win32::ErrnoFrom(error);
 }
 
-int FileSize(const std::string& fileName, std::uintmax_t& size)
+int FileSize(Dir, const std::string& fileName, std::uintmax_t& size)
 {
     const auto wide = win32::WideName(fileName);
     if (!wide)

@@ -21,7 +21,10 @@ void SetReadAheadMode(ReadAheadMode mode, std::size_t depth)
     g_depth = depth;
 }
 
-ReadAhead::ReadAhead(const std::vector<MapEntry>& maps) : maps_(maps), mode_(g_mode), depth_(g_depth) {}
+ReadAhead::ReadAhead(const std::vector<MapEntry>& maps, platform::Dir dir)
+    : maps_(maps), dir_(dir), mode_(g_mode), depth_(g_depth)
+{
+}
 
 CacheProbe* ReadAhead::Probe()
 {
@@ -36,7 +39,7 @@ void ReadAhead::StartHinting(std::size_t index)
     if (lookAhead_)
         return;
     try {
-        lookAhead_ = std::make_unique<LookAhead>(maps_, index, kLookAheadWindow);
+        lookAhead_ = std::make_unique<LookAhead>(dir_, maps_, index, kLookAheadWindow);
     } catch (const std::system_error&) {
         // No thread to be had: the hints alone still help.
     }
@@ -62,7 +65,7 @@ void ReadAhead::BeforeReading(std::size_t index)
         if (maps_[nextHint_].type != EntryType::RegularFile)
             continue;
         const bool probe = mode_ == ReadAheadMode::WhenCold && hints_++ % kProbeEvery == 0;
-        switch (HintFirstBlock(maps_[nextHint_].fileName, probe)) {
+        switch (HintFirstBlock(dir_, maps_[nextHint_].fileName, probe)) {
         case Hint::Sent:
             if (probe)
                 warmProbes_ = 0;

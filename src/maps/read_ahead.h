@@ -9,6 +9,7 @@
 
 #include "maps/cache_hints.h"
 #include "maps/maps.h"
+#include "maps/platform.h"
 
 #include <cstddef>
 #include <memory>
@@ -39,8 +40,8 @@ void SetReadAheadMode(ReadAheadMode mode, std::size_t depth = kReadAheadDepth);
 
 class ReadAhead {
 public:
-    // `maps` must outlive the read-ahead.
-    explicit ReadAhead(const std::vector<MapEntry>& maps);
+    // `maps` must outlive the read-ahead; their names resolve against `dir`.
+    explicit ReadAhead(const std::vector<MapEntry>& maps, platform::Dir dir = platform::kCurrentDir);
 
     // Called before maps[index] is read, while no map is open.
     void BeforeReading(std::size_t index);
@@ -52,6 +53,7 @@ private:
     void StartHinting(std::size_t index);
 
     const std::vector<MapEntry>& maps_;
+    const platform::Dir dir_;
     const ReadAheadMode mode_;
     const std::size_t depth_;
     CacheProbe probe_;

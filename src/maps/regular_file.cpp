@@ -59,36 +59,48 @@ bool MayBeOnKernelFileSystem(dev_t device)
     return ::major(device) == 0;
 }
 
-bool PathOnKernelFileSystem(const std::string& fileName)
+// There is no statfs through a directory descriptor: a descriptor that
+// only names the file (O_PATH) opens nothing and lets fstatfs look.
+bool PathOnKernelFileSystem(platform::Dir dir, const std::string& fileName)
 {
+    const int fd = ::openat(dir, fileName.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct statfs info {};
-    return ::statfs(fileName.c_str(), &info) == 0 && IsKernelFileSystem(info);
+    const bool onKernelFileSystem = ::fstatfs(fd, &info) == 0 && IsKernelFileSystem(info);
+    ::close(fd);
+    return onKernelFileSystem;
 }
 
 }  // namespace
 
-FolderCheck::FolderCheck(const std::string& folder)
+FolderCheck::FolderCheck(platform::Dir dir, const std::string& folder) : dir_(dir)
 {
-    const char* path = folder.empty() ? "." : folder.c_str();
+    const int fd = ::openat(dir, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;  // each entry is then looked at on its own
     struct statfs system {};
     struct stat info {};
-    if (::statfs(path, &system) != 0 || ::stat(path, &info) != 0)
-        return;  // each entry is then looked at on its own
+    const bool looked = ::fstatfs(fd, &system) == 0 && ::fstat(fd, &info) == 0;
+    ::close(fd);
+    if (!looked)
+        return;
     known_ = true;
     onKernelFileSystem_ = IsKernelFileSystem(system);
     device_ = info.st_dev;
 }
 
-RegularFile::RegularFile(const std::string& fileName, CacheProbe* probe) : fileName_(fileName), probe_(probe)
+RegularFile::RegularFile(platform::Dir dir, const std::string& fileName, CacheProbe* probe)
+    : fileName_(fileName), probe_(probe)
 {
     struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0)
+    if (::fstatat(dir, fileName.c_str(), &info, 0) != 0)
         ThrowReadError(fileName, std::strerror(errno));
     if (!S_ISREG(info.st_mode))
         ThrowReadError(fileName, kNotRegular);
-    if (MayBeOnKernelFileSystem(info.st_dev) && PathOnKernelFileSystem(fileName))
+    if (MayBeOnKernelFileSystem(info.st_dev) && PathOnKernelFileSystem(dir, fileName))
         ThrowReadError(fileName, kOnKernelFileSystem);
-    Open(nullptr, info.st_dev);
+    Open(dir, nullptr, info.st_dev);
 }
 
 RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
@@ -106,23 +118,23 @@ RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder, Cache
     case EntryType::Unknown: {
         // A link may lead anywhere, also off the folder's file system.
         struct stat info {};
-        if (::stat(fileName_.c_str(), &info) != 0)
+        if (::fstatat(folder.dir(), fileName_.c_str(), &info, 0) != 0)
             ThrowReadError(fileName_, std::strerror(errno));
         if (!S_ISREG(info.st_mode))
             ThrowReadError(fileName_, kNotRegular);
         if (!folder.Covers(info.st_dev) && MayBeOnKernelFileSystem(info.st_dev) &&
-            PathOnKernelFileSystem(fileName_))
+            PathOnKernelFileSystem(folder.dir(), fileName_))
             ThrowReadError(fileName_, kOnKernelFileSystem);
         checked = info.st_dev;
         break;
     }
     }
-    Open(&folder, checked);
+    Open(folder.dir(), &folder, checked);
 }
 
-void RegularFile::Open(const FolderCheck* folder, std::optional<dev_t> checkedDevice)
+void RegularFile::Open(platform::Dir dir, const FolderCheck* folder, std::optional<dev_t> checkedDevice)
 {
-    fd_ = ::open(fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd_ = ::openat(dir, fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0)
         ThrowReadError(fileName_, std::strerror(errno));
     struct stat info {};

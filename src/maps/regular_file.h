@@ -4,6 +4,7 @@
 #pragma once
 
 #include "maps/maps.h"
+#include "maps/platform.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,14 +21,18 @@ struct CacheProbe;
 // which no entry needs that look again. Windows has no such file systems.
 class FolderCheck {
 public:
-    // `folder` empty is the current directory.
-    explicit FolderCheck(const std::string& folder);
+    // `folder` (empty: `dir` itself) is resolved against `dir`, and so are
+    // the names of the entries read with this check.
+    FolderCheck(platform::Dir dir, const std::string& folder);
+
+    platform::Dir dir() const { return dir_; }
 
     bool onKernelFileSystem() const { return onKernelFileSystem_; }
     // Whether a file on `device` is known not to lie on a kernel file system.
     bool Covers(dev_t device) const { return known_ && !onKernelFileSystem_ && device == device_; }
 
 private:
+    platform::Dir dir_;
     bool known_ = false;
     bool onKernelFileSystem_ = false;
     dev_t device_ = 0;
@@ -42,7 +47,12 @@ public:
     // replaced in between. Throws MapError naming the file and the reason.
     // With a probe, the first read also tells it whether the file was in the
     // page cache.
-    explicit RegularFile(const std::string& fileName, CacheProbe* probe = nullptr);
+    // The name is resolved against `dir`.
+    explicit RegularFile(const std::string& fileName, CacheProbe* probe = nullptr)
+        : RegularFile(platform::kCurrentDir, fileName, probe)
+    {
+    }
+    RegularFile(platform::Dir dir, const std::string& fileName, CacheProbe* probe = nullptr);
 
     // The same for an entry of a folder's listing, whose type the directory
     // reading gave: a regular file needs no look before opening, anything
@@ -67,7 +77,7 @@ private:
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else
-    void Open(const FolderCheck* folder, std::optional<dev_t> checkedDevice);
+    void Open(platform::Dir dir, const FolderCheck* folder, std::optional<dev_t> checkedDevice);
 
     int fd_ = -1;
     CacheProbe* probe_;

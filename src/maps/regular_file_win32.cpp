@@ -10,7 +10,7 @@
 
 namespace maps {
 
-RegularFile::RegularFile(const std::string& fileName, CacheProbe*) : fileName_(fileName)
+RegularFile::RegularFile(platform::Dir, const std::string& fileName, CacheProbe*) : fileName_(fileName)
 {
     const auto wide = win32::WideName(fileName);
     if (!wide)
@@ -45,7 +45,7 @@ RegularFile::RegularFile(const std::string& fileName, CacheProbe*) : fileName_(f
 
 // Windows has no kernel file systems to keep a search from, and its reads
 // check the type after opening, which lets no waiting writer go on.
-FolderCheck::FolderCheck(const std::string&) {}
+FolderCheck::FolderCheck(platform::Dir dir, const std::string&) : dir_(dir) {}
 
 RegularFile::RegularFile(const MapEntry& entry, const FolderCheck&, CacheProbe* probe)
     : RegularFile(entry.fileName, probe)

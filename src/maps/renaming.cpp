@@ -31,9 +31,9 @@ bool DiffersOnlyInCase(const std::string& a, const std::string& b)
 // A file system that ignores case finds the file itself under a new name
 // that differs only in case; a different file there is a real clash. Inode
 // numbers cannot tell: through FUSE two spellings can report two.
-bool IsTheFileItself(const std::string& from, const std::string& to)
+bool IsTheFileItself(platform::Dir dir, const std::string& from, const std::string& to)
 {
-    return DiffersOnlyInCase(from, to) && !FolderHoldsExactName(to);
+    return DiffersOnlyInCase(from, to) && !FolderHoldsExactName(dir, to);
 }
 
 std::string BaseReason(const RenameResult& result, const std::string& newName)
@@ -66,21 +66,21 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 
 }  // namespace
 
-RenameResult RenameThroughTemporaryName(const std::string& from, const std::string& to)
+RenameResult RenameThroughTemporaryNameAt(platform::Dir dir, const std::string& from, const std::string& to)
 {
     const std::string folder = from.substr(0, from.find_last_of(platform::kPathSeparators) + 1);
     const std::string prefix = folder + ".quellmir-rename-" + std::to_string(platform::ProcessId()) + "-";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string temporary = prefix + std::to_string(attempt);
-        const RenameResult away = RenameNoReplace(from, temporary);
+        const RenameResult away = RenameNoReplaceAt(dir, from, temporary);
         if (away.error == EEXIST)
             continue;
         if (away.error != 0)
             return away;
-        const RenameResult into = RenameNoReplace(temporary, to);
+        const RenameResult into = RenameNoReplaceAt(dir, temporary, to);
         if (into.error == 0)
             return into;
-        if (RenameNoReplace(temporary, from).error != 0)
+        if (RenameNoReplaceAt(dir, temporary, from).error != 0)
             throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + Reason(into, to) +
                            ", and its name could not be given back; the file is now \"" + temporary + "\".");
         return into;
@@ -88,12 +88,12 @@ RenameResult RenameThroughTemporaryName(const std::string& from, const std::stri
     throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": no temporary name in its folder is free.");
 }
 
-bool FolderHoldsExactName(const std::string& name)
+bool FolderHoldsExactName(platform::Dir dir, const std::string& name)
 {
     const std::size_t cut = name.find_last_of(platform::kPathSeparators) + 1;
     const std::string_view base = std::string_view(name).substr(cut);
     bool held = false;
-    const int error = platform::ReadFolder(cut == 0 ? "." : name.substr(0, cut),
+    const int error = platform::ReadFolder(dir, cut == 0 ? "." : name.substr(0, cut),
                                            [&](std::string_view entry, EntryType, bool) { held = held || entry == base; });
     // A folder that cannot be read cannot tell: the name counts as another file's.
     return held || error != 0;
@@ -113,49 +113,31 @@ namespace {
 
 // The rename behind both public ones; `fail` turns a reason into the error.
 template <typename Fail>
-void RenameOrFail(const std::string& from, const std::string& to, Fail&& fail)
+void RenameOrFail(platform::Dir dir, const std::string& from, const std::string& to, Fail&& fail)
 {
-    RenameResult result = RenameNoReplace(from, to);
-    if (result.error == EEXIST && IsTheFileItself(from, to))
-        result = RenameThroughTemporaryName(from, to);
+    RenameResult result = RenameNoReplaceAt(dir, from, to);
+    if (result.error == EEXIST && IsTheFileItself(dir, from, to))
+        result = RenameThroughTemporaryNameAt(dir, from, to);
     if (result.error != 0 || result.replacedMeanwhile)
         fail(Reason(result, to));
 }
 
-}  // namespace
-
-bool RenameWouldReplace(const std::string& from, const std::string& to)
-{
-    return from != to && platform::EntryExists(to) && !IsTheFileItself(from, to);
-}
-
-std::string SetMapStatus(const std::string& fileName, MapStatus status)
+std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatus status)
 {
     if (fileName.size() < 3)
         ThrowStatusError(status, fileName, "the name is shorter than three characters");
     std::string newName = NameForStatus(fileName, status);
     if (newName == fileName)
         return newName;
-    RenameOrFail(fileName, newName, [&](const std::string& reason) { ThrowStatusError(status, fileName, reason); });
+    RenameOrFail(dir, fileName, newName, [&](const std::string& reason) { ThrowStatusError(status, fileName, reason); });
     return newName;
 }
 
-void RenameMapFile(const std::string& from, const std::string& to)
-{
-    if (from == to)
-        return;
-    RenameOrFail(from, to, [&](const std::string& reason) {
-        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".");
-    });
-}
-
-void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
-{
-    SetAllStatusRenames(fileNames, status);
-}
-
-std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
-                                           const RenameProgress& proceed)
+// The renames made, in list order; `proceed` may stop the run before a
+// rename, `progress` is told after each map.
+std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::string>& fileNames,
+                                      MapStatus status, const RenameProgress& proceed,
+                                      const SearchProgress& progress)
 {
     const MapStatus other = OtherStatus(status);
     std::vector<MapRename> made;
@@ -163,16 +145,71 @@ std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileN
         if (proceed && !proceed(index, fileNames.size()))
             break;
         const std::string& name = fileNames[index];
-        if (name.size() < 3)
-            continue;
-        // A failure is ignored: a missing source usually just means the map
-        // already has the wanted status.
-        MapRename rename{NameForStatus(name, other), NameForStatus(name, status)};
-        const RenameResult result = RenameNoReplace(rename.from, rename.to);
-        if (result.error == 0 && !result.replacedMeanwhile)
-            made.push_back(std::move(rename));
+        if (name.size() >= 3) {
+            // A failure is ignored: a missing source usually just means the
+            // map already has the wanted status.
+            MapRename rename{NameForStatus(name, other), NameForStatus(name, status)};
+            const RenameResult result = RenameNoReplaceAt(dir, rename.from, rename.to);
+            if (result.error == 0 && !result.replacedMeanwhile)
+                made.push_back(std::move(rename));
+        }
+        if (progress)
+            progress(index, fileNames.size());
     }
     return made;
 }
+
+}  // namespace
+
+bool RenameWouldReplace(const std::string& from, const std::string& to)
+{
+    return from != to && platform::EntryExists(to) && !IsTheFileItself(platform::kCurrentDir, from, to);
+}
+
+std::string SetMapStatus(const std::string& fileName, MapStatus status)
+{
+    return SetStatusIn(platform::kCurrentDir, fileName, status);
+}
+
+void RenameMapFile(const std::string& from, const std::string& to)
+{
+    if (from == to)
+        return;
+    RenameOrFail(platform::kCurrentDir, from, to, [&](const std::string& reason) {
+        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".");
+    });
+}
+
+void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
+{
+    SetAllStatusIn(platform::kCurrentDir, fileNames, status, {}, {});
+}
+
+std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
+                                           const RenameProgress& proceed)
+{
+    return SetAllStatusIn(platform::kCurrentDir, fileNames, status, proceed, {});
+}
+
+#ifndef _WIN32
+
+std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)
+{
+    return SetStatusIn(folder.descriptor(), fileName, status);
+}
+
+void SetAllStatus(const OpenFolder& folder, const std::vector<std::string>& fileNames, MapStatus status,
+                  const SearchProgress& progress)
+{
+    SetAllStatusIn(folder.descriptor(), fileNames, status, {}, progress);
+}
+
+std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
+                                           MapStatus status, const RenameProgress& proceed)
+{
+    return SetAllStatusIn(folder.descriptor(), fileNames, status, proceed, {});
+}
+
+#endif
 
 }  // namespace maps

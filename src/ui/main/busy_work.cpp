@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QProgressDialog>
 
+#include "shared/folder_call.h"
+
 namespace {
 
 std::chrono::milliseconds dialogDelay{400};
@@ -60,6 +62,15 @@ bool BusyWork::Step(std::size_t index, std::size_t count)
     return true;
 }
 
+bool BusyWork::Show(std::size_t index, std::size_t count)
+{
+    if (!dialog_ && sinceStart_.elapsed() >= dialogDelay.count())
+        ShowDialog(count);
+    if (dialog_)
+        dialog_->setValue(static_cast<int>(index));
+    return !Canceled();
+}
+
 bool BusyWork::Canceled() const
 {
     // Escape closes a dialog without Cancel as well: that work goes on.
@@ -84,4 +95,6 @@ void BusyWork::ShowDialog(std::size_t count)
     // A small window of a fixed size, as the main window is.
     dialog_->setFixedSize(dialog_->sizeHint());
     dialog_->show();
+    // Its Cancel answers also while the window waits for a call on the folder.
+    TakeInputWhileWaiting(*dialog_);
 }

@@ -26,6 +26,10 @@ public:
     // Step `index` of `count` is next; false once Cancel was pressed.
     bool Step(std::size_t index, std::size_t count);
     maps::RenameProgress Progress();
+    // For work off the window's thread, whose wait runs the events: shows
+    // step `index` of `count` without running them; false once Cancel was
+    // pressed.
+    bool Show(std::size_t index, std::size_t count);
 
     // Whether long work is under way: what the event loop runs meanwhile
     // must not start other work on the folder.

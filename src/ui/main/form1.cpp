@@ -187,12 +187,12 @@ void Form1::ConnectHandlers()
     connect(fiMenu_, &QAction::triggered, this, &Form1::ChooseMapsToImport);
 
     connect(command1_, &QPushButton::clicked, this, [this] {
-        form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()});
+        form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()}, Folder());
         form2_->exec();
         ComeBackFromDialog();
     });
     connect(sfMenu_, &QAction::triggered, this, [this] {
-        form3_->SetMaps(file1_->Entries());
+        form3_->SetMaps(file1_->Entries(), Folder());
         form3_->exec();
         ComeBackFromDialog();
     });

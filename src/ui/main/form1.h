@@ -9,6 +9,7 @@
 
 #include "main/status_history.h"
 #include "maps/maps.h"
+#include "shared/folder_call.h"
 
 class Form2;
 class Form3;
@@ -85,17 +86,21 @@ private:
     void ChangeAllStatus(maps::MapStatus status);
     void ClearAllReferences();
     void ShowDisplayedStatus();
-    void RereadFileList();
+    // False when the folder did not answer.
+    bool RereadFileList();
 
     // Folder navigation, relative to the current directory.
     void ChangeFolder(const std::string& relativePath);
-    // Lists the current directory; a failure is told, naming folderPath_.
-    std::optional<maps::FolderListing> ListCurrentFolder();
+    // Lists the current folder; a failure is told, naming folderPath_.
+    // `answered` is false when the folder did not answer.
+    std::optional<maps::FolderListing> ListCurrentFolder(bool& answered);
     void ShowCurrentFolder(const maps::FolderListing& listing);
     // Takes the current directory's path afresh and shows it, even when it
     // cannot be listed.
     void ShowWhereTheProgramIs();
     void FillDriveList();
+    // The folder the calls go to.
+    HeldFolder Folder() const;
 
     // Undo and redo of the status changes.
     void BuildEditMenu();
@@ -119,6 +124,9 @@ private:
     void LiveRefresh();
 
     void Warn(const QString& message);
+    // Told also while a bulk command ignores failures: the user must know
+    // that the command did not get through.
+    void WarnNoAnswer(const std::string& folderPath);
 
     // Import (form1_import.cpp): the file dialog, the import with its
     // progress, the summary with its choice for conflicts, the refresh.
@@ -133,9 +141,14 @@ private:
     bool loaded_ = false;
     // Set while a bulk command runs: it ignores every failure.
     bool failuresIgnored_ = false;
+    // Set from the message that the folder does not answer to the end of the command.
+    bool noAnswerTold_ = false;
     // The current directory's path as the directory list shows it, bytes as
     // on disk; "." when the system cannot give it.
     std::string folderPath_;
+    // The current folder held open when it was entered; empty until a call
+    // on it has answered.
+    std::shared_ptr<const maps::OpenFolder> folder_;
     // The status the last successful display showed, to fall back to when a
     // status change renames nothing.
     std::optional<maps::MapStatus> displayedStatus_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
+#include <optional>
 
 #include "main/form1.h"
 #include "shared/failure_text.h"
@@ -39,6 +40,26 @@ void ShowValue(QLabel& label, const QString& text)
     label.setToolTip(text);
 }
 
+// What the folder gave of a map, as far as it got.
+struct MapRead {
+    std::optional<std::uintmax_t> bytes;
+    std::optional<maps::MapHeader> header;
+    std::exception_ptr error;
+};
+
+MapRead ReadMap(const HeldFolder& folder, const std::string& fileName)
+{
+    MapRead read;
+    try {
+        const auto handle = FolderToCall(folder);
+        read.bytes = maps::MapFileSize(*handle, fileName);
+        read.header = maps::ReadMapHeader(*handle, fileName);
+    } catch (...) {
+        read.error = std::current_exception();
+    }
+    return read;
+}
+
 }  // namespace
 
 // Each label is set as soon as its value is known, so that a failure leaves
@@ -51,8 +72,17 @@ void Form1::DisplayMap(const std::string& fileName)
     MapShown(fileName);
     ShowValue(*label11_, DisplayFileName(fileName));
     try {
-        ShowValue(*label12_, FileSizeCaption(maps::MapFileSize(fileName)));
-        const maps::MapHeader header = maps::ReadMapHeader(fileName);
+        const std::optional<MapRead> read =
+            CallForResult(folderPath_, [folder = Folder(), fileName](CallProgress&) { return ReadMap(folder, fileName); });
+        if (!read) {
+            WarnNoAnswer(folderPath_);
+            return;
+        }
+        if (read->bytes)
+            ShowValue(*label12_, FileSizeCaption(*read->bytes));
+        if (read->error)
+            std::rethrow_exception(read->error);
+        const maps::MapHeader& header = *read->header;
         ShowValue(*label8_, FromWindows1252(header.name));
         ShowValue(*label9_, FromWindows1252(TerrainOf(header, fileName)));
         const std::string size = maps::SizeText(header.width, header.height);

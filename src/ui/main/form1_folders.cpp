@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Folder navigation: the file list shows the process's current directory, and
-// the directory list moves it one step at a time. The list, the reads and the
-// renames all go through the current directory, so they cannot disagree, and
-// no path has to fit in PATH_MAX.
+// the directory list moves it one step at a time. Every call on a folder goes
+// through the descriptor taken when the program entered it, on a thread of
+// its own (shared/folder_call.h), and no path has to fit in PATH_MAX.
 
 #include <QComboBox>
-#include <QDir>
-#include <QStorageInfo>
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
+#include <utility>
 
 #include "main/folder_list.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
+#include "shared/folder_call.h"
 
 namespace {
 
@@ -32,78 +27,65 @@ std::string CurrentPath()
     return unknown ? std::string(".") : path;
 }
 
-// The way back should a change fail halfway; a folder that cannot be read
-// can still be returned to.
-int OpenCurrentDirectory()
-{
-    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return folder >= 0 ? folder : ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-std::vector<std::string> Steps(const std::string& relativePath)
-{
-    std::vector<std::string> steps;
-    std::size_t start = 0;
-    while (start <= relativePath.size()) {
-        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
-        if (end > start)
-            steps.push_back(relativePath.substr(start, end - start));
-        start = end + 1;
-    }
-    return steps;
-}
+// A folder entered: held open, listed, and the current directory.
+struct EnteredFolder {
+    std::shared_ptr<const maps::OpenFolder> folder;
+    maps::FolderListing listing;
+    std::string path;
+};
 
 }  // namespace
 
 void Form1::ChangeFolder(const std::string& relativePath)
 {
-    const std::string target = (std::filesystem::path(folderPath_) / relativePath).lexically_normal().string();
-    const int previous = OpenCurrentDirectory();
-    const auto goBack = [&] {
-        if (previous >= 0 && ::fchdir(previous) == 0)
-            return;
-        // Stranded elsewhere: show where the program now is, so the list and
-        // the commands still agree.
-        ShowWhereTheProgramIs();
-    };
-
-    for (const std::string& step : Steps(relativePath)) {
-        if (::chdir(step.c_str()) != 0) {
-            const int error = errno;
-            goBack();
-            Warn(tr("Cannot list the maps of the folder \"%1\": %2.")
-                     .arg(DisplayFileName(target), QString::fromLocal8Bit(std::strerror(error))));
-            if (previous >= 0)
-                ::close(previous);
-            return;
-        }
+    std::string target = (std::filesystem::path(folderPath_) / relativePath).lexically_normal().string();
+    if (target.size() > 1 && target.ends_with('/'))
+        target.pop_back();
+    // A folder above is reached from the root: any way through the current
+    // folder asks it first, and it may be the one that does not answer.
+    const bool upward = relativePath.starts_with("..") && target.starts_with('/');
+    std::optional<EnteredFolder> entered;
+    try {
+        entered = CallForResult(target, [from = Folder(), relativePath, target, upward](CallProgress& progress) {
+            auto folder = std::make_shared<const maps::OpenFolder>(
+                upward ? maps::OpenFolder::Absolute(target, target) : FolderToCall(from)->Open(relativePath, target));
+            maps::FolderListing listing = maps::ListFolder(*folder, target, [&progress] { progress.Made(); });
+            // A window that gave up on the call shows another folder by now.
+            if (progress.GivenUp())
+                return EnteredFolder{};
+            folder->MakeCurrent(target);
+            return EnteredFolder{std::move(folder), std::move(listing), CurrentPath()};
+        });
+    } catch (const std::exception& error) {
+        // Nothing has changed: the list and the commands stay on the old folder.
+        Warn(ErrorText(error));
+        return;
     }
-
-    const std::string before = folderPath_;
-    folderPath_ = CurrentPath();
-    const std::optional<maps::FolderListing> listing = ListCurrentFolder();
-    if (listing) {
-        ShowCurrentFolder(*listing);
-    } else {
-        folderPath_ = before;
-        goBack();
+    if (!entered) {
+        WarnNoAnswer(target);
+        return;
     }
-    if (previous >= 0)
-        ::close(previous);
+    folder_ = std::move(entered->folder);
+    folderPath_ = std::move(entered->path);
+    ShowCurrentFolder(entered->listing);
 }
 
-std::optional<maps::FolderListing> Form1::ListCurrentFolder()
+std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered)
 {
-    // The core names the folder it is given, here "."; the user needs its path.
-    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        Warn(tr("Cannot list the maps of the folder \"%1\": %2.")
-                 .arg(DisplayFileName(folderPath_), QString::fromLocal8Bit(std::strerror(errno))));
-        return std::nullopt;
-    }
-    ::close(folder);
+    answered = true;
     try {
-        return maps::ListFolder(".");
+        auto listed = CallForResult(folderPath_, [folder = Folder()](CallProgress& progress) {
+            auto handle = FolderToCall(folder);
+            maps::FolderListing listing = maps::ListFolder(*handle, folder.path, [&progress] { progress.Made(); });
+            return std::make_pair(std::move(handle), std::move(listing));
+        });
+        if (!listed) {
+            answered = false;
+            WarnNoAnswer(folderPath_);
+            return std::nullopt;
+        }
+        folder_ = std::move(listed->first);
+        return std::move(listed->second);
     } catch (const std::exception& error) {
         Warn(FailureText(error, tr("Cannot list the maps of the folder \"%1\"").arg(DisplayFileName(folderPath_))));
         return std::nullopt;
@@ -115,7 +97,9 @@ void Form1::ShowWhereTheProgramIs()
     // A current directory removed under the program fails on reading, with a
     // message, rather than the start-up.
     folderPath_ = CurrentPath();
-    ShowCurrentFolder(ListCurrentFolder().value_or(maps::FolderListing{}));
+    folder_.reset();
+    bool answered = true;
+    ShowCurrentFolder(ListCurrentFolder(answered).value_or(maps::FolderListing{}));
 }
 
 void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
@@ -125,12 +109,18 @@ void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
     FolderChanged();
 }
 
+HeldFolder Form1::Folder() const
+{
+    return {folderPath_, folder_};
+}
+
+// From the kernel's table alone: asking each volume for its size, as a
+// list of drives with free space would, hangs on one that does not answer.
 void Form1::FillDriveList()
 {
-    const QString currentRoot = QStorageInfo(QDir::currentPath()).rootPath();
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        drive1_->addItem(QDir::toNativeSeparators(volume.rootPath()));
-        if (volume.rootPath() == currentRoot)
-            drive1_->setCurrentIndex(drive1_->count() - 1);
-    }
+    const std::vector<maps::MountPoint> mounts = maps::ListMountPoints();
+    for (const maps::MountPoint& mount : mounts)
+        drive1_->addItem(DisplayFileName(mount.path));
+    if (const std::optional<std::size_t> current = maps::MountPointOf(mounts, folderPath_))
+        drive1_->setCurrentIndex(static_cast<int>(*current));
 }

@@ -5,7 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include "main/busy_work.h"
 #include "main/form1.h"
@@ -14,6 +19,13 @@
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/warning.h"
+
+namespace {
+
+// How often a long run of renames off the window's thread shows how far it came.
+constexpr std::chrono::milliseconds kBusyShownEvery{30};
+
+}  // namespace
 
 void Form1::ChangeStatus(maps::MapStatus status)
 {
@@ -24,13 +36,21 @@ void Form1::ChangeStatus(maps::MapStatus status)
         return;
     }
 
-    std::string newName;
+    std::optional<std::string> newName;
     try {
-        newName = maps::SetMapStatus(oldName, status);
+        newName = CallForResult(folderPath_, [folder = Folder(), oldName, status](CallProgress&) {
+            return maps::SetMapStatus(*FolderToCall(folder), oldName, status);
+        });
     } catch (const std::exception& error) {
         // Nothing was renamed: the clicked option must not claim otherwise.
         ShowDisplayedStatus();
         Warn(FailureText(error, tr("Cannot rename map \"%1\"").arg(DisplayFileName(oldName))));
+        return;
+    }
+    if (!newName) {
+        // Whether the rename went through shows at the next listing.
+        ShowDisplayedStatus();
+        WarnNoAnswer(folderPath_);
         return;
     }
 
@@ -41,7 +61,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
     if (InResultsView()) {
         const int row = list1_->SelectedRow();
         list1_->RemoveRow(row);
-        list1_->InsertName(row, newName);
+        list1_->InsertName(row, *newName);
         SelectResultIndex(row);
     }
     ScreenCheck();
@@ -51,14 +71,41 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
 {
     const bool enabling = status == maps::MapStatus::Enabled;
     std::vector<maps::MapRename> made;
+    bool answered = true;
     try {
         BusyWork busy(this, enabling ? tr("Enabling every map...") : tr("Disabling every map..."), true);
-        // Cancel stops between two renames; the undo covers those made.
-        made = maps::SetAllStatusRenames(file1_->Names(), status, busy.Progress());
+        const auto canceled = std::make_shared<std::atomic<bool>>(false);
+        // Each rename is progress: a long run over thousands of maps goes on
+        // to its end, only a rename that stalls gives up. Cancel stops
+        // between two renames; the undo covers those made. The dialog is
+        // shown from what the run shows, at most every few milliseconds.
+        std::optional<std::vector<maps::MapRename>> run = CallForResult(
+            folderPath_, [folder = Folder(), names = file1_->Names(), status, canceled, &busy](CallProgress& progress) {
+                std::chrono::steady_clock::time_point lastShown{};
+                return maps::SetAllStatusRenames(
+                    *FolderToCall(folder), names, status, [&](std::size_t index, std::size_t count) {
+                        progress.Made();
+                        if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= kBusyShownEvery) {
+                            lastShown = now;
+                            progress.Show([&busy, canceled, index, count] {
+                                if (!busy.Show(index, count))
+                                    canceled->store(true);
+                            });
+                        }
+                        return !canceled->load();
+                    });
+            });
+        answered = run.has_value();
+        if (run)
+            made = std::move(*run);
     } catch (const std::exception& error) {
         // Each map's failure is ignored inside: this is the run itself
         // failing, and the listing below shows how far it came.
         Warn(FailureText(error, tr("Cannot rename the maps of the folder \"%1\"").arg(DisplayFileName(folderPath_))));
+    }
+    if (!answered) {
+        WarnNoAnswer(folderPath_);
+        return;
     }
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     RecordChange(enabling ? tr("Enable All") : tr("Disable All"), std::move(made));
@@ -107,17 +154,20 @@ void Form1::ScreenCheck()
         SelectResultIndex(row);
     } else {
         const int row = file1_->SelectedRow();
-        RereadFileList();
-        SelectFileIndex(row);
+        // A folder that did not answer is not asked again for the map.
+        if (RereadFileList())
+            SelectFileIndex(row);
     }
 }
 
-void Form1::RereadFileList()
+bool Form1::RereadFileList()
 {
     const BusyWork busy(this, tr("Reading the folder..."), false);
     liveRefreshPending_ = false;
-    if (std::optional<maps::FolderListing> listing = ListCurrentFolder())
+    bool answered = true;
+    if (std::optional<maps::FolderListing> listing = ListCurrentFolder(answered))
         file1_->SetEntries(std::move(listing->maps));
+    return answered;
 }
 
 void Form1::Warn(const QString& message)
@@ -125,4 +175,15 @@ void Form1::Warn(const QString& message)
     if (failuresIgnored_)
         return;
     ShowWarning(this, tr("Quellmir"), message);
+}
+
+// Once a command: its later steps (the refresh after a rename, the display
+// after a refresh) find the folder still pending and would say it again.
+void Form1::WarnNoAnswer(const std::string& folderPath)
+{
+    if (noAnswerTold_)
+        return;
+    ShowWarning(this, tr("Quellmir"), FolderDoesNotAnswer(folderPath));
+    noAnswerTold_ = true;
+    QTimer::singleShot(0, this, [this] { noAnswerTold_ = false; });
 }

@@ -40,6 +40,7 @@ Form3::Form3(QWidget* parent)
     setObjectName("Form3");
     setWindowTitle(tr("Map Search"));
     setFixedSize(Twips(6375), Twips(2175));
+    maps_ = std::make_shared<const std::vector<maps::MapEntry>>();
     BuildControls();
     SetInitialValues();
 
@@ -48,9 +49,10 @@ Form3::Form3(QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, &Form3::Search);
 }
 
-void Form3::SetMaps(std::vector<maps::MapEntry> maps)
+void Form3::SetMaps(std::vector<maps::MapEntry> maps, HeldFolder folder)
 {
-    maps_ = std::move(maps);
+    maps_ = std::make_shared<const std::vector<maps::MapEntry>>(std::move(maps));
+    folder_ = std::move(folder);
 }
 
 void Form3::BuildControls()

@@ -3,10 +3,12 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "maps/maps.h"
+#include "shared/folder_call.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -27,9 +29,9 @@ public:
     explicit Form3(QWidget* parent = nullptr);
 
     // The maps a run searches, in the file list's order, with the types the
-    // folder's reading gave them; a reported file index counts in this list.
-    // Handed in before each showing.
-    void SetMaps(std::vector<maps::MapEntry> maps);
+    // folder's reading gave them, and the folder that holds them; a reported
+    // file index counts in this list. Handed in before each showing.
+    void SetMaps(std::vector<maps::MapEntry> maps, HeldFolder folder = {});
 
 public slots:
     void reject() override;
@@ -52,7 +54,6 @@ private:
     void BuildControls();
     void SetInitialValues();
     maps::SearchCriteria ReadCriteria() const;
-    void SetProgress(int index, int count);
 
     // Click of Command1.
     void Search();
@@ -60,10 +61,14 @@ private:
     void EndWithFirstMatch(int fileIndex);
     void EndWithOutcome(int found, int lastMatch);
     void WarnSkipped(const QStringList& reasons);
-    // A run that could not start or go on: the message, and the window ready for another.
+    // A run that could not start or go on (an invalid pattern, a folder that
+    // does not answer, the run itself failing): the message, and the window
+    // ready for another.
     void WarnRunFailed(const QString& message);
 
-    std::vector<maps::MapEntry> maps_;
+    // Shared with a run's thread, which may outlive the run.
+    std::shared_ptr<const std::vector<maps::MapEntry>> maps_;
+    HeldFolder folder_;
     bool focusNameBoxOnShow_ = true;
 
     QGroupBox* frame1_ = nullptr;  // "Search by map name..."

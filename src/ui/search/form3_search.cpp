@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <atomic>
+#include <memory>
 
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
@@ -16,6 +18,12 @@ namespace {
 
 // A warning lists this many skipped maps; the rest are under its details.
 constexpr int kSkippedShown = 10;
+
+// With one map there is no last index to divide by: that map is the whole run.
+int ProgressValue(std::size_t index, std::size_t count)
+{
+    return count > 1 ? static_cast<int>(index * 100 / (count - 1)) : 100;
+}
 
 }  // namespace
 
@@ -32,14 +40,6 @@ maps::SearchCriteria Form3::ReadCriteria() const
     criteria.large = check7_->isChecked();
     criteria.huge = check8_->isChecked();
     return criteria;
-}
-
-void Form3::SetProgress(int index, int count)
-{
-    // With one map there is no last index to divide by: that map is the whole run.
-    // The bar repaints at once, and only when its value changes, so it moves
-    // during the synchronous run at the cost of at most a hundred repaints.
-    progressBar1_->setValue(count > 1 ? index * 100 / (count - 1) : 100);
 }
 
 void Form3::Search()
@@ -63,23 +63,42 @@ void Form3::Search()
 
 void Form3::RunSearch(const maps::MapSearch& search)
 {
-    std::vector<maps::SearchResult> results;
-    std::size_t reached = 0;
+    std::optional<std::vector<maps::SearchResult>> run;
+    // The map the run had reached, for a run that fails as a whole.
+    const auto reached = std::make_shared<std::atomic<std::size_t>>(0);
     try {
-        results = maps::SearchMaps(maps_, search, [this, &reached](std::size_t index, std::size_t count) {
-            reached = index + 1;
-            SetProgress(static_cast<int>(index), static_cast<int>(count));
+        run = CallForResult(folder_.path, [this, folder = folder_, maps = maps_, search, reached](CallProgress& progress) {
+            int shown = -1;
+            return maps::SearchMaps(*FolderToCall(folder), *maps, search, [&](std::size_t index, std::size_t count) {
+                reached->store(index + 1, std::memory_order_relaxed);
+                progress.Made();
+                // The bar repaints at once, and only when its value changes,
+                // so it moves at the cost of at most a hundred repaints; it
+                // is the window's, so the window's thread sets it.
+                if (const int value = ProgressValue(index, count); value != shown) {
+                    shown = value;
+                    progress.Show([this, value] { progressBar1_->setValue(value); });
+                }
+            });
         });
     } catch (const std::exception& error) {
         // The pattern was checked as the criteria were read and each map's
         // failure is in its result: this is the run itself failing (no memory
-        // left, no thread to be had), before the map it had reached.
-        const QString what = reached < maps_.size()
-            ? tr("The search stopped at map \"%1\"").arg(DisplayFileName(maps_[reached].fileName))
+        // left, no thread to be had, the folder gone), before the map it had
+        // reached.
+        const std::size_t at = reached->load(std::memory_order_relaxed);
+        const QString what = at < maps_->size()
+            ? tr("The search stopped at map \"%1\"").arg(DisplayFileName((*maps_)[at].fileName))
             : tr("The search stopped");
         WarnRunFailed(FailureText(error, what));
         return;
     }
+    if (!run) {
+        WarnRunFailed(FolderDoesNotAnswer(folder_.path));
+        return;
+    }
+    const std::vector<maps::SearchResult>& results = *run;
+    const std::vector<maps::MapEntry>& maps = *maps_;
 
     // The matches go into the results list in one insertion at the end: the
     // run takes no input and repaints only the bar, so no one sees the list
@@ -93,8 +112,8 @@ void Form3::RunSearch(const maps::MapSearch& search)
     for (const maps::SearchResult& result : results) {
         do
             ++fileIndex;
-        while (static_cast<std::size_t>(fileIndex) < maps_.size()
-               && maps_[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
+        while (static_cast<std::size_t>(fileIndex) < maps.size()
+               && maps[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
         if (!result.header) {
             // One unreadable map must not make the whole folder unsearchable.
             skipped.append(ErrorText(result.error));

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
@@ -51,9 +52,10 @@ Form2::Form2(QWidget* parent)
     connect(new ProgramActivation(*this), &ProgramActivation::activated, this, &Form2::OnActivated);
 }
 
-void Form2::SetMap(ViewedMap map)
+void Form2::SetMap(ViewedMap map, HeldFolder folder)
 {
     map_ = std::move(map);
+    folder_ = std::move(folder);
 }
 
 void Form2::OnActivated()
@@ -66,8 +68,20 @@ void Form2::OnActivated()
         ReportLoadFailure(map_.noFileMessage);
         return;
     }
+    if (loading_)
+        return;
+    const QScopedValueRollback loading(loading_, true);
     try {
-        textView_->SetMapText(maps::ReadMapText(map_.fileName, maps::kMaxMapTextBytes));
+        std::optional<std::string> mapText =
+            CallForResult(folder_.path, [folder = folder_, fileName = map_.fileName](CallProgress& progress) {
+                return maps::ReadMapText(*FolderToCall(folder), fileName, maps::kMaxMapTextBytes,
+                                         [&progress] { progress.Made(); });
+            });
+        if (!mapText) {
+            ReportLoadFailure(FolderDoesNotAnswer(folder_.path));
+            return;
+        }
+        textView_->SetMapText(std::move(*mapText));
     } catch (const std::exception& error) {
         ReportLoadFailure(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(map_.fileName))));
         return;

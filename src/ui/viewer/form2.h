@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "shared/folder_call.h"
+
 class MapTextView;
 
 // The map the viewer shows at its next showing, handed in by its caller.
@@ -25,7 +27,8 @@ class Form2 : public QDialog {
 public:
     explicit Form2(QWidget* parent = nullptr);
 
-    void SetMap(ViewedMap map);
+    // `folder` holds the map's file.
+    void SetMap(ViewedMap map, HeldFolder folder = {});
 
 private:
     void OnActivated();
@@ -33,5 +36,9 @@ private:
     void ReportLoadFailure(const QString& message);
 
     ViewedMap map_;
+    HeldFolder folder_;
+    // An activation while the file is being read, which waiting lets
+    // through, reads nothing again.
+    bool loading_ = false;
     MapTextView* textView_ = nullptr;
 };

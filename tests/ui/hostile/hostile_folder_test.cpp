@@ -86,14 +86,6 @@ QString Viewed(const std::string& fileName)
     return QString::fromStdString(hostile::ViewedText(fileName));
 }
 
-// Opens the entry of the directory list as a user does, with Enter.
-void OpenFolder(QTreeWidget& dir1, QTreeWidgetItem* item)
-{
-    dir1.setFocus();
-    dir1.setCurrentItem(item);
-    QTest::keyClick(&dir1, Qt::Key_Return);
-}
-
 }  // namespace
 
 class HostileFolderTest : public QObject {
@@ -553,7 +545,7 @@ void HostileFolderTest::subfoldersNotUtf8_openByTheirBytes()
     before_ = hostile::TakeSnapshot(folder_);
     auto* dir1 = Child<QTreeWidget>(*form1_, "Dir1");
     // Opening the folder shown reads its subfolders anew.
-    OpenFolder(*dir1, dir1->currentItem());
+    OpenFolderEntry(*dir1, dir1->currentItem());
     QTreeWidgetItem* current = dir1->currentItem();
 
     // Folders that read alike keep the order of their bytes.
@@ -568,7 +560,7 @@ void HostileFolderTest::subfoldersNotUtf8_openByTheirBytes()
     QCOMPARE(shown, QStringList(3, QString::fromUtf8("sub\uFFFD")));
 
     for (std::size_t i = 0; i < subfolders.size(); ++i) {
-        OpenFolder(*dir1, dir1->currentItem()->child(dir1->currentItem()->indexOfChild(items[i])));
+        OpenFolderEntry(*dir1, dir1->currentItem()->child(dir1->currentItem()->indexOfChild(items[i])));
         QCOMPARE(driver_->Texts(), QStringList());
         QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"in.mpr"});
         QVERIFY(Select("in.mpr"));
@@ -577,7 +569,7 @@ void HostileFolderTest::subfoldersNotUtf8_openByTheirBytes()
         renames_[subfolders[i] + "/in.mpr"] = subfolders[i] + "/in.mps";
         QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"in.mps"});
 
-        OpenFolder(*dir1, dir1->currentItem()->parent());
+        OpenFolderEntry(*dir1, dir1->currentItem()->parent());
         current = dir1->currentItem();
         items.clear();
         for (int j = 0; j < current->childCount(); ++j)
@@ -610,7 +602,7 @@ void HostileFolderTest::folderDeeperThanPathMax_listsShowsAndRenames()
     QVERIFY(folder_.size() + deepMap.size() > 4096);
 
     auto* dir1 = Child<QTreeWidget>(*form1_, "Dir1");
-    OpenFolder(*dir1, dir1->currentItem());
+    OpenFolderEntry(*dir1, dir1->currentItem());
     for (int level = 0; level < kDepth; ++level) {
         QTreeWidgetItem* current = dir1->currentItem();
         QTreeWidgetItem* next = nullptr;
@@ -618,7 +610,7 @@ void HostileFolderTest::folderDeeperThanPathMax_listsShowsAndRenames()
             if (current->child(i)->text(0) == QString::fromStdString(step))
                 next = current->child(i);
         QVERIFY2(next, qPrintable(QString("level %1").arg(level)));
-        OpenFolder(*dir1, next);
+        OpenFolderEntry(*dir1, next);
     }
     QCOMPARE(driver_->Texts(), QStringList());
     QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"deep.mpr"});
@@ -646,13 +638,13 @@ void HostileFolderTest::folderMovedAndReplaced_staysWithTheMovedOne()
     QCOMPARE(::mkdir("place", 0755), 0);
     WriteFile("place/moving.mpr", hostile::GoodMap("Moved Away"));
     auto* dir1 = Child<QTreeWidget>(*form1_, "Dir1");
-    OpenFolder(*dir1, dir1->currentItem());
+    OpenFolderEntry(*dir1, dir1->currentItem());
     QTreeWidgetItem* place = nullptr;
     for (int i = 0; i < dir1->currentItem()->childCount(); ++i)
         if (dir1->currentItem()->child(i)->text(0) == "place")
             place = dir1->currentItem()->child(i);
     QVERIFY(place);
-    OpenFolder(*dir1, place);
+    OpenFolderEntry(*dir1, place);
     QCOMPARE(Names(FileList(*form1_)), std::vector<std::string>{"moving.mpr"});
 
     const std::string top = folder_ + "/";

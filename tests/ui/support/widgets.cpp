@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 QStringList Entries(const QListWidget& list)
 {
@@ -31,4 +32,11 @@ QString AccessibleText(QWidget& widget)
     if (!text)
         qFatal("%s offers no text to assistive technology", qPrintable(widget.objectName()));
     return text->text(0, text->characterCount());
+}
+
+void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item)
+{
+    dir1.setFocus();
+    dir1.setCurrentItem(item);
+    QTest::keyClick(&dir1, Qt::Key_Return);
 }

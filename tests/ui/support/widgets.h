@@ -7,6 +7,8 @@
 
 class QListWidget;
 class QWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // A control of a window by its objectName; a missing one ends the run, since
 // every check on it would be meaningless.
@@ -25,6 +27,8 @@ QStringList Entries(const QListWidget& list);
 int SelectedRow(const QListWidget& list);
 // A user's click on the row.
 void ClickRow(QListWidget& list, int row);
+// Opens the entry of the directory list as a user does, with Enter.
+void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item);
 
 // The whole text a control offers to assistive technology, as a screen
 // reader would read it.

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "maps/maps.h"
+#include "maps/platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace maps {
+
+namespace {
+
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+[[noreturn]] void ThrowFolderError(const std::string& shownPath, int error)
+{
+    throw MapError("Cannot list the maps of the folder \"" + shownPath + "\": " + platform::ErrorText(error) + ".");
+}
+
+}  // namespace
+
+OpenFolder OpenFolder::Current(const std::string& shownPath)
+{
+    const int fd = ::open(".", kFolderFlags);
+    if (fd < 0)
+        ThrowFolderError(shownPath, errno);
+    return OpenFolder(fd);
+}
+
+OpenFolder OpenFolder::Open(const std::string& relativePath, const std::string& shownPath) const
+{
+    OpenFolder folder(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
+    if (folder.fd_ < 0)
+        ThrowFolderError(shownPath, errno);
+    return std::move(folder).Walk(relativePath, shownPath);
+}
+
+OpenFolder OpenFolder::Absolute(const std::string& path, const std::string& shownPath)
+{
+    OpenFolder root(::open("/", kFolderFlags));
+    if (root.fd_ < 0)
+        ThrowFolderError(shownPath, errno);
+    return std::move(root).Walk(path, shownPath);
+}
+
+OpenFolder OpenFolder::Walk(const std::string& relativePath, const std::string& shownPath) &&
+{
+    OpenFolder folder(std::exchange(fd_, -1));
+    std::size_t start = 0;
+    while (start <= relativePath.size()) {
+        const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
+        if (end > start) {
+            const std::string step = relativePath.substr(start, end - start);
+            OpenFolder next(::openat(folder.fd_, step.c_str(), kFolderFlags));
+            if (next.fd_ < 0)
+                ThrowFolderError(shownPath, errno);
+            folder = std::move(next);
+        }
+        start = end + 1;
+    }
+    return folder;
+}
+
+void OpenFolder::MakeCurrent(const std::string& shownPath) const
+{
+    if (::fchdir(fd_) != 0)
+        ThrowFolderError(shownPath, errno);
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+}  // namespace maps

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "maps/maps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace maps {
+namespace {
+
+std::vector<std::string> Paths(const std::vector<MountPoint>& mounts)
+{
+    std::vector<std::string> paths;
+    for (const MountPoint& mount : mounts)
+        paths.push_back(mount.path);
+    return paths;
+}
+
+TEST(ParseMountInfo, ListsEachVolumeOnceWithEscapesDecodedAndPseudoFileSystemsLeftOut)
+{
+    const std::string table =
+        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "23 22 0:5 / /proc rw,nosuid shared:5 - proc proc rw\n"
+        "24 22 0:6 / /sys rw shared:6 - sysfs sysfs rw\n"
+        "25 24 0:26 / /sys/fs/cgroup rw shared:9 - cgroup2 cgroup2 rw\n"
+        "26 22 0:44 / /mnt/My\\040Maps\\011x\\134y rw - fuse.sshfs host:/maps rw\n"
+        "27 22 8:2 / /home rw master:3 propagate_from:1 - ext4 /dev/sda2 rw\n"
+        "28 22 0:50 / /mnt/nas rw - nfs4 nas:/ rw\n"
+        "29 22 0:51 / /mnt/nas rw - nfs4 nas:/ rw\n"
+        "30 22 0:52 / /proc/sys/fs/binfmt_misc rw - binfmt_misc binfmt_misc rw\n"
+        "garbage line without fields\n"
+        "31 22 0:53 / /no/separator rw ext4 /dev/sdb rw\n"
+        "32 22 0:54 / /run/user/1000 rw - tmpfs tmpfs rw";  // no final line feed
+    const std::vector<MountPoint> mounts = ParseMountInfo(table);
+    EXPECT_EQ(Paths(mounts), (std::vector<std::string>{"/", "/mnt/My Maps\tx\\y", "/home", "/mnt/nas", "/run/user/1000"}));
+    ASSERT_EQ(mounts.size(), 5u);
+    EXPECT_EQ(mounts[1].type, "fuse.sshfs");
+    EXPECT_TRUE(ParseMountInfo("").empty());
+}
+
+TEST(MountPointOf, IsTheLongestMountPointThatIsThePathOrAFolderAboveIt)
+{
+    const std::vector<MountPoint> mounts{{"/", "ext4"}, {"/mnt/nas", "nfs4"}, {"/mnt/nas/share", "fuse"},
+                                         {"/home", "ext4"}};
+    const struct {
+        const char* path;
+        std::optional<std::size_t> mount;
+    } cases[] = {
+        {"/", 0},
+        {"/etc", 0},
+        {"/mnt/nas", 1},
+        {"/mnt/nas/maps", 1},
+        {"/mnt/nasty", 0},          // a longer name is not a folder below
+        {"/mnt/nas/share/deep/er", 2},
+        {"/home/player/.prefix", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MountPointOf(mounts, c.path), c.mount) << c.path;
+    EXPECT_EQ(MountPointOf({{"/home", "ext4"}}, "/etc"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace maps

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Calls given a folder held open act on that folder, never on the current
+// directory, which the program may have changed meanwhile.
+#include "maps/maps.h"
+#include "maps/no_replace_rename.h"
+#include "error_of.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace maps {
+namespace {
+
+using testing::ErrorOf;
+using testing::Files;
+using testing::FolderContents;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+const std::string kMap = "[Basic]\nx\nName=Alpha\ny\n[Map]\nTheater=SNOW\na\nb\nWidth=64\nHeight=64\n";
+
+// The maps' folder is held open, then the current directory moves to a
+// decoy holding the same names, which no call may touch.
+class OpenFolderTest : public ::testing::Test {
+protected:
+    OpenFolderTest() : previous_(fs::current_path())
+    {
+        fs::current_path(maps_.path());
+        folder_.emplace(OpenFolder::Current("maps"));
+        maps_.Write("alpha.mps", kMap);
+        decoy_.Write("alpha.mps", "decoy");
+        fs::current_path(decoy_.path());
+    }
+    ~OpenFolderTest() override { fs::current_path(previous_); }
+
+    void ExpectDecoyUntouched() const { EXPECT_EQ(FolderContents(decoy_.path()), (Files{{"alpha.mps", "decoy"}})); }
+
+    TempFolder maps_;
+    TempFolder decoy_;
+    std::optional<OpenFolder> folder_;
+    fs::path previous_;
+};
+
+TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)
+{
+    maps_.Write("beta.mpr", kMap);
+    const FolderListing listing = ListFolder(*folder_, "maps");
+    ASSERT_EQ(listing.maps.size(), 2u);
+    EXPECT_EQ(listing.maps[0].fileName, "alpha.mps");
+    EXPECT_EQ(MapFileSize(*folder_, "alpha.mps"), kMap.size());
+    EXPECT_EQ(ReadMapHeader(*folder_, "alpha.mps").name, "Alpha");
+    EXPECT_EQ(ReadMapText(*folder_, "alpha.mps", kMaxMapTextBytes), kMap);
+    // A large text comes in pieces, each one progress.
+    const std::string large = kMap + std::string(3 * 1024 * 1024, 'x');
+    maps_.Write("large.mpr", large);
+    int pieces = 0;
+    EXPECT_EQ(ReadMapText(*folder_, "large.mpr", kMaxMapTextBytes, [&] { ++pieces; }), large);
+    EXPECT_GE(pieces, 4);
+    std::filesystem::remove(maps_.path() / "large.mpr");
+
+    MapSearch search;
+    search.criteria.namePattern = "alpha";
+    const std::vector<SearchResult> results = SearchMaps(*folder_, listing.maps, search);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].matched);
+
+    EXPECT_EQ(SetMapStatus(*folder_, "alpha.mps", MapStatus::Enabled), "alpha.mpr");
+    std::size_t reported = 0;
+    SetAllStatus(*folder_, {"alpha.mpr", "beta.mpr"}, MapStatus::Disabled,
+                 [&](std::size_t index, std::size_t count) { reported += index < count; });
+    EXPECT_EQ(reported, 2u);
+    EXPECT_EQ(FolderContents(maps_.path()), (Files{{"alpha.mps", kMap}, {"beta.mps", kMap}}));
+    ExpectDecoyUntouched();
+}
+
+// Each fallback has steps of its own (links, claims, names moved aside):
+// every one of them must stay in the held folder.
+TEST_F(OpenFolderTest, EveryRenameFallbackStaysInTheHeldFolder)
+{
+    using Fallback = RenameResult (*)(platform::Dir, const std::string&, const std::string&, const RenameSeam&);
+    const Fallback fallbacks[] = {&RenameNoReplaceAt, &RenameByLinkAt, &RenameOntoClaimAt};
+    for (const Fallback rename : fallbacks) {
+        EXPECT_EQ(rename(folder_->descriptor(), "alpha.mps", "alpha.mpr", {}).error, 0);
+        EXPECT_EQ(RenameThroughTemporaryNameAt(folder_->descriptor(), "alpha.mpr", "alpha.mps").error, 0);
+        EXPECT_EQ(FolderContents(maps_.path()), (Files{{"alpha.mps", kMap}}));
+        ExpectDecoyUntouched();
+    }
+}
+
+TEST_F(OpenFolderTest, OpensSubfoldersStepByStepAndMakesThemCurrent)
+{
+    fs::create_directories(maps_.path() / "sub" / "deeper");
+    const OpenFolder deeper = folder_->Open("sub/deeper", "deeper");
+    const OpenFolder back = deeper.Open("../..", "maps");
+    EXPECT_EQ(ReadMapHeader(back, "alpha.mps").name, "Alpha");
+    deeper.MakeCurrent("deeper");
+    EXPECT_EQ(fs::current_path(), fs::canonical(maps_.path() / "sub" / "deeper"));
+    EXPECT_EQ(ErrorOf([&] { folder_->Open("missing", "the missing folder"); }),
+              "Cannot list the maps of the folder \"the missing folder\": No such file or directory.");
+    ExpectDecoyUntouched();
+}
+
+}  // namespace
+}  // namespace maps

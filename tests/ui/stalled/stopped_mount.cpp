@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "stopped_mount.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+bool IsMountPoint(const std::string& folder)
+{
+    struct stat inner {};
+    struct stat outer {};
+    return ::stat(folder.c_str(), &inner) == 0 && ::stat((folder + "/..").c_str(), &outer) == 0 &&
+           inner.st_dev != outer.st_dev;
+}
+
+// Runs the program found on PATH with its output thrown away; its pid, or -1.
+pid_t Spawn(const std::vector<std::string>& command)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? child : -1;
+}
+
+void Wait(pid_t child)
+{
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+bool Unmount(const std::string& mountPoint)
+{
+    const pid_t child = Spawn({"fusermount3", "-uz", mountPoint});
+    if (child < 0)
+        return ::umount2(mountPoint.c_str(), MNT_DETACH) == 0;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::string EnterPrivateMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        return std::string("no mount namespace of its own (unshare: ") + std::strerror(errno) + ")";
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("the mounts cannot be made private: ") + std::strerror(errno);
+    return {};
+}
+
+StoppedMount::StoppedMount(const std::string& source, const std::string& mountPoint) : mountPoint_(mountPoint)
+{
+    const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+    if (fuse < 0) {
+        skipReason_ = std::string("/dev/fuse is not usable: ") + std::strerror(errno);
+        return;
+    }
+    ::close(fuse);
+    // In the foreground, so that the daemon is the process spawned here.
+    daemon_ = Spawn({"bindfs", "-f", source, mountPoint});
+    if (daemon_ < 0) {
+        skipReason_ = "bindfs cannot be started";
+        return;
+    }
+    for (int wait = 0; wait < 250 && !IsMountPoint(mountPoint); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!IsMountPoint(mountPoint)) {
+        skipReason_ = "bindfs started but nothing is mounted";
+        ::kill(daemon_, SIGTERM);
+        Wait(daemon_);
+        daemon_ = -1;
+        return;
+    }
+
+    // Everything the watchdog needs is made before the fork: the child of a
+    // process with threads may only make system calls.
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        skipReason_ = std::string("no pipe for the watchdog: ") + std::strerror(errno);
+        return;
+    }
+    const std::string program = "/usr/bin/fusermount3";
+    const char* const argv[] = {"fusermount3", "-uz", mountPoint_.c_str(), nullptr};
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const pid_t daemon = daemon_;
+    watchdog_ = ::fork();
+    if (watchdog_ == 0) {
+        ::close(ends[1]);
+        // Output to nowhere: CTest waits for whoever holds its pipes.
+        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(devNull, STDERR_FILENO);
+        char byte;
+        while (::read(ends[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        ::kill(daemon, SIGCONT);
+        ::execv(program.c_str(), const_cast<char* const*>(argv));
+        ::umount2(argv[2], MNT_DETACH);
+        ::_exit(0);
+    }
+    ::close(devNull);
+    ::close(ends[0]);
+    watchdogPipe_ = ends[1];
+}
+
+StoppedMount::~StoppedMount()
+{
+    if (daemon_ >= 0) {
+        Resume();
+        if (!Unmount(mountPoint_))
+            ::umount2(mountPoint_.c_str(), MNT_DETACH);
+        ::kill(daemon_, SIGTERM);
+        Wait(daemon_);
+    }
+    if (watchdogPipe_ >= 0)
+        ::close(watchdogPipe_);
+    if (watchdog_ > 0)
+        Wait(watchdog_);
+}
+
+void StoppedMount::Stop()
+{
+    ::kill(daemon_, SIGSTOP);
+}
+
+void StoppedMount::Resume()
+{
+    ::kill(daemon_, SIGCONT);
+}
