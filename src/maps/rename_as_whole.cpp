@@ -27,7 +27,7 @@ public:
         const std::string folder = cut == 0 ? "." : name.substr(0, cut);
         auto [at, added] = names_.try_emplace(folder);
         if (added) {
-            const int error = platform::ReadFolder(folder, [&](std::string_view entry, EntryType, bool) {
+            const int error = platform::ReadFolder(platform::kCurrentDir, folder, [&](std::string_view entry, EntryType, bool) {
                 at->second.emplace(entry);
             });
             if (error != 0)

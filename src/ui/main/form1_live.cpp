@@ -90,7 +90,10 @@ void Form1::LiveRefresh()
     // Nobody asked for this refresh: a map half written just now shows as
     // unreadable maps show, with no message.
     const QScopedValueRollback ignoring(failuresIgnored_, true);
-    std::optional<maps::FolderListing> listing = ListCurrentFolder();
+    // Nor does a folder that does not answer: as if already told.
+    const QScopedValueRollback quiet(noAnswerTold_, true);
+    bool answered = true;
+    std::optional<maps::FolderListing> listing = ListCurrentFolder(answered);
     if (!listing)
         return;
     const int row = file1_->SelectedRow();

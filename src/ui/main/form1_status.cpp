@@ -56,7 +56,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
 
     if (newName != oldName) {
         const QString verb = status == maps::MapStatus::Enabled ? tr("Enable") : tr("Disable");
-        RecordChange(tr("%1 \"%2\"").arg(verb, DisplayFileName(oldName)), {{oldName, newName}});
+        RecordChange(tr("%1 \"%2\"").arg(verb, DisplayFileName(oldName)), {{oldName, *newName}});
     }
     if (InResultsView()) {
         const int row = list1_->SelectedRow();

@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <atomic>
 #include <memory>
 
 #include "shared/failure_text.h"
@@ -64,20 +63,24 @@ void Form3::Search()
 void Form3::RunSearch(const maps::MapSearch& search)
 {
     std::optional<std::vector<maps::SearchResult>> run;
-    // The map the run had reached, for a run that fails as a whole.
-    const auto reached = std::make_shared<std::atomic<std::size_t>>(0);
+    // The map the window last showed the run reaching, for a run that fails
+    // as a whole; used on the window's thread only, but owned with the run,
+    // which may outlive this.
+    const auto reached = std::make_shared<std::size_t>(0);
     try {
         run = CallForResult(folder_.path, [this, folder = folder_, maps = maps_, search, reached](CallProgress& progress) {
             int shown = -1;
             return maps::SearchMaps(*FolderToCall(folder), *maps, search, [&](std::size_t index, std::size_t count) {
-                reached->store(index + 1, std::memory_order_relaxed);
                 progress.Made();
                 // The bar repaints at once, and only when its value changes,
                 // so it moves at the cost of at most a hundred repaints; it
                 // is the window's, so the window's thread sets it.
                 if (const int value = ProgressValue(index, count); value != shown) {
                     shown = value;
-                    progress.Show([this, value] { progressBar1_->setValue(value); });
+                    progress.Show([this, value, index, reached] {
+                        *reached = index + 1;
+                        progressBar1_->setValue(value);
+                    });
                 }
             });
         });
@@ -86,9 +89,8 @@ void Form3::RunSearch(const maps::MapSearch& search)
         // failure is in its result: this is the run itself failing (no memory
         // left, no thread to be had, the folder gone), before the map it had
         // reached.
-        const std::size_t at = reached->load(std::memory_order_relaxed);
-        const QString what = at < maps_->size()
-            ? tr("The search stopped at map \"%1\"").arg(DisplayFileName((*maps_)[at].fileName))
+        const QString what = *reached < maps_->size()
+            ? tr("The search stopped at map \"%1\"").arg(DisplayFileName((*maps_)[*reached].fileName))
             : tr("The search stopped");
         WarnRunFailed(FailureText(error, what));
         return;
