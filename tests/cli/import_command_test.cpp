@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/output.h"
 #include "import/import.h"
 #include "maps/temp_folder.h"
 
@@ -42,8 +43,10 @@ Result RunImport(const maps::testing::TempFolder& folder, const maps::testing::T
     cli::Context context{out, err, {}};
     Result result{{}, {}, cli::Run(static_cast<int>(argv.size()), argv.data(), context)};
     result.out = out.str();
-    for (std::size_t at; (at = result.out.find(src)) != std::string::npos;)
-        result.out.replace(at, src.size(), "SRC");
+    // Paths are shown escaped, as every name is: Windows' backslashes doubled.
+    const std::string shownSrc = cli::Escaped(src);
+    for (std::size_t at; (at = result.out.find(shownSrc)) != std::string::npos;)
+        result.out.replace(at, shownSrc.size(), "SRC");
     result.err = err.str();
     return result;
 }
