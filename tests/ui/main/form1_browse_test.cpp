@@ -145,6 +145,7 @@ void Form1BrowseTest::display_showsTheMapsAttributes_data()
     row("untrimmed width", "w.mpr", "Odd", "SNOW", "64 ", "64", "Odd", "Snow", "64 x64 (Unknown)");
     row("8-bit name", "c.mpr", "Caf\xE9 \x80", "SNOW", "64", "64", QString::fromUtf8("Caf\u00E9 \u20AC"), "Snow",
         "64x64 (Small)");
+    row("8-bit size", "x.mpr", "Odd", "SNOW", "64\xD7", "64", "Odd", "Snow", QString::fromUtf8("64\u00D7x64 (Unknown)"));
     row("name like markup", "k.mpr", "<b>Bold</b>", "SNOW", "64", "64", "<b>Bold</b>", "Snow", "64x64 (Small)");
 }
 
