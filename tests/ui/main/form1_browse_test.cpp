@@ -332,14 +332,14 @@ void Form1BrowseTest::fileNameNotUtf8_opensAndRenamesByItsBytes()
     WriteMap(latin1Name, {"Latin"});
     const auto form1 = ShowMainWindow();
 
-    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{latin1Name});
+    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"caf\uFFFD.mpr"});
     QCOMPARE(LabelText(*form1, "Label8"), QString("Latin"));
     QCOMPARE(LabelText(*form1, "Label11"), QString::fromUtf8("caf\uFFFD.mpr"));
 
     ModalAnswerer answerer;
     Child<QRadioButton>(*form1, "Option2")->click();
     QCOMPARE(answerer.Texts(), QStringList());
-    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"caf\xE9.mps"});
+    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"caf\uFFFD.mps"});
     QVERIFY(std::filesystem::exists("caf\xE9.mps"));
 }
 

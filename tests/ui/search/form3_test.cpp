@@ -310,7 +310,8 @@ void Form3Test::comingBackFromAnotherProgram_leavesTheWindowWhereItIs()
     };
 
     leaveAndComeBack(true);
-    QTest::qWait(20);
+    // Whatever the activation starts has run once the events it posted are handled.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(search_->pos(), QPoint(3, 4));
 
     leaveAndComeBack(false);
