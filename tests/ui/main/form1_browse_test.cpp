@@ -316,9 +316,17 @@ void Form1BrowseTest::choosingADrive_changesNothing()
     const QString before = QDir::currentPath();
     ModalAnswerer answerer;
 
-    for (int index = 0; index < drive1->count(); ++index)
-        drive1->setCurrentIndex(index);
-    emit drive1->activated(0);
+    // Every drive in turn with the arrow keys, then the one shown again from
+    // the open list, as a user chooses them.
+    QSignalSpy chosen(drive1, &QComboBox::activated);
+    drive1->setFocus();
+    QTest::keyClick(drive1, Qt::Key_Home);
+    for (int index = 1; index < drive1->count(); ++index)
+        QTest::keyClick(drive1, Qt::Key_Down);
+    drive1->showPopup();
+    QTRY_VERIFY(drive1->view()->isVisible());
+    QTest::keyClick(drive1->view(), Qt::Key_Return);
+    QTRY_VERIFY(chosen.count() >= drive1->count());
 
     QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"a.mpr"});
