@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Cases of quellmir-cli as table rows: the arguments and a folder of maps go
-// in; standard output, the exit status and the folder's files afterwards
-// come out. The commands run in-process.
+// in; standard output, standard error, the exit status and the folder's
+// files afterwards come out. The commands run in-process.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ struct Case {
     std::vector<std::string> arguments;  // after "-C FOLDER"
     std::string out;
     int status;
-    Folder after;              // empty: as before
-    std::string errHas = {};   // a part of standard error, when it matters
+    Folder after;     // empty: as before
+    std::string err;  // all of standard error, empty included
     // Changes the folder before each rename, as another program would.
     std::function<void(const std::filesystem::path& folder, const std::string& from, const std::string& to)>
         beforeRename = {};
@@ -134,7 +134,7 @@ inline void RunCase(const Case& c)
     EXPECT_EQ(out.str(), c.out);
     EXPECT_EQ(status, c.status) << "standard error:\n" << err.str();
     EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
-    EXPECT_NE(err.str().find(c.errHas), std::string::npos) << "standard error:\n" << err.str();
+    EXPECT_EQ(err.str(), c.err);
     EXPECT_EQ(std::filesystem::current_path(), cwd);
 }
 

@@ -9,6 +9,13 @@ using namespace cli_testing;
 
 const char* const kTsvHead = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
 
+// Standard error of a usage error: the message, then where help is.
+std::string UsageError(const std::string& message)
+{
+    return "quellmir-cli: " + message +
+           "\nRun \"quellmir-cli --help\" for the commands and \"quellmir-cli COMMAND --help\" for one.\n";
+}
+
 TEST(QuellmirCli, List)
 {
     RunCases({
@@ -20,7 +27,8 @@ TEST(QuellmirCli, List)
          "beta.mps   Disabled  Beta         Temperate  96x96 (Large)      79\n"
          "Gamma.MPR  Disabled  Gamma        Interior   126x126 (Huge)     81\n",
          0,
-         {}},
+         {},
+         ""},
         {"tsv without filters lists an unreadable map with its error, exit 1",
          With(kThree, {{"bad.mpr", kBroken}}),
          {"list", "--format", "tsv"},
@@ -30,7 +38,7 @@ TEST(QuellmirCli, List)
              "Gamma.MPR\tdisabled\tGamma\tInterior\t126x126\tHuge\t81\t\n",
          1,
          {},
-         "quellmir-cli: Cannot read map \"bad.mpr\""},
+         "quellmir-cli: Cannot read map \"bad.mpr\": it has no \"[Basic]\" section.\n"},
         {"a name filter leaves the unreadable map out, still exit 1",
          With(kThree, {{"bad.mpr", kBroken}}),
          {"list", "--format", "tsv", "--name", "*A*"},
@@ -39,14 +47,15 @@ TEST(QuellmirCli, List)
              "Gamma.MPR\tdisabled\tGamma\tInterior\t126x126\tHuge\t81\t\n",
          1,
          {},
-         "bad.mpr"},
+         "quellmir-cli: Cannot read map \"bad.mpr\": it has no \"[Basic]\" section.\n"},
         {"terrain and size filters are the ticked boxes; the status filter goes by name",
          With(kThree, {{"delta.mps", kDelta}}),
          {"list", "--format", "tsv", "--terrain", "snow,interior", "--size", "medium-wide,small",
           "--status", "disabled"},
          std::string(kTsvHead) + "delta.mps\tdisabled\tD\u00E9lta \u20AC\tSnow\t126x64\tMedium\t78\t\n",
          0,
-         {}},
+         {},
+         ""},
 #ifdef _WIN32
         // A Windows name holds no tab or line feed, and is always Unicode:
         // the header's tab still becomes a space, and a name beyond ASCII
@@ -56,7 +65,8 @@ TEST(QuellmirCli, List)
          {"list", "--format", "tsv"},
          std::string(kTsvHead) + "tab name.mpr\tenabled\ta\\tb\tSnow\t80x80\tUnknown\t73\t\n",
          0,
-         {}},
+         {},
+         ""},
         {"json carries names beyond ASCII exactly",
          {{"caf\xC3\xA9.mpr", kAlpha}, {"\xF0\x9F\x97\xBA.mps", kBroken}},
          {"list", "--format", "json"},
@@ -78,14 +88,16 @@ TEST(QuellmirCli, List)
          "  }\n"
          "]\n",
          1,
-         {}},
+         {},
+         "quellmir-cli: Cannot read map \"\xF0\x9F\x97\xBA.mps\": it has no \"[Basic]\" section.\n"},
 #else
         {"tabs of names are escaped in tsv",
          {{"tab\tname.mpr", Map("a\tb", "SNOW", "80", "80")}},
          {"list", "--format", "tsv"},
          std::string(kTsvHead) + "tab\\tname.mpr\tenabled\ta\\tb\tSnow\t80x80\tUnknown\t73\t\n",
          0,
-         {}},
+         {},
+         ""},
         {"json carries names exactly, and the bytes of one that is not UTF-8",
          {{"caf\xE9.mpr", kAlpha}, {"new\nline.mps", kBroken}},
          {"list", "--format", "json"},
@@ -108,7 +120,8 @@ TEST(QuellmirCli, List)
          "  }\n"
          "]\n",
          1,
-         {}},
+         {},
+         "quellmir-cli: Cannot read map \"new\\nline.mps\": it has no \"[Basic]\" section.\n"},
 #endif
         {"an invalid pattern reads nothing, exit 2",
          kThree,
@@ -116,20 +129,28 @@ TEST(QuellmirCli, List)
          "",
          2,
          {},
-         "quellmir-cli: The pattern \"[ab\" is not valid"},
+         "quellmir-cli: The pattern \"[ab\" is not valid: the opening bracket at position 1 is never closed.\n"},
         {"a pattern character outside Windows-1252 matches no name",
          kThree,
          {"list", "--format", "tsv", "--name", "*\u2603*"},
          kTsvHead,
          0,
-         {}},
+         {},
+         ""},
         {"a value outside a filter's list is a usage error",
          kThree,
          {"list", "--terrain", "desert"},
          "",
          2,
-         {}},
-        {"an unknown format is a usage error", kThree, {"list", "--format", "xml"}, "", 2, {}},
+         {},
+         UsageError("--terrain: desert not in {temperate,snow,interior}")},
+        {"an unknown format is a usage error",
+         kThree,
+         {"list", "--format", "xml"},
+         "",
+         2,
+         {},
+         UsageError("--format: xml not in {text,tsv,json}")},
     });
 }
 
@@ -145,22 +166,38 @@ TEST(QuellmirCli, ShowAndView)
          "File size: 78 bytes\nStatus: Disabled\n",
          1,
          {},
-         "quellmir-cli: \"notes.txt\" is not a map of this folder."},
+         "quellmir-cli: \"notes.txt\" is not a map of this folder.\n"
+         "quellmir-cli: \"missing.mpr\" is not a map of this folder.\n"
+         "quellmir-cli: Cannot read map \"bad.mpr\": it has no \"[Basic]\" section.\n"},
         {"show groups digits of large files",
          {{"big.mpr", kAlpha + std::string(1234, 'x')}},
          {"show", "big.mpr"},
          "File name: big.mpr\nName: Alpha Ridge\nTerrain: Snow\nSize: 64x64 (Small)\nFile size: 1,315 bytes\n"
          "Status: Enabled\n",
          0,
-         {}},
+         {},
+         ""},
         {"view: the whole text as UTF-8 with line feeds",
          {{"a.mpr", "[Basic]\r\nName=\xC7\x61\r\rend\r"}},
          {"view", "a.mpr"},
          "[Basic]\nName=\u00C7a\n\nend\n",
          0,
-         {}},
-        {"view of a name not in the listing", kThree, {"view", "notes.txt"}, "", 1, {}},
-        {"view takes one map", kThree, {"view", "alpha.mpr", "beta.mps"}, "", 2, {}},
+         {},
+         ""},
+        {"view of a name not in the listing",
+         kThree,
+         {"view", "notes.txt"},
+         "",
+         1,
+         {},
+         "quellmir-cli: \"notes.txt\" is not a map of this folder.\n"},
+        {"view takes one map",
+         kThree,
+         {"view", "alpha.mpr", "beta.mps"},
+         "",
+         2,
+         {},
+         UsageError("The following argument was not expected: beta.mps")},
     });
 }
 
@@ -172,56 +209,79 @@ TEST(QuellmirCli, EnableAndDisable)
          {"enable", "--all", "--dry-run"},
          "beta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
          0,
-         {}},
+         {},
+         ""},
         {"enable --all; a capital extension counts as disabled",
          kThree,
          {"enable", "--all"},
          "beta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
          0,
-         Renamed(kThree, {{"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}})},
+         Renamed(kThree, {{"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}}),
+         ""},
         {"named maps; one already disabled prints nothing",
          kThree,
          {"disable", "alpha.mpr", "beta.mps"},
          "alpha.mpr -> alpha.mps\n",
          0,
-         Renamed(kThree, {{"alpha.mpr", "alpha.mps"}})},
+         Renamed(kThree, {{"alpha.mpr", "alpha.mps"}}),
+         ""},
         {"a taken target is reported, the rest done, both files intact",
          With(kThree, {{"beta.mpr", "another file"}}),
          {"enable", "--all"},
          "Gamma.MPR -> Gamma.mpr\n",
          1,
          Renamed(With(kThree, {{"beta.mpr", "another file"}}), {{"Gamma.MPR", "Gamma.mpr"}}),
-         "\"beta.mpr\" already exists"},
+         "quellmir-cli: Cannot enable \"beta.mps\": \"beta.mpr\" already exists.\n"},
         {"a dry run reports a taken target too",
          With(kThree, {{"beta.mpr", "another file"}}),
          {"enable", "--dry-run", "beta.mps"},
          "",
          1,
          {},
-         "quellmir-cli: Cannot enable \"beta.mps\": \"beta.mpr\" already exists."},
+         "quellmir-cli: Cannot enable \"beta.mps\": \"beta.mpr\" already exists.\n"},
         {"a named map that does not exist is reported, the rest done",
          kThree,
          {"enable", "missing.mps", "beta.mps"},
          "beta.mps -> beta.mpr\n",
          1,
          Renamed(kThree, {{"beta.mps", "beta.mpr"}}),
-         "\"missing.mps\" is not a map of this folder."},
+         "quellmir-cli: \"missing.mps\" is not a map of this folder.\n"},
         {"filters choose through the search; an unreadable map is reported and left",
          With(kThree, {{"bad.mps", kBroken}}),
          {"enable", "--size", "huge,large"},
          "beta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
          1,
-         Renamed(With(kThree, {{"bad.mps", kBroken}}), {{"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}})},
+         Renamed(With(kThree, {{"bad.mps", kBroken}}), {{"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}}),
+         "quellmir-cli: Cannot read map \"bad.mps\": it has no \"[Basic]\" section.\n"},
         {"the status filter alone reads no map",
          With(kThree, {{"bad.mps", kBroken}}),
          {"enable", "--status", "disabled"},
          "bad.mps -> bad.mpr\nbeta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
          0,
          Renamed(With(kThree, {{"bad.mps", kBroken}}),
-                 {{"bad.mps", "bad.mpr"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}})},
-        {"no selector is a usage error", kThree, {"enable"}, "", 2, {}, "in one way"},
-        {"names together with filters are a usage error", kThree, {"disable", "alpha.mpr", "--name", "a*"}, "", 2, {}},
-        {"--all with names is a usage error", kThree, {"disable", "--all", "alpha.mpr"}, "", 2, {}},
+                 {{"bad.mps", "bad.mpr"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}}),
+         ""},
+        {"no selector is a usage error",
+         kThree,
+         {"enable"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Choose the maps to enable in one way: by name, with --all, or with filters.\n"},
+        {"names together with filters are a usage error",
+         kThree,
+         {"disable", "alpha.mpr", "--name", "a*"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Choose the maps to disable in one way: by name, with --all, or with filters.\n"},
+        {"--all with names is a usage error",
+         kThree,
+         {"disable", "--all", "alpha.mpr"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Choose the maps to disable in one way: by name, with --all, or with filters.\n"},
     });
 }
 
@@ -235,7 +295,7 @@ TEST(QuellmirCli, SaveAndApply)
 #else
     const Folder odd = {{"#hash.mpr", kAlpha}, {"line\nfeed.mpr", kBeta}, {"off.mps", kGamma}};
     const int oddStatus = 1;
-    const char* const oddError = "Cannot save \"line\\nfeed.mpr\" in a set: its name holds a line feed.";
+    const char* const oddError = "quellmir-cli: Cannot save \"line\\nfeed.mpr\" in a set: its name holds a line feed.\n";
 #endif
     const Folder applied = Renamed(kThree, {{"alpha.mpr", "alpha.mps"}, {"beta.mps", "beta.mpr"}, {"Gamma.MPR", "Gamma.mpr"}});
     RunCases({
@@ -251,47 +311,63 @@ TEST(QuellmirCli, SaveAndApply)
          {"save", "set.txt"},
          "",
          0,
-         With(kThree, {{"set.txt", "alpha.mpr\n"}})},
+         With(kThree, {{"set.txt", "alpha.mpr\n"}}),
+         ""},
         {"save refuses a file named like a map, which stays as it was",
          kThree,
          {"save", "beta.mps"},
          "",
          2,
          {},
-         "no map is ever overwritten"},
+         "quellmir-cli: Cannot write the set \"beta.mps\": a name ending in \".mpr\" or \".mps\" is a map's, and no map "
+         "is ever overwritten.\n"},
         {"apply: comments, blank lines, ./, CRLF and a disabled name",
          With(kThree, {{"set", "# wanted\r\n\r\n./beta.mpr\r\nGamma.mps\n"}}),
          {"apply", "set"},
          "alpha.mpr -> alpha.mps\nbeta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
          0,
-         With(applied, {{"set", "# wanted\r\n\r\n./beta.mpr\r\nGamma.mps\n"}})},
+         With(applied, {{"set", "# wanted\r\n\r\n./beta.mpr\r\nGamma.mps\n"}}),
+         ""},
         {"apply --dry-run prints the plan and renames nothing",
          With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}}),
          {"apply", "set", "--dry-run"},
          "alpha.mpr -> alpha.mps\nbeta.mps -> beta.mpr\nGamma.MPR -> Gamma.mpr\n",
          0,
-         {}},
+         {},
+         ""},
         {"apply refuses as a whole when a listed name has no map",
          With(kThree, {{"set", "beta.mpr\nghost.mpr\n"}}),
          {"apply", "set"},
          "",
          2,
          {},
-         "\"ghost.mpr\" of the set \"set\" is no map of this folder."},
+         "quellmir-cli: \"ghost.mpr\" of the set \"set\" is no map of this folder.\n"
+         "quellmir-cli: Nothing was renamed: the set \"set\" cannot be applied as a whole.\n"},
         {"apply refuses as a whole when a planned target is taken",
          With(kThree, {{"set", "beta.mpr\n"}, {"alpha.mps", "taken"}}),
          {"apply", "set"},
          "",
          2,
          {},
-         "Nothing was renamed"},
+         "quellmir-cli: Cannot disable \"alpha.mpr\": \"alpha.mps\" already exists.\n"
+         "quellmir-cli: Nothing was renamed: the set \"set\" cannot be applied as a whole.\n"},
+#ifndef _WIN32
+        {"apply refuses two maps whose enabled name is one",
+         {{"x.MPS", kAlpha}, {"x.mps", kBeta}, {"set", "x.mpr\n"}},
+         {"apply", "set"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Cannot enable \"x.mps\": \"x.mpr\" already exists.\n"
+         "quellmir-cli: Nothing was renamed: the set \"set\" cannot be applied as a whole.\n"},
+#endif
         {"apply leaves the disabled name where both names exist, with a warning",
          {{"x.mpr", kAlpha}, {"x.mps", kBeta}, {"set", "x.mpr\n"}},
          {"apply", "set"},
          "",
          0,
          {},
-         "\"x.mps\" is left as it is"},
+         "quellmir-cli: \"x.mps\" is left as it is: the map is enabled as \"x.mpr\".\n"},
 #ifdef _WIN32
         // "Gamma.mpr" is "Gamma.MPR" itself here: another program takes the
         // second rename's target instead.
@@ -301,7 +377,8 @@ TEST(QuellmirCli, SaveAndApply)
          "alpha.mpr -> alpha.mps\nalpha.mps -> alpha.mpr\n",
          1,
          With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}, {"beta.mpr", "written by another program"}}),
-         "were undone",
+         "quellmir-cli: Cannot rename \"beta.mps\" to \"beta.mpr\": \"beta.mpr\" already exists. The renames already "
+         "made were undone.\n",
          [](const std::filesystem::path& folder, const std::string& from, const std::string&) {
              if (from == "beta.mps")
                  std::ofstream(folder / "beta.mpr") << "written by another program";
@@ -313,7 +390,8 @@ TEST(QuellmirCli, SaveAndApply)
          "alpha.mpr -> alpha.mps\nbeta.mps -> beta.mpr\nbeta.mpr -> beta.mps\nalpha.mps -> alpha.mpr\n",
          1,
          With(kThree, {{"set", "beta.mpr\nGamma.mpr\n"}, {"Gamma.mpr", "written by another program"}}),
-         "were undone",
+         "quellmir-cli: Cannot rename \"Gamma.MPR\" to \"Gamma.mpr\": \"Gamma.mpr\" already exists. The renames "
+         "already made were undone.\n",
          [](const std::filesystem::path& folder, const std::string& from, const std::string&) {
              if (from == "Gamma.MPR")
                  std::ofstream(folder / "Gamma.mpr") << "written by another program";
@@ -325,8 +403,15 @@ TEST(QuellmirCli, SaveAndApply)
          "alpha.mps -> alpha.mpr\nbeta.mpr -> beta.mps\nGamma.mpr -> Gamma.mps\n",
          0,
          With(Renamed(applied, {{"alpha.mps", "alpha.mpr"}, {"beta.mpr", "beta.mps"}, {"Gamma.mpr", "Gamma.mps"}}),
-              {{"before", "alpha.mpr\n"}})},
-        {"a set file that cannot be read", kThree, {"apply", "nowhere"}, "", 2, {}, "Cannot read the set \"nowhere\""},
+              {{"before", "alpha.mpr\n"}}),
+         ""},
+        {"a set file that cannot be read",
+         kThree,
+         {"apply", "nowhere"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Cannot read the set \"nowhere\": No such file or directory.\n"},
     });
 }
 
@@ -335,19 +420,27 @@ TEST(QuellmirCli, CheckAndTheProgram)
     RunCases({
         {"check: each kind in its order, list order within a kind",
          {{"a.mpr", kAlpha}, {"a.mps", kBeta}, {"B.MPR", Map("alpha RIDGE", "SNOW", "1", "1")},
-          {"c.mps", kBroken}, {"d.mpr", kAlpha}},
+          {"c.mps", kBroken}, {"d.mpr", kAlpha}, {"e.Mps", kGamma}},
          {"check"},
          "both-names\ta.mpr\ta.mps\n"
          "unreadable\tc.mps\tCannot read map \"c.mps\": it has no \"[Basic]\" section.\n"
          "duplicate-name\tAlpha Ridge\ta.mpr\tB.MPR\td.mpr\n"
-         "odd-case\tB.MPR\n",
+         "odd-case\tB.MPR\n"
+         "odd-case\te.Mps\n",
          1,
-         {}},
-        {"check of a sound folder", kThree, {"check"}, "odd-case\tGamma.MPR\n", 1, {}},
-        {"check with nothing to report", {{"a.mpr", kAlpha}}, {"check"}, "", 0, {}},
-        {"--version", {}, {"--version"}, "quellmir-cli 1.00\n", 0, {}},
-        {"no command is a usage error", {}, {}, "", 2, {}},
-        {"an unknown option is a usage error", {}, {"list", "--colour"}, "", 2, {}},
+         {},
+         ""},
+        {"check of a sound folder", kThree, {"check"}, "odd-case\tGamma.MPR\n", 1, {}, ""},
+        {"check with nothing to report", {{"a.mpr", kAlpha}}, {"check"}, "", 0, {}, ""},
+        {"--version", {}, {"--version"}, "quellmir-cli 1.00\n", 0, {}, ""},
+        {"no command is a usage error", {}, {}, "", 2, {}, UsageError("A subcommand is required")},
+        {"an unknown option is a usage error",
+         {},
+         {"list", "--colour"},
+         "",
+         2,
+         {},
+         UsageError("The following argument was not expected: --colour")},
     });
 }
 
@@ -358,8 +451,12 @@ TEST(QuellmirCli, HelpOfACommandIsNoError)
     cli::Context context{out, err, {}};
     const char* argv[] = {"quellmir-cli", "enable", "--help"};
     EXPECT_EQ(cli::Run(3, argv, context), 0);
-    EXPECT_EQ(out.str().find("Usage: quellmir-cli enable"), out.str().find("Usage"));
-    EXPECT_NE(out.str().find("--dry-run"), std::string::npos);
+    const std::string help = out.str();
+    const std::size_t usage = help.find("\nUsage: quellmir-cli enable [OPTIONS] [MAP...]\n");
+    ASSERT_NE(usage, std::string::npos) << help;
+    EXPECT_EQ(help.find("Usage"), usage + 1) << "the command's own help, not the program's:\n" << help;
+    EXPECT_NE(help.find("--dry-run"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST(QuellmirCli, FolderThatCannotBeEntered)
@@ -382,32 +479,35 @@ TEST(QuellmirCli, Conventions)
          "",
          2,
          {},
-         "quellmir-cli: Unknown command \"lst\"; did you mean \"list\"?"},
+         UsageError("Unknown command \"lst\"; did you mean \"list\"?")},
         {"filter values in any letter case, as the output spells them",
          kThree,
          {"list", "--format", "tsv", "--terrain", "Snow,TEMPERATE", "--size", "Small,large", "--status", "Enabled"},
          std::string(kTsvHead) + "alpha.mpr\tenabled\tAlpha Ridge\tSnow\t64x64\tSmall\t81\t\n",
          0,
-         {}},
+         {},
+         ""},
         {"a leading ./ names the map itself, past option parsing too",
          With(kThree, {{"-x.mps", kBeta}}),
          {"enable", "--", "./-x.mps", "./beta.mps"},
          "-x.mps -> -x.mpr\nbeta.mps -> beta.mpr\n",
          0,
-         Renamed(With(kThree, {{"-x.mps", kBeta}}), {{"-x.mps", "-x.mpr"}, {"beta.mps", "beta.mpr"}})},
+         Renamed(With(kThree, {{"-x.mps", kBeta}}), {{"-x.mps", "-x.mpr"}, {"beta.mps", "beta.mpr"}}),
+         ""},
         {"any other slash is no map of the folder",
          kThree,
          {"show", "././alpha.mpr"},
          "",
          1,
          {},
-         "\"././alpha.mpr\" is not a map of this folder."},
+         "quellmir-cli: \"././alpha.mpr\" is not a map of this folder.\n"},
         {"a set file named like a map only without its dot is a set file",
          kThree,
          {"save", "oldmpr"},
          "",
          0,
-         With(kThree, {{"oldmpr", "alpha.mpr\n"}})},
+         With(kThree, {{"oldmpr", "alpha.mpr\n"}}),
+         ""},
     });
 }
 

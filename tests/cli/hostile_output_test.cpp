@@ -190,7 +190,8 @@ TEST(HostileNames, ViewShowsControlsOnATerminalOnly)
     const Folder folder = {{"a.mpr", "[Basic]\r\nName=\x1b[2J\tx\x81\r\nend"}};
     RunCases({
         {"on a terminal", folder, {"view", "a.mpr"}, "[Basic]\nName=\\x1b[2J\\tx\\xc2\\x81\nend", 0, {}, "", {}, true},
-        {"into a pipe or a file, as it is", folder, {"view", "a.mpr"}, "[Basic]\nName=\x1b[2J\tx\xc2\x81\nend", 0, {}},
+        {"into a pipe or a file, as it is", folder, {"view", "a.mpr"}, "[Basic]\nName=\x1b[2J\tx\xc2\x81\nend", 0, {},
+         ""},
     });
 }
 
@@ -200,7 +201,7 @@ TEST(HostileNames, SaveShowsASetOnATerminalOnly)
     const Folder folder = {{"\x1b]0;x\x07.mpr", kAlpha}};
     RunCases({
         {"on a terminal", folder, {"save"}, "\\x1b]0;x\\x07.mpr\n", 0, {}, "", {}, true},
-        {"into a pipe or a file, the set as apply reads it", folder, {"save"}, "\x1b]0;x\x07.mpr\n", 0, {}},
+        {"into a pipe or a file, the set as apply reads it", folder, {"save"}, "\x1b]0;x\x07.mpr\n", 0, {}, ""},
     });
 }
 #endif
@@ -216,14 +217,16 @@ TEST(HostileNames, SetLinesInMessages)
          "",
          2,
          {},
-         "quellmir-cli: \"\\x1b[2Jghost.mpr\" of the set \"set\" is no map of this folder.\n"},
+         "quellmir-cli: \"\\x1b[2Jghost.mpr\" of the set \"set\" is no map of this folder.\n"
+         "quellmir-cli: Nothing was renamed: the set \"set\" cannot be applied as a whole.\n"},
         {"a line too long for a name",
          With(kThree, {{"set", longLine + "\n"}}),
          {"apply", "set"},
          "",
          2,
          {},
-         "which no map's name is (\"\\x1b[2J" + std::string(60, 'x') + "...\").\n"},
+         "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, which no map's name is (\"\\x1b[2J" +
+             std::string(60, 'x') + "...\").\n"},
     });
 }
 

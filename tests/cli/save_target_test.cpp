@@ -2,6 +2,8 @@
 // save FILE by what FILE is: written into, replaced, or refused; never a map,
 // never another user's planted link. Every file here is the test's own.
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -27,7 +29,7 @@ struct SaveCase {
     std::function<void(const fs::path& folder)> make;  // what "target" is before
     int status;
     std::function<void(const fs::path& folder)> check;  // what is there after
-    const char* errHas = "";
+    std::string err;                                    // all of standard error
 };
 
 mode_t ModeOf(const fs::path& path)
@@ -43,6 +45,23 @@ std::string Read(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// Sets or clears the flag that keeps even root from renaming over a file;
+// false where the file system or the user cannot.
+bool SetImmutable(const fs::path& path, bool immutable)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    int flags = 0;
+    bool set = ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(file);
+    return set;
+}
+
 // Saves into `target` of a folder holding kThree beside the maps.
 void RunSaveCases(const std::vector<SaveCase>& cases)
 {
@@ -56,7 +75,7 @@ void RunSaveCases(const std::vector<SaveCase>& cases)
         std::ostringstream err;
         cli::Context context{out, err, {}};
         EXPECT_EQ(RunCli(In(folder.path(), {"save", "target"}), context), c.status) << err.str();
-        EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
+        EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(Read(folder.path() / "alpha.mpr"), kAlpha);
         c.check(folder.path());
     }
@@ -78,24 +97,38 @@ TEST(SaveTarget, ByWhatTheFileIs)
              EXPECT_EQ(Read(folder / "sets/before.txt"), kSet);
              EXPECT_EQ(ModeOf(folder / "sets/before.txt") & 07777, 0640u);
              EXPECT_EQ(fs::read_symlink(folder / "target"), "sets/before.txt");
-         }},
+         },
+         ""},
+        {"a file of two names is replaced, not written into: the other name keeps the old set",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "target") << "old\n";
+             fs::create_hard_link(folder / "target", folder / "kept");
+         },
+         0,
+         [](const fs::path& folder) {
+             EXPECT_EQ(Read(folder / "target"), kSet);
+             EXPECT_EQ(Read(folder / "kept"), "old\n");
+         },
+         ""},
         {"a link to a map: refused, the map and the link as they were",
          [](const fs::path& folder) { fs::create_symlink("alpha.mpr", folder / "target"); },
          2,
          [](const fs::path& folder) { EXPECT_TRUE(S_ISLNK(ModeOf(folder / "target"))); },
-         "it leads to"},
+         "quellmir-cli: Cannot write the set \"target\": it leads to \"alpha.mpr\": a name ending in \".mpr\" or "
+         "\".mps\" is a map's, and no map is ever overwritten.\n"},
         {"a link to nothing: the file made where it leads",
          [](const fs::path& folder) { fs::create_symlink("new.txt", folder / "target"); },
          0,
          [](const fs::path& folder) {
              EXPECT_TRUE(S_ISLNK(ModeOf(folder / "target")));
              EXPECT_EQ(Read(folder / "new.txt"), kSet);
-         }},
+         },
+         ""},
         {"a folder is refused",
          [](const fs::path& folder) { fs::create_directory(folder / "target"); },
          2,
          [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "target")); },
-         "it is a folder"},
+         "quellmir-cli: Cannot write the set \"target\": it is a folder.\n"},
         {"a socket is refused",
          [](const fs::path& folder) {
              const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -109,7 +142,7 @@ TEST(SaveTarget, ByWhatTheFileIs)
          },
          2,
          [](const fs::path& folder) { EXPECT_TRUE(S_ISSOCK(ModeOf(folder / "target"))); },
-         "it is a socket"},
+         "quellmir-cli: Cannot write the set \"target\": it is a socket.\n"},
     });
 }
 
@@ -128,7 +161,8 @@ TEST(SaveTarget, AFifoIsWrittenInto)
              reader.join();
              EXPECT_EQ(received, kSet);
              EXPECT_TRUE(S_ISFIFO(ModeOf(folder / "target")));
-         }},
+         },
+         ""},
     });
 }
 
@@ -154,7 +188,35 @@ TEST(SaveTarget, LeftoversOfEndedSavesGo)
              EXPECT_EQ(Read(folder / "target"), kSet);
              EXPECT_FALSE(fs::exists(folder / endedLeftover));
              EXPECT_EQ(Read(folder / runningOne), "being written");
-         }},
+         },
+         ""},
+    });
+}
+
+// The new set is written beside the old one and renamed over it; when that
+// rename fails, the new file goes and the old set stays.
+TEST(SaveTarget, AFailedReplaceLeavesNothingBehind)
+{
+    {
+        const maps::testing::TempFolder probe;
+        const fs::path file = probe.Write("probe", "");
+        const bool settable = SetImmutable(file, true);
+        SetImmutable(file, false);
+        if (!settable)
+            GTEST_SKIP() << "this file system or user cannot make a file immutable";
+    }
+    RunSaveCases({
+        {"an immutable set file",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "target") << "old\n";
+             ASSERT_TRUE(SetImmutable(folder / "target", true));
+         },
+         2,
+         [](const fs::path& folder) {
+             SetImmutable(folder / "target", false);
+             EXPECT_EQ(Contents(folder), With(kThree, {{"target", "old\n"}}));
+         },
+         "quellmir-cli: Cannot write the set \"target\": Operation not permitted.\n"},
     });
 }
 
@@ -171,7 +233,8 @@ TEST(SaveTarget, DeviceNodesAndPlantedLinks)
                  << std::strerror(errno);
          },
          0,
-         [](const fs::path& folder) { EXPECT_TRUE(S_ISCHR(ModeOf(folder / "target"))); }},
+         [](const fs::path& folder) { EXPECT_TRUE(S_ISCHR(ModeOf(folder / "target"))); },
+         ""},
         {"another user's link in a shared sticky folder is not followed",
          [](const fs::path& folder) {
              std::ofstream(folder / "victim") << "precious\n";
@@ -183,7 +246,8 @@ TEST(SaveTarget, DeviceNodesAndPlantedLinks)
          },
          2,
          [](const fs::path& folder) { EXPECT_EQ(Read(folder / "victim"), "precious\n"); },
-         "not followed"},
+         "quellmir-cli: Cannot write the set \"target\": it is a link in a shared sticky folder, owned by another "
+         "user, and such a link is not followed.\n"},
         {"the same link outside a shared folder is followed",
          [](const fs::path& folder) {
              std::ofstream(folder / "mine") << "old\n";
@@ -191,7 +255,8 @@ TEST(SaveTarget, DeviceNodesAndPlantedLinks)
              ASSERT_EQ(::lchown((folder / "target").c_str(), kOtherUser, kOtherUser), 0);
          },
          0,
-         [](const fs::path& folder) { EXPECT_EQ(Read(folder / "mine"), kSet); }},
+         [](const fs::path& folder) { EXPECT_EQ(Read(folder / "mine"), kSet); },
+         ""},
     });
 }
 

@@ -31,13 +31,15 @@ TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
     const std::vector<std::string> names{"c.Mpr", "B.mpr", "a.mps", "Caf\xC3\xA9.mpr", "\xF0\x9F\x97\xBA.mps"};
     std::vector<std::string> expected{"a.mps", "B.mpr", "c.Mpr", "Caf\xC3\xA9.mpr", "\xF0\x9F\x97\xBA.mps"};
 #else
-    const std::vector<std::string> names{"c.Mpr", "B.mpr", "a.mps", "A.MPS", "\xFF\xFE.mpr"};
-    std::vector<std::string> expected{"A.MPS", "a.mps", "B.mpr", "c.Mpr", "pipe.MPS", "\xFF\xFE.mpr"};
+    // Four names equal but for case, made in neither their order nor its
+    // reverse, so that the directory's order cannot stand in for the bytes'.
+    const std::vector<std::string> names{"c.Mpr", "a.MPS", "B.mpr", "A.MPS", "a.mps", "A.mps", "\xFF\xFE.mpr"};
+    std::vector<std::string> expected{"A.MPS", "A.mps", "a.MPS", "a.mps", "B.mpr", "c.Mpr", "pipe.MPS", "\xFF\xFE.mpr"};
     ASSERT_EQ(::mkfifo((folder.path() / "pipe.MPS").c_str(), 0600), 0);
 #endif
     for (const std::string& name : names)
         std::ofstream(folder.path() / Utf8Path(name));
-    for (const char* name : {"notes.txt", "mpr", "x.mprx", "x.mp", "b.mpr.bak"})
+    for (const char* name : {"notes.txt", "mpr", "xmpr", "x_mps", "x.mprx", "x.mp", "b.mpr.bak"})
         folder.Write(name, "");
     fs::create_directory(folder.path() / "folder.mpr");
     MakeSymlink(folder.path() / "folder.mpr", folder.path() / "link_to_folder.mps");

@@ -145,6 +145,7 @@ void Form1BrowseTest::display_showsTheMapsAttributes_data()
     row("untrimmed width", "w.mpr", "Odd", "SNOW", "64 ", "64", "Odd", "Snow", "64 x64 (Unknown)");
     row("8-bit name", "c.mpr", "Caf\xE9 \x80", "SNOW", "64", "64", QString::fromUtf8("Caf\u00E9 \u20AC"), "Snow",
         "64x64 (Small)");
+    row("8-bit size", "x.mpr", "Odd", "SNOW", "64\xD7", "64", "Odd", "Snow", QString::fromUtf8("64\u00D7x64 (Unknown)"));
     row("name like markup", "k.mpr", "<b>Bold</b>", "SNOW", "64", "64", "<b>Bold</b>", "Snow", "64x64 (Small)");
 }
 
@@ -315,9 +316,17 @@ void Form1BrowseTest::choosingADrive_changesNothing()
     const QString before = QDir::currentPath();
     ModalAnswerer answerer;
 
-    for (int index = 0; index < drive1->count(); ++index)
-        drive1->setCurrentIndex(index);
-    emit drive1->activated(0);
+    // Every drive in turn with the arrow keys, then the one shown again from
+    // the open list, as a user chooses them.
+    QSignalSpy chosen(drive1, &QComboBox::activated);
+    drive1->setFocus();
+    QTest::keyClick(drive1, Qt::Key_Home);
+    for (int index = 1; index < drive1->count(); ++index)
+        QTest::keyClick(drive1, Qt::Key_Down);
+    drive1->showPopup();
+    QTRY_VERIFY(drive1->view()->isVisible());
+    QTest::keyClick(drive1->view(), Qt::Key_Return);
+    QTRY_VERIFY(chosen.count() >= drive1->count());
 
     QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"a.mpr"});
@@ -331,14 +340,14 @@ void Form1BrowseTest::fileNameNotUtf8_opensAndRenamesByItsBytes()
     WriteMap(latin1Name, {"Latin"});
     const auto form1 = ShowMainWindow();
 
-    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{latin1Name});
+    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"caf\uFFFD.mpr"});
     QCOMPARE(LabelText(*form1, "Label8"), QString("Latin"));
     QCOMPARE(LabelText(*form1, "Label11"), QString::fromUtf8("caf\uFFFD.mpr"));
 
     ModalAnswerer answerer;
     Child<QRadioButton>(*form1, "Option2")->click();
     QCOMPARE(answerer.Texts(), QStringList());
-    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"caf\xE9.mps"});
+    QCOMPARE(Names(FileList(*form1)), std::vector<std::string>{"caf\uFFFD.mps"});
     QVERIFY(std::filesystem::exists("caf\xE9.mps"));
 }
 

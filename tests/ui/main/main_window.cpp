@@ -7,6 +7,7 @@
 
 #include "main/pick_list.h"
 #include "search/form3.h"
+#include "shared/file_names.h"
 #include "widgets.h"
 
 std::unique_ptr<Form1> ShowMainWindow()
@@ -35,18 +36,22 @@ PickList& ResultsList(const Form1& form1)
 
 std::vector<std::string> Names(const PickList& list)
 {
-    return list.Names();
+    std::vector<std::string> names;
+    for (const QString& entry : Entries(list))
+        names.push_back(entry.toStdString());
+    return names;
 }
 
 std::string SelectedName(const PickList& list)
 {
-    return list.NameAt(list.SelectedRow());
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.size() == 1 ? selected.front()->text().toStdString() : std::string();
 }
 
 bool Pick(PickList& list, const std::string& name)
 {
-    const std::vector<std::string>& names = list.Names();
-    const auto found = std::find(names.begin(), names.end(), name);
+    const std::vector<std::string> names = Names(list);
+    const auto found = std::find(names.begin(), names.end(), DisplayFileName(name).toStdString());
     if (found == names.end())
         return false;
     // Cleared first, so that picking the selected entry again shows it again.

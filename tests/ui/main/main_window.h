@@ -17,14 +17,16 @@ std::unique_ptr<Form1> ShowMainWindow();
 
 QString LabelText(const Form1& form1, const char* name);
 
-// The file list (File1) and the results list (List1), names as on disk.
+// The file list (File1) and the results list (List1).
 PickList& FileList(const Form1& form1);
 PickList& ResultsList(const Form1& form1);
+// The entries as the list shows them (UTF-8; a byte of a name that is not
+// shows as the replacement mark), read from its items, not from what it keeps.
 std::vector<std::string> Names(const PickList& list);
-// The selected entry's name; empty when nothing is selected.
+// The selected entry as shown; empty when nothing is selected.
 std::string SelectedName(const PickList& list);
-// Picks the entry by its name as a user's move to it does; false when it is
-// not listed.
+// Picks the entry that shows the name as a user's move to it does; false
+// when none does.
 bool Pick(PickList& list, const std::string& name);
 
 bool InResultsView(const Form1& form1);

@@ -71,8 +71,9 @@ private slots:
     void cleanup();
 
     void window_hasItsCaptionSizeAndFlags();
-    void controls_sitWhereTheTableSays_data();
-    void controls_sitWhereTheTableSays();
+    void controls_holdTheirCaptionsInTheirFrames_data();
+    void controls_holdTheirCaptionsInTheirFrames();
+    void controls_lineUpAsTheyAreRead();
     void layout_keepsEveryControlInsideItsFrameApart();
     void captions_fitTheirControls();
     void focus_startsInNameBoxAndFollowsTheOrder();
@@ -178,51 +179,46 @@ void Form3Test::window_hasItsCaptionSizeAndFlags()
     QVERIFY(search_->windowType() == Qt::Dialog);
 }
 
-// Pixels at 15 twips each, as the table's twips give them.
-void Form3Test::controls_sitWhereTheTableSays_data()
+void Form3Test::controls_holdTheirCaptionsInTheirFrames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
 
-    const auto row = [](const char* name, const char* className, const char* container, QRect pixels,
-                        const char* caption) {
-        QTest::newRow(name) << name << className << container << pixels << caption;
+    const auto row = [](const char* name, const char* className, const char* container, const char* caption) {
+        QTest::newRow(name) << name << className << container << caption;
     };
-    row("Frame1", "QGroupBox", "Form3", {8, 8, 137, 41}, "Search by map name...");
-    row("Text1", "QLineEdit", "Frame1", {8, 16, 121, 19}, "*");
-    row("Frame4", "QGroupBox", "Form3", {8, 56, 137, 57}, "Display...");
-    row("Option1", "QRadioButton", "Frame4", {8, 16, 121, 17}, "First match only");
-    row("Option2", "QRadioButton", "Frame4", {8, 32, 81, 17}, "All matches");
-    row("Frame3", "QGroupBox", "Form3", {152, 8, 121, 105}, "Search by size...");
-    row("Check4", "QCheckBox", "Frame3", {8, 16, 105, 17}, "Small (64x64)");
-    row("Check5", "QCheckBox", "Frame3", {8, 32, 105, 17}, "Medium (64x126)");
-    row("Check6", "QCheckBox", "Frame3", {8, 48, 105, 17}, "Medium (126x64)");
-    row("Check7", "QCheckBox", "Frame3", {8, 64, 105, 17}, "Large (96x96)");
-    row("Check8", "QCheckBox", "Frame3", {8, 80, 105, 17}, "Huge (126x126)");
-    row("Frame2", "QGroupBox", "Form3", {280, 8, 137, 73}, "Search by terrain...");
-    row("Check1", "QCheckBox", "Frame2", {8, 16, 73, 17}, "Temperate");
-    row("Check2", "QCheckBox", "Frame2", {8, 32, 73, 17}, "Snow");
-    row("Check3", "QCheckBox", "Frame2", {8, 48, 73, 17}, "Interior");
-    row("Command1", "QPushButton", "Form3", {280, 88, 137, 25}, "Search");
-    row("ProgressBar1", "QProgressBar", "Form3", {8, 120, 409, 17}, "");
+    row("Frame1", "QGroupBox", "Form3", "Search by map name...");
+    row("Text1", "QLineEdit", "Frame1", "*");
+    row("Frame4", "QGroupBox", "Form3", "Display...");
+    row("Option1", "QRadioButton", "Frame4", "First match only");
+    row("Option2", "QRadioButton", "Frame4", "All matches");
+    row("Frame3", "QGroupBox", "Form3", "Search by size...");
+    row("Check4", "QCheckBox", "Frame3", "Small (64x64)");
+    row("Check5", "QCheckBox", "Frame3", "Medium (64x126)");
+    row("Check6", "QCheckBox", "Frame3", "Medium (126x64)");
+    row("Check7", "QCheckBox", "Frame3", "Large (96x96)");
+    row("Check8", "QCheckBox", "Frame3", "Huge (126x126)");
+    row("Frame2", "QGroupBox", "Form3", "Search by terrain...");
+    row("Check1", "QCheckBox", "Frame2", "Temperate");
+    row("Check2", "QCheckBox", "Frame2", "Snow");
+    row("Check3", "QCheckBox", "Frame2", "Interior");
+    row("Command1", "QPushButton", "Form3", "Search");
+    row("ProgressBar1", "QProgressBar", "Form3", "");
 }
 
-void Form3Test::controls_sitWhereTheTableSays()
+void Form3Test::controls_holdTheirCaptionsInTheirFrames()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
     QFETCH(QString, container);
-    QFETCH(QRect, pixels);
     QFETCH(QString, caption);
 
     OpenWindow({});
     auto* control = Control<QWidget>(qPrintable(name));
     QCOMPARE(control->metaObject()->className(), className);
     QCOMPARE(control->parentWidget()->objectName(), container);
-    QCOMPARE(control->geometry(), pixels);
 
     if (auto* frame = qobject_cast<QGroupBox*>(control))
         QCOMPARE(frame->title(), caption);
@@ -240,6 +236,57 @@ void Form3Test::controls_sitWhereTheTableSays()
     if (auto* option = qobject_cast<QRadioButton*>(control))
         QCOMPARE(option->isChecked(), name == "Option1");
     QVERIFY(control->isEnabled());
+}
+
+// As a user reads the window: three frames side by side along the top, the
+// display options under the name box, Search under the terrain boxes, and the
+// progress bar across the foot, with one margin all round; in each frame its
+// controls one under another at even steps, lined up on the left.
+void Form3Test::controls_lineUpAsTheyAreRead()
+{
+    OpenWindow({});
+    const auto at = [this](const char* name) { return Control<QWidget>(name)->geometry(); };
+
+    QCOMPARE(at("Frame3").top(), at("Frame1").top());
+    QCOMPARE(at("Frame2").top(), at("Frame1").top());
+    QVERIFY(at("Frame1").right() < at("Frame3").left());
+    QVERIFY(at("Frame3").right() < at("Frame2").left());
+    QCOMPARE(at("Frame3").left() - at("Frame1").right(), at("Frame2").left() - at("Frame3").right());
+
+    QCOMPARE(at("Frame4").left(), at("Frame1").left());
+    QCOMPARE(at("Frame4").right(), at("Frame1").right());
+    QCOMPARE(at("Frame4").top() - at("Frame1").bottom(), at("Frame3").left() - at("Frame1").right());
+    QCOMPARE(at("Command1").left(), at("Frame2").left());
+    QCOMPARE(at("Command1").right(), at("Frame2").right());
+    QCOMPARE(at("Command1").top() - at("Frame2").bottom(), at("Frame3").left() - at("Frame1").right());
+    QCOMPARE(at("Frame4").bottom(), at("Frame3").bottom());
+    QCOMPARE(at("Command1").bottom(), at("Frame3").bottom());
+
+    QCOMPARE(at("ProgressBar1").left(), at("Frame1").left());
+    QCOMPARE(at("ProgressBar1").right(), at("Frame2").right());
+    QVERIFY(at("ProgressBar1").top() > at("Frame3").bottom());
+    const int margin = at("Frame1").left();
+    QVERIFY(margin > 0);
+    QCOMPARE(at("Frame1").top(), margin);
+    QCOMPARE(search_->width() - 1 - at("Frame2").right(), margin);
+    QCOMPARE(search_->height() - 1 - at("ProgressBar1").bottom(), margin);
+
+    const QList<QStringList> stacks = {{"Text1"},
+                                       {"Option1", "Option2"},
+                                       {"Check4", "Check5", "Check6", "Check7", "Check8"},
+                                       {"Check1", "Check2", "Check3"}};
+    const QRect first = at("Text1");
+    for (const QStringList& stack : stacks) {
+        QCOMPARE(at(qPrintable(stack.front())).topLeft(), first.topLeft());
+        for (int i = 1; i < stack.size(); ++i) {
+            const QRect above = at(qPrintable(stack[i - 1]));
+            const QRect control = at(qPrintable(stack[i]));
+            QCOMPARE(control.left(), above.left());
+            QCOMPARE(control.height(), above.height());
+            QCOMPARE(control.top() - above.top(), at("Option2").top() - at("Option1").top());
+            QVERIFY2(control.top() > above.top(), qPrintable(stack[i]));
+        }
+    }
 }
 
 void Form3Test::layout_keepsEveryControlInsideItsFrameApart()
@@ -310,7 +357,8 @@ void Form3Test::comingBackFromAnotherProgram_leavesTheWindowWhereItIs()
     };
 
     leaveAndComeBack(true);
-    QTest::qWait(20);
+    // Whatever the activation starts has run once the events it posted are handled.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(search_->pos(), QPoint(3, 4));
 
     leaveAndComeBack(false);

@@ -40,8 +40,7 @@ void CentreOnScreenTest::noFrameEver_stopsWatchingForOneUntilTheNextCentring()
                                                screen.y() + (screen.height() - 100) / 2, 200, 100));
         QVERIFY2(WatchesForAFrame(window), qPrintable(QString::number(centring)));
         QTRY_VERIFY_WITH_TIMEOUT(!WatchesForAFrame(window), 10000);
-        window.update();
-        QTest::qWait(50);
+        window.repaint();
         QVERIFY(!WatchesForAFrame(window));
     }
 }
