@@ -3,11 +3,16 @@
 #include "maps/maps.h"
 #include "maps/platform.h"
 #include "maps/read_ahead.h"
+#include "maps/reader_pool.h"
 #include "maps/regular_file.h"
 #include "maps/search_tests.h"
 
-#include <optional>
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace maps {
 
@@ -33,49 +38,81 @@ std::string_view FolderOf(const std::string& fileName)
     return slash == std::string::npos ? std::string_view() : std::string_view(fileName).substr(0, slash + 1);
 }
 
-// One look at each folder of the entries, however many maps it holds; a
-// listing's entries all share one.
+// One look at each folder of the entries, however many maps it holds, taken
+// before any reader starts; a listing's entries all share one.
 class FolderChecks {
 public:
-    const FolderCheck& For(const std::string& fileName)
+    explicit FolderChecks(const std::vector<MapEntry>& maps)
     {
-        const std::string_view folder = FolderOf(fileName);
-        if (!check_ || folder != folder_) {
-            folder_ = folder;
-            check_.emplace(folder_);
+        for (std::size_t i = 0; i < maps.size(); ++i) {
+            const std::string_view folder = FolderOf(maps[i].fileName);
+            if (runs_.empty() || folder != runs_.back().folder)
+                runs_.push_back({i, std::string(folder), std::make_unique<FolderCheck>(std::string(folder))});
         }
-        return *check_;
+    }
+
+    const FolderCheck& For(std::size_t index) const
+    {
+        const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                            [](std::size_t i, const Run& run) { return i < run.first; });
+        return *std::prev(after)->check;
     }
 
 private:
-    std::string folder_;
-    std::optional<FolderCheck> check_;
+    struct Run {
+        std::size_t first;
+        std::string folder;
+        std::unique_ptr<FolderCheck> check;
+    };
+    std::vector<Run> runs_;
 };
 
 }  // namespace
 
-std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
-                                     const SearchProgress& progress)
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit)
 {
     // A bad pattern is the user's to fix before a folder of maps is read for nothing.
     if (search.tests.name)
         CheckPattern(search.criteria.namePattern);
 
-    FolderChecks folders;
+    const FolderChecks folders(maps);
+    ReadAhead readAhead(maps);
+    std::mutex aheadLock;
+    const auto read = [&](std::size_t index) {
+        bool probing = false;
+        {
+            const std::lock_guard lock(aheadLock);
+            readAhead.BeforeReading(index);
+            probing = readAhead.Probing();
+        }
+        CacheProbe probe;
+        SearchResult result = ReadEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
+        if (probe.cold || probe.unsupported) {
+            const std::lock_guard lock(aheadLock);
+            readAhead.Report(probe);
+        }
+        // Tested on the reader's thread too: the tests are pure.
+        result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
+        return result;
+    };
+    ReadInOrder(maps.size(), ReaderCount(maps.size()), read, [&](std::size_t index, SearchResult& result) {
+        visit(result, index);
+        return !(result.matched && search.firstMatchOnly);
+    });
+}
+
+std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
+                                     const SearchProgress& progress)
+{
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
-    ReadAhead readAhead(maps);
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        readAhead.BeforeReading(i);
-        SearchResult& result =
-            results.emplace_back(ReadEntry(maps[i], folders.For(maps[i].fileName), readAhead.Probe()));
-        result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
-        if (result.matched && search.firstMatchOnly)
-            break;
-        if (progress)
-            progress(i, maps.size());
-    }
+    VisitSearchResults(maps, search, [&](SearchResult& result, std::size_t index) {
+        const bool last = result.matched && search.firstMatchOnly;
+        results.push_back(std::move(result));
+        if (progress && !last)
+            progress(index, maps.size());
+    });
     return results;
 }
 

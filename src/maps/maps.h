@@ -179,9 +179,19 @@ struct SearchResult {
 using SearchProgress = std::function<void(std::size_t index, std::size_t count)>;
 
 // Checks the pattern (when the name test is on) before any file is read: throws MapError.
-// Reads and tests each map in listing order; with firstMatchOnly it stops after the first match.
+// Reads and tests the maps, a few at once, and gives the results in listing
+// order; with firstMatchOnly it stops after the first match in that order.
 // One result per map read, in listing order.
 std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
                                      const SearchProgress& progress = {});
+
+// Called on the caller's thread with each result of a search, in listing
+// order, as soon as it and the ones before it are read; the result may be
+// moved from.
+using SearchVisitor = std::function<void(SearchResult& result, std::size_t index)>;
+
+// SearchMaps handing each result over instead of keeping them all, so that a
+// folder of a million maps can be written out as it is read.
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit);
 
 }  // namespace maps

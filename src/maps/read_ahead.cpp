@@ -23,9 +23,15 @@ void SetReadAheadMode(ReadAheadMode mode, std::size_t depth)
 
 ReadAhead::ReadAhead(const std::vector<MapEntry>& maps) : maps_(maps), mode_(g_mode), depth_(g_depth) {}
 
-CacheProbe* ReadAhead::Probe()
+bool ReadAhead::Probing() const
 {
-    return mode_ == ReadAheadMode::WhenCold && !probe_.unsupported ? &probe_ : nullptr;
+    return mode_ == ReadAheadMode::WhenCold && !probe_.unsupported;
+}
+
+void ReadAhead::Report(const CacheProbe& probe)
+{
+    probe_.cold = probe_.cold || probe.cold;
+    probe_.unsupported = probe_.unsupported || probe.unsupported;
 }
 
 void ReadAhead::StartHinting(std::size_t index)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Read-ahead for a search that reads one map at a time. Read in order from a
-// cold cache, each map waits for its own small disk reads; once a read turns
-// out cold, the search asks the kernel for the first block of the maps a few
-// places ahead, so the disk works on many requests at once, while a thread
-// looks up the maps further ahead. A warm search sends no hint and starts no
-// thread. Internal to the core.
+// Read-ahead for a search. Read in order from a cold cache, each map waits
+// for its own small disk reads, and a few readers at once keep the disk only
+// a few requests deep; once a read turns out cold, the search asks the kernel
+// for the first block of the maps a few places ahead, so the disk works on
+// many requests at once, while a thread looks up the maps further ahead. A
+// warm search sends no hint and starts no thread. Internal to the core.
 #pragma once
 
 #include "maps/cache_hints.h"
@@ -42,11 +42,13 @@ public:
     // `maps` must outlive the read-ahead.
     explicit ReadAhead(const std::vector<MapEntry>& maps);
 
-    // Called before maps[index] is read, while no map is open.
+    // Called before maps[index] is read, in about listing order (readers on
+    // several threads call it under one lock, each as it takes a map).
     void BeforeReading(std::size_t index);
 
-    // For the reading of the next map; null when nothing is to be probed.
-    CacheProbe* Probe();
+    // Whether the reads are to probe the cache; each tells its probe to Report.
+    bool Probing() const;
+    void Report(const CacheProbe& probe);
 
 private:
     void StartHinting(std::size_t index);

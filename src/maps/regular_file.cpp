@@ -70,13 +70,34 @@ bool PathOnKernelFileSystem(const std::string& fileName)
 FolderCheck::FolderCheck(const std::string& folder)
 {
     const char* path = folder.empty() ? "." : folder.c_str();
+    // O_PATH: a folder that may be searched but not listed still opens.
+    descriptor_ = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct statfs system {};
     struct stat info {};
-    if (::statfs(path, &system) != 0 || ::stat(path, &info) != 0)
+    if (descriptor_ < 0 || ::fstatfs(descriptor_, &system) != 0 || ::fstat(descriptor_, &info) != 0)
         return;  // each entry is then looked at on its own
     known_ = true;
     onKernelFileSystem_ = IsKernelFileSystem(system);
     device_ = info.st_dev;
+}
+
+FolderCheck::~FolderCheck()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+int FolderCheck::Descriptor() const
+{
+    return descriptor_ >= 0 ? descriptor_ : AT_FDCWD;
+}
+
+const char* FolderCheck::NameOf(const std::string& fileName) const
+{
+    if (descriptor_ < 0)
+        return fileName.c_str();
+    const std::size_t slash = fileName.find_last_of('/');
+    return slash == std::string::npos ? fileName.c_str() : fileName.c_str() + slash + 1;
 }
 
 RegularFile::RegularFile(const std::string& fileName, CacheProbe* probe) : fileName_(fileName), probe_(probe)
@@ -106,7 +127,7 @@ RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder, Cache
     case EntryType::Unknown: {
         // A link may lead anywhere, also off the folder's file system.
         struct stat info {};
-        if (::stat(fileName_.c_str(), &info) != 0)
+        if (::fstatat(folder.Descriptor(), folder.NameOf(fileName_), &info, 0) != 0)
             ThrowReadError(fileName_, std::strerror(errno));
         if (!S_ISREG(info.st_mode))
             ThrowReadError(fileName_, kNotRegular);
@@ -122,7 +143,9 @@ RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder, Cache
 
 void RegularFile::Open(const FolderCheck* folder, std::optional<dev_t> checkedDevice)
 {
-    fd_ = ::open(fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int at = folder ? folder->Descriptor() : AT_FDCWD;
+    const char* name = folder ? folder->NameOf(fileName_) : fileName_.c_str();
+    fd_ = ::openat(at, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0)
         ThrowReadError(fileName_, std::strerror(errno));
     struct stat info {};
@@ -156,7 +179,7 @@ RegularFile::~RegularFile()
 std::size_t RegularFile::Read(char* buffer, std::size_t size)
 {
     if (CacheProbe* probe = std::exchange(probe_, nullptr))
-        if (const auto got = ReadIfCached(fd_, buffer, size, *probe))
+        if (const auto got = ReadIfCached(fd_, fileName_, buffer, size, *probe))
             return *got;
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, size);

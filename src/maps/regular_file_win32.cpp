@@ -47,6 +47,8 @@ RegularFile::RegularFile(const std::string& fileName, CacheProbe*) : fileName_(f
 // check the type after opening, which lets no waiting writer go on.
 FolderCheck::FolderCheck(const std::string&) {}
 
+FolderCheck::~FolderCheck() = default;
+
 RegularFile::RegularFile(const MapEntry& entry, const FolderCheck&, CacheProbe* probe)
     : RegularFile(entry.fileName, probe)
 {
