@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "maps/case_order.h"
 #include "maps/maps.h"
 #include "maps/platform.h"
 #include "maps/regular_file.h"
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,34 +22,6 @@ bool IsMapFileName(std::string_view name)
     const std::string_view extension = name.substr(name.size() - 4);
     return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
         && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
-}
-
-// Case-insensitive (ASCII) order; names equal that way go by their bytes.
-// Each name is folded once rather than in every comparison: the sort of a
-// folder of 10,000 maps otherwise costs more than reading their headers.
-template <typename Item, typename NameOf>
-void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
-{
-    std::vector<std::string> folded;
-    folded.reserve(items.size());
-    for (const Item& item : items) {
-        std::string key(nameOf(item));
-        std::transform(key.begin(), key.end(), key.begin(), FoldAscii);
-        folded.push_back(std::move(key));
-    }
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    // std::string compares as unsigned bytes, as the order wants.
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (const int byFolded = folded[a].compare(folded[b]); byFolded != 0)
-            return byFolded < 0;
-        return nameOf(items[a]) < nameOf(items[b]);
-    });
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t index : order)
-        sorted.push_back(std::move(items[index]));
-    items = std::move(sorted);
 }
 
 }  // namespace
