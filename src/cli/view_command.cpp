@@ -22,8 +22,9 @@ public:
         bool partly = false;
         for (const maps::MapEntry& map : NamedMaps(ListMaps(), {name_}, context, partly)) {
             try {
-                context.out << maps::WithLineFeeds(
-                    maps::Windows1252ToUtf8(maps::ReadMapText(map.fileName, maps::kMaxMapTextBytes)));
+                maps::WriteMapText(map.fileName, maps::kMaxMapTextBytes, [&context](std::string_view piece) {
+                    context.out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                });
             } catch (const maps::MapError& error) {
                 Report(context, error.what());
                 partly = true;

@@ -92,6 +92,19 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // CR, LF and CRLF line endings, mixed as they come, all as LF.
 std::string WithLineFeeds(std::string_view text);
 
+// WithLineFeeds(Windows1252ToUtf8(bytes)) in one pass, handed to `write` in
+// pieces of about kTextPieceBytes as it is made: a 16 MiB map is shown as
+// fast as it can be copied, and never held twice.
+inline constexpr std::size_t kTextPieceBytes = 1024 * 1024;
+using TextPieceWriter = std::function<void(std::string_view piece)>;
+void WriteMapTextAsUtf8(std::string_view bytes, const TextPieceWriter& write);
+
+// A regular file's text so converted, handed to `write` as it is read. Refused
+// with MapError before anything is written when the file is beyond maxBytes;
+// one that grows beyond it while it is read has its first maxBytes written,
+// and then the same MapError.
+void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write);
+
 // A Windows name (UTF-16) as the core's UTF-8. A lone surrogate, which a
 // Windows name may hold, is written as the three bytes UTF-8 would give its
 // value (WTF-8), so that every name comes back to exactly the same UTF-16.

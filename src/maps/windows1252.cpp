@@ -2,6 +2,7 @@
 #include "maps/windows1252.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "maps/maps.h"
 #include "maps/utf8.h"
@@ -21,6 +22,11 @@ constexpr char32_t kHighControls[32] = {
 };
 
 }  // namespace
+
+char32_t Windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+}
 
 int Windows1252Byte(char32_t codePoint)
 {
@@ -51,8 +57,7 @@ std::string Windows1252ToUtf8(std::string_view bytes)
         text.append(at, run);
         if (run == bytes.end())
             break;
-        const auto code = static_cast<unsigned char>(*run);
-        AppendUtf8(text, code < 0xA0 ? kHighControls[code - 0x80] : code);
+        AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(*run)));
         at = run + 1;
     }
     return text;
@@ -60,16 +65,19 @@ std::string Windows1252ToUtf8(std::string_view bytes)
 
 std::string WithLineFeeds(std::string_view text)
 {
+    // The runs between CRs are copied whole; a LF is already what it should be.
     std::string result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            result.push_back(text[i]);
-            continue;
-        }
-        result.push_back('\n');
-        if (i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
+    for (std::size_t at = 0; at < text.size();) {
+        const void* cr = std::memchr(text.data() + at, '\r', text.size() - at);
+        const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
+        result.append(text, at, end - at);
+        if (end == text.size())
+            break;
+        result += '\n';
+        at = end + 1;
+        if (at < text.size() && text[at] == '\n')
+            ++at;
     }
     return result;
 }
