@@ -122,6 +122,38 @@ std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, 
     return names;
 }
 
+// The header of the usual map, then notes up to about 1 KB; "\xE9" and "\xFC"
+// are Windows-1252 letters.
+std::string SmallMapText(std::size_t index)
+{
+    std::string text = MapText(index);
+    text.resize(text.find("\r\n\r\n", text.find("[Map]")) + 4);
+    const std::size_t name = text.find("Name=") + 5;
+    text.insert(name, "Caf\xE9 ");
+    AppendLine(text, "[Notes]");
+    for (int line = 0; text.size() < 1000; ++line)
+        AppendLine(text, std::to_string(line) + "=Gr\xFCn note " + std::to_string(index));
+    return text;
+}
+
+void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string number = std::to_string(i);
+        WriteFile(folder / ("map" + std::string(7 - std::min<std::size_t>(7, number.size()), '0') + number + "." +
+                            Extension(i, GeneratedStatus::Mixed)),
+                  SmallMapText(i));
+    }
+}
+
+void WriteLongMap(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes)
+{
+    std::string text = SmallMapText(0);
+    for (std::size_t line = 0; text.size() < bytes; ++line)
+        AppendLine(text, std::to_string(line) + "=Caf\xE9," + std::to_string(line % 126) + ",North,Idle,cell note");
+    WriteFile(folder / fileName, text);
+}
+
 std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& fileNames)
 {
     std::vector<maps::MapEntry> entries;

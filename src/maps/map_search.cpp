@@ -8,6 +8,7 @@
 #include "maps/search_tests.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -77,19 +78,23 @@ void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& sear
 
     const FolderChecks folders(maps);
     ReadAhead readAhead(maps);
+    // The read-ahead's lock is taken only once it has work: from the start
+    // when it always hints, else from the first read that turns out cold.
     std::mutex aheadLock;
+    std::atomic<bool> aheadActive = readAhead.Active();
+    std::atomic<bool> probing = readAhead.Probing();
     const auto read = [&](std::size_t index) {
-        bool probing = false;
-        {
+        if (aheadActive) {
             const std::lock_guard lock(aheadLock);
             readAhead.BeforeReading(index);
-            probing = readAhead.Probing();
         }
         CacheProbe probe;
         SearchResult result = ReadEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
         if (probe.cold || probe.unsupported) {
             const std::lock_guard lock(aheadLock);
             readAhead.Report(probe);
+            probing = readAhead.Probing();
+            aheadActive = true;
         }
         // Tested on the reader's thread too: the tests are pure.
         result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);

@@ -23,6 +23,11 @@ void SetReadAheadMode(ReadAheadMode mode, std::size_t depth)
 
 ReadAhead::ReadAhead(const std::vector<MapEntry>& maps) : maps_(maps), mode_(g_mode), depth_(g_depth) {}
 
+bool ReadAhead::Active() const
+{
+    return mode_ == ReadAheadMode::Always;
+}
+
 bool ReadAhead::Probing() const
 {
     return mode_ == ReadAheadMode::WhenCold && !probe_.unsupported;

@@ -46,6 +46,8 @@ public:
     // several threads call it under one lock, each as it takes a map).
     void BeforeReading(std::size_t index);
 
+    // Whether BeforeReading has anything to do before a read has turned out cold.
+    bool Active() const;
     // Whether the reads are to probe the cache; each tells its probe to Report.
     bool Probing() const;
     void Report(const CacheProbe& probe);

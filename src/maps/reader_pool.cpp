@@ -27,15 +27,23 @@ std::size_t DefaultReaders()
 }
 
 // The results between the one handed over last and the furthest read, each
-// in the slot of its index modulo the window.
+// in the slot of its index modulo the window. Readers take runs of maps and
+// the consumer takes every result that is ready at once, so that the lock
+// and the wake-ups cost a few times a run, not a few times a map.
 class OrderedSlots {
 public:
-    OrderedSlots(std::size_t count, const ReadOne& read) : count_(count), read_(read), slots_(std::min(count, kReadWindow)) {}
+    OrderedSlots(std::size_t count, std::size_t readers, const ReadOne& read)
+        : count_(count), run_(std::clamp<std::size_t>(count / (readers * 8), 1, kMaxRun)), read_(read),
+          slots_(std::min(count, kReadWindow))
+    {
+    }
 
     void Read()
     {
+        std::vector<SearchResult> results;
         for (;;) {
-            std::size_t index = 0;
+            std::size_t first = 0;
+            std::size_t end = 0;
             {
                 std::unique_lock lock(mutex_);
                 while (!stopped_ && next_ < count_ && next_ >= handedOver_ + slots_.size()) {
@@ -45,12 +53,15 @@ public:
                 }
                 if (stopped_ || next_ >= count_)
                     return;
-                index = next_++;
+                first = next_;
+                end = std::min({count_, first + run_, handedOver_ + slots_.size()});
+                next_ = end;
             }
-            std::optional<SearchResult> result;
+            results.clear();
             std::exception_ptr failure;
             try {
-                result = read_(index);
+                for (std::size_t i = first; i < end; ++i)
+                    results.push_back(read_(i));
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -59,34 +70,39 @@ public:
                 failure_ = failure;
                 stopped_ = true;
                 roomMade_.notify_all();
-            } else {
-                slots_[index % slots_.size()] = std::move(result);
-            }
-            if (consumerWaiting_ && (failure || index == handedOver_))
                 resultReady_.notify_one();
-            if (failure)
                 return;
+            }
+            for (std::size_t i = first; i < end; ++i)
+                slots_[i % slots_.size()] = std::move(results[i - first]);
+            if (consumerWaiting_ && first <= handedOver_ && handedOver_ < end)
+                resultReady_.notify_one();
         }
     }
 
-    // The result for `index`, once read; rethrows a reader's failure.
-    SearchResult Take(std::size_t index)
+    // Moves the results from `index` on that are ready, at least one, into
+    // `taken`; rethrows a reader's failure.
+    void Take(std::size_t index, std::vector<SearchResult>& taken)
     {
+        taken.clear();
         std::unique_lock lock(mutex_);
-        std::optional<SearchResult>& slot = slots_[index % slots_.size()];
-        while (!slot && !failure_) {
+        while (!slots_[index % slots_.size()] && !failure_) {
             consumerWaiting_ = true;
             resultReady_.wait(lock);
             consumerWaiting_ = false;
         }
         if (failure_)
             std::rethrow_exception(failure_);
-        SearchResult result = std::move(*slot);
-        slot.reset();
-        handedOver_ = index + 1;
+        for (std::size_t i = index; i < count_; ++i) {
+            std::optional<SearchResult>& slot = slots_[i % slots_.size()];
+            if (!slot)
+                break;
+            taken.push_back(std::move(*slot));
+            slot.reset();
+        }
+        handedOver_ = index + taken.size();
         if (readersWaiting_ > 0)
-            roomMade_.notify_one();
-        return result;
+            roomMade_.notify_all();
     }
 
     void Stop()
@@ -97,7 +113,12 @@ public:
     }
 
 private:
+    // The longest run a reader takes: long enough to spare the lock, short
+    // enough that the readers of a small folder all get work.
+    static constexpr std::size_t kMaxRun = 32;
+
     const std::size_t count_;
+    const std::size_t run_;
     const ReadOne& read_;
     std::mutex mutex_;
     std::condition_variable roomMade_;
@@ -169,16 +190,18 @@ void ReadInOrder(std::size_t count, std::size_t readers, const ReadOne& read, co
         ReadOnThisThread(count, read, consume);
         return;
     }
-    OrderedSlots slots(count, read);
+    OrderedSlots slots(count, readers, read);
     const Readers pool(slots, readers);
     if (!pool.Started()) {
         ReadOnThisThread(count, read, consume);
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        SearchResult result = slots.Take(i);
-        if (!consume(i, result))
-            return;
+    std::vector<SearchResult> taken;
+    for (std::size_t i = 0; i < count;) {
+        slots.Take(i, taken);
+        for (SearchResult& result : taken)
+            if (!consume(i++, result))
+                return;
     }
 }
 
