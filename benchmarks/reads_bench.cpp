@@ -85,7 +85,8 @@ std::string Cores()
 
 enum class Cache { Warm, Cold };
 
-// One child run an iteration, timed (or its memory taken) from its spawn to its end.
+// One child run an iteration, timed (and its memory taken) from its spawn to
+// its end; the launcher that takes the memory costs figure and floor alike.
 void MeasureChild(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments,
                   const std::filesystem::path& folder, Cache cache)
 {
@@ -97,7 +98,7 @@ void MeasureChild(benchmark::State& state, const std::string& program, const std
             }
         }
         try {
-            const bench::ChildRun run = bench::RunChild(program, arguments, folder);
+            const bench::ChildRun run = bench::RunChild(PEAK_MEMORY, program, arguments, folder);
             state.SetIterationTime(run.seconds);
             state.counters["peak_bytes"] = run.peakBytes;
         } catch (const std::exception& error) {

@@ -19,7 +19,8 @@ namespace {
 
 CacheQuestion g_question;
 
-CacheAnswer Ask(const std::string& fileName)
+// Unused on Windows, which has no read-ahead.
+[[maybe_unused]] CacheAnswer Ask(const std::string& fileName)
 {
     return g_question ? g_question(fileName) : CacheAnswer::AskTheKernel;
 }
