@@ -152,16 +152,18 @@ CHILD_BENCHMARK(BM_FloorMemory, "list-memory-tsv/baseline", MeasureChild, kFloor
 // The folder's listing in this process, against readdir keeping each name.
 void BM_ListFolderMillion(benchmark::State& state)
 {
+    const std::string folder = SmallMaps(1'000'000).string();
     for (auto _ : state)
-        benchmark::DoNotOptimize(maps::ListFolder(SmallMaps(1'000'000).string()));
+        benchmark::DoNotOptimize(maps::ListFolder(folder));
 }
 BENCHMARK(BM_ListFolderMillion)->Name("listing-1m/figure")->Unit(benchmark::kMillisecond);
 
 void BM_ReaddirMillion(benchmark::State& state)
 {
+    const std::string path = SmallMaps(1'000'000).string();
     for (auto _ : state) {
         std::vector<std::string> names;
-        DIR* folder = opendir(SmallMaps(1'000'000).c_str());
+        DIR* folder = opendir(path.c_str());
         while (const dirent* entry = readdir(folder))
             names.emplace_back(entry->d_name);
         closedir(folder);
@@ -174,9 +176,10 @@ BENCHMARK(BM_ReaddirMillion)->Name("listing-1m/baseline")->Unit(benchmark::kMill
 // million's, the baseline ten times the 100,000's.
 void TimeListing(benchmark::State& state, std::size_t count, double scale)
 {
+    const std::string folder = SmallMaps(count).string();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(maps::ListFolder(SmallMaps(count).string()));
+        benchmark::DoNotOptimize(maps::ListFolder(folder));
         state.SetIterationTime(scale * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }

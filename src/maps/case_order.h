@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,48 +17,53 @@
 
 namespace maps {
 
-// Each name is folded once into one buffer, and each sort record carries its
-// first sixteen folded bytes as two numbers: most comparisons of a large
-// folder end there, also where its names share a long prefix, without
-// touching the names elsewhere in memory, so the sort of a million names
-// costs little more a name than that of a thousand.
-template <typename Item, typename NameOf>
-void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
+namespace case_order {
+
+// Each name is folded once into one buffer of exactly their length, and each
+// sort record carries its first sixteen folded bytes as numbers: most
+// comparisons of a large folder end there, also where its names share a long
+// prefix, without touching the names elsewhere in memory, so the sort of a
+// million names costs little more a name than that of a thousand. Offsets
+// are of 32 bits wherever the names allow: a million names then cost 20 MiB
+// of records and offsets beside the folded names.
+template <typename Offset, typename Item, typename NameOf>
+void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
 {
-    constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
-    constexpr std::size_t kKeyBytes = 2 * kWordBytes;
-    std::string folded;
-    std::vector<std::size_t> starts;  // of each item's folded name, and the end
-    starts.reserve(items.size() + 1);
+    constexpr std::size_t kKeyWords = 4;
+    constexpr std::size_t kKeyBytes = kKeyWords * sizeof(std::uint32_t);
     struct Record {
-        std::uint64_t key[2];  // the first folded bytes, the first the highest; zeros past the end
-        std::size_t index;
+        std::uint32_t key[kKeyWords];  // the first folded bytes, the first the highest; zeros past the end
+        Offset index;
     };
+    std::string folded;
+    folded.reserve(foldedBytes);
+    std::vector<Offset> starts;  // of each item's folded name, and the end
+    starts.reserve(items.size() + 1);
     std::vector<Record> records;
     records.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string_view name = nameOf(items[i]);
-        starts.push_back(folded.size());
-        Record record{{0, 0}, i};
-        for (std::size_t b = 0; b < kKeyBytes; ++b)
-            record.key[b / kWordBytes] = record.key[b / kWordBytes] << 8 |
-                                         (b < name.size() ? static_cast<unsigned char>(FoldAscii(name[b])) : 0u);
+        starts.push_back(static_cast<Offset>(folded.size()));
+        Record record{{0, 0, 0, 0}, static_cast<Offset>(i)};
+        for (std::size_t b = 0; b < kKeyBytes; ++b) {
+            std::uint32_t& word = record.key[b / sizeof(std::uint32_t)];
+            word = word << 8 | (b < name.size() ? static_cast<unsigned char>(FoldAscii(name[b])) : 0u);
+        }
         for (const char c : name)
             folded += FoldAscii(c);
         records.push_back(record);
     }
-    starts.push_back(folded.size());
-    const auto rest = [&](std::size_t index) {
-        const std::size_t begin = std::min(starts[index] + kKeyBytes, starts[index + 1]);
+    starts.push_back(static_cast<Offset>(folded.size()));
+    const auto rest = [&](Offset index) {
+        const std::size_t begin = std::min<std::size_t>(starts[index] + kKeyBytes, starts[index + 1]);
         return std::string_view(folded).substr(begin, starts[index + 1] - begin);
     };
     // No name holds a zero byte, so equal keys mean equal first bytes and, for
     // a name shorter than the key, equal names; string_view compares as unsigned bytes.
     std::sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
-        if (a.key[0] != b.key[0])
-            return a.key[0] < b.key[0];
-        if (a.key[1] != b.key[1])
-            return a.key[1] < b.key[1];
+        for (std::size_t w = 0; w < kKeyWords; ++w)
+            if (a.key[w] != b.key[w])
+                return a.key[w] < b.key[w];
         if (const int byRest = rest(a.index).compare(rest(b.index)); byRest != 0)
             return byRest < 0;
         return std::string_view(nameOf(items[a.index])) < std::string_view(nameOf(items[b.index]));
@@ -79,6 +85,20 @@ void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
         }
         items[at] = std::move(held);
     }
+}
+
+}  // namespace case_order
+
+template <typename Item, typename NameOf>
+void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
+{
+    std::size_t foldedBytes = 0;
+    for (const Item& item : items)
+        foldedBytes += std::string_view(nameOf(item)).size();
+    if (foldedBytes < std::numeric_limits<std::uint32_t>::max() && items.size() < std::numeric_limits<std::uint32_t>::max())
+        case_order::Sort<std::uint32_t>(items, nameOf, foldedBytes);
+    else
+        case_order::Sort<std::size_t>(items, nameOf, foldedBytes);
 }
 
 }  // namespace maps
