@@ -98,6 +98,9 @@ void MeasureChild(benchmark::State& state, const std::string& program, const std
             }
         }
         try {
+            // A warm run follows one that filled the cache, whatever ran before it.
+            if (cache == Cache::Warm)
+                bench::RunChild(PEAK_MEMORY, program, arguments, folder);
             const bench::ChildRun run = bench::RunChild(PEAK_MEMORY, program, arguments, folder);
             state.SetIterationTime(run.seconds);
             state.counters["peak_bytes"] = run.peakBytes;

@@ -80,13 +80,17 @@ void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& sear
     ReadAhead readAhead(maps);
     // The read-ahead's lock is taken only once it has work: from the start
     // when it always hints, else from the first read that turns out cold.
+    // One reader at a time sends hints; the others read on rather than wait
+    // for it, so that the hints of a partly cached folder never make the
+    // readers take turns.
     std::mutex aheadLock;
     std::atomic<bool> aheadActive = readAhead.Active();
     std::atomic<bool> probing = readAhead.Probing();
     const auto read = [&](std::size_t index) {
         if (aheadActive) {
-            const std::lock_guard lock(aheadLock);
-            readAhead.BeforeReading(index);
+            const std::unique_lock lock(aheadLock, std::try_to_lock);
+            if (lock.owns_lock())
+                readAhead.BeforeReading(index);
         }
         CacheProbe probe;
         SearchResult result = ReadEntry(maps[index], folders.For(index), probing ? &probe : nullptr);

@@ -43,7 +43,8 @@ public:
     explicit ReadAhead(const std::vector<MapEntry>& maps);
 
     // Called before maps[index] is read, in about listing order (readers on
-    // several threads call it under one lock, each as it takes a map).
+    // several threads call it under one lock, each as it takes a map, and
+    // pass it by while another reader holds it).
     void BeforeReading(std::size_t index);
 
     // Whether BeforeReading has anything to do before a read has turned out cold.

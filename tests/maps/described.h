@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace maps::testing {
@@ -29,9 +30,14 @@ inline std::vector<std::string> Described(const std::vector<SearchResult>& resul
         if (result.header)
             text += " [" + result.header->name + "|" + result.header->theater + "|" + result.header->width + "x" +
                     result.header->height + "]";
-        if (result.bytes)
-            text += " " + std::to_string(*result.bytes) + " bytes";
-        described.push_back(text + " " + result.error);
+        if (result.bytes) {
+            text += ' ';
+            text += std::to_string(*result.bytes);
+            text += " bytes";
+        }
+        text += ' ';
+        text += result.error;
+        described.push_back(std::move(text));
     }
     return described;
 }
