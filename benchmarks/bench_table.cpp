@@ -21,6 +21,7 @@ enum class Target {
     Ratio,         // figure / baseline at most `limit`
     AbsoluteTime,  // figure at most `limit` nanoseconds; the ratio is shown only
     ExtraMemory,   // figure - baseline at most `limit` MiB
+    MemoryRatio,   // figure's peak memory / baseline's at most `limit`
     None,          // shown for what it tells; no target
 };
 
@@ -73,6 +74,21 @@ constexpr Figure kFigures[] = {
     ViewerPeak("viewer-lines-memory", "peak memory, viewer, 16 MiB in 200,000 lines"),
     ViewerPeak("viewer-short-lines-memory", "peak memory, viewer, 16 MiB in 1.9 million lines"),
     ViewerPeak("viewer-empty-lines-memory", "peak memory, viewer, 16 MiB of empty lines"),
+    {"list-warm-10k", "quellmir-cli list --format tsv, 10,000 maps of 1 KB, warm", "reads_floor, a thread a core",
+     Target::Ratio, 1.3},
+    {"list-warm-100k", "the same, 100,000 maps", "reads_floor, a thread a core", Target::Ratio, 1.3},
+    {"list-cold-10k", "the same, 10,000 maps, cold cache", "reads_floor, 16 threads, cold", Target::Ratio, 1.3},
+    {"list-bindfs-warm", "the same through bindfs (FUSE), 10,000 maps, warm", "reads_floor, a thread a core",
+     Target::Ratio, 1.3},
+    {"list-bindfs-cold", "the same through bindfs, cold cache", "reads_floor, 16 threads, cold", Target::Ratio,
+     1.3},
+    {"list-memory-tsv", "peak memory, list --format tsv, 1,000,000 maps", "reads_floor", Target::MemoryRatio, 2},
+    {"list-memory-json", "peak memory, list --format json, 1,000,000 maps", "reads_floor", Target::MemoryRatio, 2,
+     "list-memory-tsv"},
+    {"listing-1m", "ListFolder, 1,000,000 maps", "readdir keeping each name", Target::Ratio, 1.5},
+    {"listing-per-name", "ListFolder, time a name at 1,000,000 maps", "the same at 100,000", Target::Ratio, 1.2},
+    {"view-16mib", "quellmir-cli view, 16 MiB map of CRLF lines, whole process", "cat of the same",
+     Target::Ratio, 2},
 };
 
 struct Sample {
@@ -163,10 +179,27 @@ std::optional<QString> Unusable(const Sample* sample, bool memory)
     return std::nullopt;
 }
 
+struct PairedRatios {
+    double median, low, high;
+};
+
+// The ratios of the figure's runs to the baseline's, run by run; nothing
+// when their counts differ or there is only one of each.
+std::optional<PairedRatios> Paired(const Sample& figure, const Sample& baseline)
+{
+    if (figure.nanoseconds.size() != baseline.nanoseconds.size() || figure.nanoseconds.size() < 2)
+        return std::nullopt;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < figure.nanoseconds.size(); ++i)
+        ratios.push_back(figure.nanoseconds[i] / baseline.nanoseconds[i]);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    return PairedRatios{Median(ratios), *low, *high};
+}
+
 // One row of the table; returns whether the target is met.
 bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
 {
-    const bool memory = figure.target == Target::ExtraMemory;
+    const bool memory = figure.target == Target::ExtraMemory || figure.target == Target::MemoryRatio;
     const auto find = [&](const char* key, const char* role) -> const Sample* {
         auto it = samples.constFind(QString(key) + "/" + role);
         return it == samples.constEnd() ? nullptr : &*it;
@@ -187,17 +220,32 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
         value = FormatMiB(peak);
         base = FormatMiB(basePeak);
         ratio = (peak >= basePeak ? "+" : "") + FormatMiB(peak - basePeak);
-        target = "at most +" + QString::number(figure.limit) + " MiB";
-        met = peak - basePeak <= figure.limit * 1024 * 1024;
+        if (figure.target == Target::MemoryRatio) {
+            ratio = QString::number(peak / basePeak, 'f', 2);
+            target = "at most " + QString::number(figure.limit, 'f', 1) + "x";
+            met = peak / basePeak <= figure.limit;
+        } else {
+            target = "at most +" + QString::number(figure.limit) + " MiB";
+            met = peak - basePeak <= figure.limit * 1024 * 1024;
+        }
     } else {
         const double time = Median(measured->nanoseconds);
         const double baseTime = Median(baseline->nanoseconds);
         value = FormatTime(time);
         base = FormatTime(baseTime);
         ratio = QString::number(time / baseTime, 'f', 2);
+        // Runs alternated with their floor pair up by their order: the
+        // median of the pairs' ratios, with their range, stands against the
+        // target, as a swing of the disk slows both runs of a pair alike.
+        double judged = time / baseTime;
+        if (const std::optional<PairedRatios> pairs = Paired(*measured, *baseline)) {
+            judged = pairs->median;
+            ratio = QString::number(pairs->median, 'f', 2) + " (" + QString::number(pairs->low, 'f', 2) + "–" +
+                    QString::number(pairs->high, 'f', 2) + ")";
+        }
         if (figure.target == Target::Ratio) {
             target = "at most " + QString::number(figure.limit, 'f', 1);
-            met = time / baseTime <= figure.limit;
+            met = judged <= figure.limit;
         } else if (figure.target == Target::AbsoluteTime) {
             target = "under " + FormatTime(figure.limit);
             met = time < figure.limit;

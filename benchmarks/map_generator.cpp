@@ -75,11 +75,10 @@ void WriteFile(const std::filesystem::path& path, const std::string& text)
     }
 }
 
-}  // namespace
-
-std::string MapText(std::size_t index)
+// The header lines of the usual layout, and the random numbers that made
+// them, for the filler after them.
+std::string HeaderText(std::size_t index, std::mt19937& random)
 {
-    std::mt19937 random(static_cast<std::mt19937::result_type>(index));
     const char* word = kWords[random() % kWords.size()];
     // One map in twenty is of a theater or size that default criteria reject.
     const bool odd = index % 20 == 19;
@@ -102,6 +101,28 @@ std::string MapText(std::size_t index)
     AppendLine(text, std::string("Width=") + width);
     AppendLine(text, std::string("Height=") + height);
     AppendLine(text, "");
+    return text;
+}
+
+// The header of the usual map, then notes up to about 1 KB; "\xE9" and "\xFC"
+// are Windows-1252 letters.
+std::string SmallMapText(std::size_t index)
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(index));
+    std::string text = HeaderText(index, random);
+    text.insert(text.find("Name=") + 5, "Caf\xE9 ");
+    AppendLine(text, "[Notes]");
+    for (int line = 0; text.size() < 1000; ++line)
+        AppendLine(text, std::to_string(line) + "=Gr\xFCn note " + std::to_string(index));
+    return text;
+}
+
+}  // namespace
+
+std::string MapText(std::size_t index)
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(index));
+    std::string text = HeaderText(index, random);
     // About 40 KB, give or take a tenth.
     AppendFiller(text, kTypicalBytes * 9 / 10 + random() % (kTypicalBytes / 5), random);
     return text;
@@ -120,6 +141,24 @@ std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, 
         names.push_back(std::move(name));
     }
     return names;
+}
+
+void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string number = std::to_string(i);
+        WriteFile(folder / ("map" + std::string(7 - std::min<std::size_t>(7, number.size()), '0') + number + "." +
+                            Extension(i, GeneratedStatus::Mixed)),
+                  SmallMapText(i));
+    }
+}
+
+void WriteLongMap(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes)
+{
+    std::string text = SmallMapText(0);
+    for (std::size_t line = 0; text.size() < bytes; ++line)
+        AppendLine(text, std::to_string(line) + "=Caf\xE9," + std::to_string(line % 126) + ",North,Idle,cell note");
+    WriteFile(folder / fileName, text);
 }
 
 std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& fileNames)

@@ -24,6 +24,15 @@ std::string MapText(std::size_t index);
 std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, std::size_t count,
                                            GeneratedStatus status);
 
+// Writes `count` small maps of about 1 KB, CRLF lines with bytes beyond
+// ASCII in the name and the notes, as most downloaded maps are: the reads,
+// not the bytes, are what a folder of them costs.
+void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count);
+
+// A map of about `bytes` bytes of CRLF lines, each with a byte beyond ASCII,
+// as `folder/fileName`.
+void WriteLongMap(const std::filesystem::path& folder, const std::string& fileName, std::size_t bytes);
+
 // Generated maps as a folder's listing gives them to a search: regular files.
 std::vector<maps::MapEntry> RegularFileEntries(const std::vector<std::string>& fileNames);
 

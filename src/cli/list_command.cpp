@@ -40,58 +40,114 @@ std::optional<std::uintmax_t> SizeOf(const maps::SearchResult& result, bool wasR
     }
 }
 
-// Appended field by field: a folder of 10,000 maps would otherwise cost
-// a dozen temporary strings a line.
-std::string Tsv(const std::vector<Row>& rows)
+// Output goes out in pieces of this size as the maps are read, so that a
+// folder of a million maps is never held whole as text.
+constexpr std::size_t kOutputPiece = 64 * 1024;
+
+// One line of the tab-separated list, appended field by field: a folder of
+// 10,000 maps would otherwise cost a dozen temporary strings a line.
+void AppendTsvRow(std::string& text, const Row& row)
 {
-    std::string text = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
-    text.reserve(text.size() + rows.size() * 96);
-    const MapFacts none;
-    for (const Row& row : rows) {
-        const MapFacts& facts = row.facts ? *row.facts : none;
-        const auto field = [&text](std::string_view value) {
-            AppendEscaped(text, value);
-            text += '\t';
-        };
-        field(row.file);
-        field(StatusWord(row.status));
-        field(facts.name);
-        field(facts.terrain);
-        field(facts.size);
-        field(facts.sizeClass);
-        if (row.bytes)
-            text += std::to_string(*row.bytes);
+    static const MapFacts none;
+    const MapFacts& facts = row.facts ? *row.facts : none;
+    const auto field = [&text](std::string_view value) {
+        AppendEscaped(text, value);
         text += '\t';
-        AppendEscaped(text, row.error);
-        text += '\n';
-    }
-    return text;
+    };
+    field(row.file);
+    field(StatusWord(row.status));
+    field(facts.name);
+    field(facts.terrain);
+    field(facts.size);
+    field(facts.sizeClass);
+    if (row.bytes)
+        text += std::to_string(*row.bytes);
+    text += '\t';
+    AppendEscaped(text, row.error);
+    text += '\n';
 }
 
 // File names that are not UTF-8 keep valid JSON: "file" shows them with
 // replacement marks, and "file_hex" carries their bytes exactly. Control
 // characters are \u escapes, so the values are exact and steer nothing.
-std::string Json(const std::vector<Row>& rows)
+nlohmann::json JsonObject(const Row& row)
 {
-    nlohmann::json list = nlohmann::json::array();
-    for (const Row& row : rows) {
-        nlohmann::json map = {{"file", row.file}, {"status", StatusWord(row.status)}};
-        if (!maps::IsValidUtf8(row.file))
-            map["file_hex"] = Hex(row.file);
-        if (row.facts) {
-            map["name"] = row.facts->name;
-            map["terrain"] = row.facts->terrain;
-            map["size"] = row.facts->size;
-            map["class"] = row.facts->sizeClass;
-        }
-        if (row.bytes)
-            map["bytes"] = *row.bytes;
-        if (!row.error.empty())
-            map["error"] = row.error;
-        list.push_back(std::move(map));
+    nlohmann::json map = {{"file", row.file}, {"status", StatusWord(row.status)}};
+    if (!maps::IsValidUtf8(row.file))
+        map["file_hex"] = Hex(row.file);
+    if (row.facts) {
+        map["name"] = row.facts->name;
+        map["terrain"] = row.facts->terrain;
+        map["size"] = row.facts->size;
+        map["class"] = row.facts->sizeClass;
     }
-    return JsonText(list);
+    if (row.bytes)
+        map["bytes"] = *row.bytes;
+    if (!row.error.empty())
+        map["error"] = row.error;
+    return map;
 }
+
+// One element of the JSON array, as the array's own dump with an indent of
+// two would write it: dumped alone, then indented one level. No string of a
+// dump holds a raw line break, so every line break starts a line.
+void AppendJsonElement(std::string& text, const Row& row, bool first)
+{
+    std::string object = JsonText(JsonObject(row));
+    object.pop_back();  // its final line feed
+    text += first ? "\n  " : ",\n  ";
+    for (const char c : object) {
+        text += c;
+        if (c == '\n')
+            text += "  ";
+    }
+}
+
+std::string Table(const std::vector<Row>& rows);
+
+// Writes the rows out as they come, in the chosen format; the text table,
+// whose columns are as wide as their widest cell, holds its rows to the end.
+class RowWriter {
+public:
+    RowWriter(std::ostream& out, std::string format) : out_(out), format_(std::move(format))
+    {
+        if (format_ == "tsv")
+            text_ = "file\tstatus\tname\tterrain\tsize\tclass\tbytes\terror\n";
+        else if (format_ == "json")
+            text_ = "[";
+    }
+
+    void Add(Row row)
+    {
+        if (format_ == "tsv")
+            AppendTsvRow(text_, row);
+        else if (format_ == "json")
+            AppendJsonElement(text_, row, rows_++ == 0);
+        else
+            table_.push_back(std::move(row));
+        if (text_.size() >= kOutputPiece) {
+            out_ << text_;
+            text_.clear();
+        }
+    }
+
+    void End()
+    {
+        if (format_ == "json")
+            text_ += rows_ == 0 ? "]\n" : "\n]\n";
+        else if (format_ == "text")
+            text_ = Table(table_);
+        out_ << text_;
+        text_.clear();
+    }
+
+private:
+    std::ostream& out_;
+    const std::string format_;
+    std::string text_;
+    std::size_t rows_ = 0;
+    std::vector<Row> table_;
+};
 
 // Columns as wide as their widest cell, counted in characters.
 std::size_t Width(std::string_view text)
@@ -144,8 +200,8 @@ public:
         const maps::MapSearch search = filters_.Search();
         const std::vector<maps::MapEntry> listing = filters_.ByStatus(ListMaps());
         bool partly = false;
-        std::vector<Row> rows;
-        for (maps::SearchResult& result : maps::SearchMaps(listing, search)) {
+        RowWriter writer(context.out, format_);
+        maps::VisitSearchResults(listing, search, [&](maps::SearchResult& result, std::size_t) {
             Row row;
             row.status = maps::StatusOf(result.fileName);
             if (!result.header) {
@@ -153,18 +209,18 @@ public:
                 partly = true;
                 // With a filter that reads maps, one that cannot be read is no match.
                 if (filters_.ReadsMaps())
-                    continue;
+                    return;
                 row.error = std::move(result.error);
             } else if (!result.matched) {
-                continue;
+                return;
             } else {
                 row.facts = FactsOf(*result.header);
             }
             row.bytes = SizeOf(result, row.facts.has_value(), context, partly);
             row.file = std::move(result.fileName);
-            rows.push_back(std::move(row));
-        }
-        context.out << (format_ == "tsv" ? Tsv(rows) : format_ == "json" ? Json(rows) : Table(rows));
+            writer.Add(std::move(row));
+        });
+        writer.End();
         return partly ? kPartlyDone : kDone;
     }
 

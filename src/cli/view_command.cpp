@@ -22,9 +22,17 @@ public:
         bool partly = false;
         for (const maps::MapEntry& map : NamedMaps(ListMaps(), {name_}, context, partly)) {
             try {
-                const std::string text = maps::WithLineFeeds(
-                    maps::Windows1252ToUtf8(maps::ReadMapText(map.fileName, maps::kMaxMapTextBytes)));
-                context.out << (context.outIsTerminal ? ShownOnTerminal(text) : text);
+                // A terminal is shown the text with its controls made visible,
+                // which wants it whole; anything else takes it as it is made.
+                std::string shown;
+                maps::WriteMapText(map.fileName, maps::kMaxMapTextBytes, [&](std::string_view piece) {
+                    if (context.outIsTerminal)
+                        shown += piece;
+                    else
+                        context.out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                });
+                if (context.outIsTerminal)
+                    context.out << ShownOnTerminal(shown);
             } catch (const maps::MapError& error) {
                 Report(context, error.what());
                 partly = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "maps/cache_hints.h"
 
+#include <utility>
+
 #ifndef _WIN32
 #include <atomic>
 #include <cerrno>
@@ -13,9 +15,26 @@
 
 namespace maps {
 
+namespace {
+
+CacheQuestion g_question;
+
+// Unused on Windows, which has no read-ahead.
+[[maybe_unused]] CacheAnswer Ask(const std::string& fileName)
+{
+    return g_question ? g_question(fileName) : CacheAnswer::AskTheKernel;
+}
+
+}  // namespace
+
+void SetCacheQuestion(CacheQuestion question)
+{
+    g_question = std::move(question);
+}
+
 #ifdef _WIN32
 
-std::optional<std::size_t> ReadIfCached(int, char*, std::size_t, CacheProbe& probe)
+std::optional<std::size_t> ReadIfCached(int, const std::string&, char*, std::size_t, CacheProbe& probe)
 {
     probe.unsupported = true;
     return std::nullopt;
@@ -36,8 +55,18 @@ void LookAhead::Reached(std::size_t) {}
 
 #else
 
-std::optional<std::size_t> ReadIfCached(int fd, char* buffer, std::size_t size, CacheProbe& probe)
+std::optional<std::size_t> ReadIfCached(int fd, const std::string& fileName, char* buffer, std::size_t size,
+                                        CacheProbe& probe)
 {
+    switch (Ask(fileName)) {
+    case CacheAnswer::Cold:
+        probe.cold = true;
+        return std::nullopt;
+    case CacheAnswer::Cached:
+        return std::nullopt;
+    case CacheAnswer::AskTheKernel:
+        break;
+    }
     iovec part{buffer, size};
     for (;;) {
         const ssize_t got = ::preadv2(fd, &part, 1, -1, RWF_NOWAIT);
@@ -68,8 +97,12 @@ Hint HintFirstBlock(platform::Dir dir, const std::string& fileName, bool probe)
     Hint hint = ::posix_fadvise(fd, 0, kHintBytes, POSIX_FADV_WILLNEED) == 0 ? Hint::Sent : Hint::NotSent;
     char byte;
     CacheProbe cache;
-    if (probe && hint == Hint::Sent && ReadIfCached(fd, &byte, 1, cache))
-        hint = Hint::AlreadyCached;
+    if (probe && hint == Hint::Sent) {
+        const CacheAnswer answer = Ask(fileName);
+        if (answer == CacheAnswer::Cached ||
+            (answer == CacheAnswer::AskTheKernel && ReadIfCached(fd, fileName, &byte, 1, cache)))
+            hint = Hint::AlreadyCached;
+    }
     ::close(fd);
     return hint;
 }

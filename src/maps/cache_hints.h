@@ -8,6 +8,7 @@
 #include "maps/platform.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,11 +22,21 @@ struct CacheProbe {
     bool unsupported = false;  // the file system cannot tell: ask no more
 };
 
+// What the page cache holds of a map, as the read-ahead asks it. The kernel
+// answers unless a test has decided: whatever else fills or drops the cache
+// meanwhile, the test's search then takes the same turns every time.
+enum class CacheAnswer { AskTheKernel, Cold, Cached };
+using CacheQuestion = std::function<CacheAnswer(const std::string& fileName)>;
+// Process-wide, for tests; empty gives the question back to the kernel. Not
+// to be changed while a search runs.
+void SetCacheQuestion(CacheQuestion question);
+
 // Reads up to `size` bytes at the descriptor's position, but only from the
 // page cache. Empty when the read would have to wait for the disk (the probe
 // is then cold) or when the file system cannot tell (then unsupported); the
 // caller reads normally in both cases.
-std::optional<std::size_t> ReadIfCached(int fd, char* buffer, std::size_t size, CacheProbe& probe);
+std::optional<std::size_t> ReadIfCached(int fd, const std::string& fileName, char* buffer, std::size_t size,
+                                        CacheProbe& probe);
 
 // The blocks a hint asks for: the header reader's first read.
 constexpr std::size_t kHintBytes = 4096;

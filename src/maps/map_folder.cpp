@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "maps/case_order.h"
 #include "maps/maps.h"
 #include "maps/platform.h"
 #include "maps/regular_file.h"
+#include "maps/utf8_lines.h"
 #include "maps/text_case.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,34 +25,6 @@ bool IsMapFileName(std::string_view name)
 }
 
 namespace {
-
-// Case-insensitive (ASCII) order; names equal that way go by their bytes.
-// Each name is folded once rather than in every comparison: the sort of a
-// folder of 10,000 maps otherwise costs more than reading their headers.
-template <typename Item, typename NameOf>
-void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
-{
-    std::vector<std::string> folded;
-    folded.reserve(items.size());
-    for (const Item& item : items) {
-        std::string key(nameOf(item));
-        std::transform(key.begin(), key.end(), key.begin(), FoldAscii);
-        folded.push_back(std::move(key));
-    }
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    // std::string compares as unsigned bytes, as the order wants.
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (const int byFolded = folded[a].compare(folded[b]); byFolded != 0)
-            return byFolded < 0;
-        return nameOf(items[a]) < nameOf(items[b]);
-    });
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t index : order)
-        sorted.push_back(std::move(items[index]));
-    items = std::move(sorted);
-}
 
 // `shownName` is the folder as messages name it.
 FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const std::string& shownName,
@@ -153,6 +127,16 @@ std::uintmax_t MapFileSize(const std::string& fileName)
     return MapFileSizeIn(platform::kCurrentDir, fileName);
 }
 
+namespace {
+
+[[noreturn]] void ThrowTooLarge(const std::string& fileName, std::uintmax_t size)
+{
+    throw MapError("Cannot show map \"" + fileName + "\": the file is too large to show (" + std::to_string(size) +
+                   " bytes).");
+}
+
+}  // namespace
+
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
 {
     return ReadMapTextIn(platform::kCurrentDir, fileName, maxBytes);
@@ -178,5 +162,32 @@ std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, s
 }
 
 #endif
+
+void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write)
+{
+    RegularFile file(platform::kCurrentDir, fileName);
+    if (file.Size() > maxBytes)
+        ThrowTooLarge(fileName, file.Size());
+    Utf8LineWriter writer(write);
+    // Pieces the size of a pipe's or a disk's large reads, read into one
+    // buffer: no page of the text is held more than once.
+    std::vector<char> buffer(256 * 1024);
+    std::uintmax_t read = 0;
+    for (;;) {
+        const std::size_t got = file.Read(buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        read += got;
+        // Grown past the limit since it was opened: what is written stays
+        // within the limit, and the message says the rest is missing.
+        if (read > maxBytes) {
+            writer.Add(std::string_view(buffer.data(), got - static_cast<std::size_t>(read - maxBytes)));
+            writer.Finish();
+            ThrowTooLarge(fileName, read);
+        }
+        writer.Add(std::string_view(buffer.data(), got));
+    }
+    writer.Finish();
+}
 
 }  // namespace maps

@@ -3,11 +3,17 @@
 #include "maps/maps.h"
 #include "maps/platform.h"
 #include "maps/read_ahead.h"
+#include "maps/reader_pool.h"
 #include "maps/regular_file.h"
 #include "maps/search_tests.h"
 
-#include <optional>
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace maps {
 
@@ -33,54 +39,96 @@ std::string_view FolderOf(const std::string& fileName)
     return slash == std::string::npos ? std::string_view() : std::string_view(fileName).substr(0, slash + 1);
 }
 
-// One look at each folder of the entries, however many maps it holds; a
-// listing's entries all share one.
+// One look at each folder of the entries, however many maps it holds, taken
+// before any reader starts; a listing's entries all share one.
 class FolderChecks {
 public:
-    explicit FolderChecks(platform::Dir dir) : dir_(dir) {}
-
-    const FolderCheck& For(const std::string& fileName)
+    FolderChecks(platform::Dir dir, const std::vector<MapEntry>& maps)
     {
-        const std::string_view folder = FolderOf(fileName);
-        if (!check_ || folder != folder_) {
-            folder_ = folder;
-            check_.emplace(dir_, folder_);
+        for (std::size_t i = 0; i < maps.size(); ++i) {
+            const std::string_view folder = FolderOf(maps[i].fileName);
+            if (runs_.empty() || folder != runs_.back().folder)
+                runs_.push_back({i, std::string(folder), std::make_unique<FolderCheck>(dir, std::string(folder))});
         }
-        return *check_;
+    }
+
+    const FolderCheck& For(std::size_t index) const
+    {
+        const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                            [](std::size_t i, const Run& run) { return i < run.first; });
+        return *std::prev(after)->check;
     }
 
 private:
-    platform::Dir dir_;
-    std::string folder_;
-    std::optional<FolderCheck> check_;
+    struct Run {
+        std::size_t first;
+        std::string folder;
+        std::unique_ptr<FolderCheck> check;
+    };
+    std::vector<Run> runs_;
 };
 
-std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search,
-                                   const SearchProgress& progress)
+void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit)
 {
     // A bad pattern is the user's to fix before a folder of maps is read for nothing.
     if (search.tests.name)
         CheckPattern(search.criteria.namePattern);
 
-    FolderChecks folders(dir);
+    const FolderChecks folders(dir, maps);
+    ReadAhead readAhead(maps, dir);
+    // The read-ahead's lock is taken only once it has work: from the start
+    // when it always hints, else from the first read that turns out cold.
+    // One reader at a time sends hints; the others read on rather than wait
+    // for it, so that the hints of a partly cached folder never make the
+    // readers take turns.
+    std::mutex aheadLock;
+    std::atomic<bool> aheadActive = readAhead.Active();
+    std::atomic<bool> probing = readAhead.Probing();
+    const auto read = [&](std::size_t index) {
+        if (aheadActive) {
+            const std::unique_lock lock(aheadLock, std::try_to_lock);
+            if (lock.owns_lock())
+                readAhead.BeforeReading(index);
+        }
+        CacheProbe probe;
+        SearchResult result = ReadEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
+        if (probe.cold || probe.unsupported) {
+            const std::lock_guard lock(aheadLock);
+            readAhead.Report(probe);
+            probing = readAhead.Probing();
+            aheadActive = true;
+        }
+        // Tested on the reader's thread too: the tests are pure.
+        result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
+        return result;
+    };
+    ReadInOrder(maps.size(), ReaderCount(maps.size()), read, [&](std::size_t index, SearchResult& result) {
+        visit(result, index);
+        return !(result.matched && search.firstMatchOnly);
+    });
+}
+
+std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search,
+                                   const SearchProgress& progress)
+{
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
-    ReadAhead readAhead(maps, dir);
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        readAhead.BeforeReading(i);
-        SearchResult& result =
-            results.emplace_back(ReadEntry(maps[i], folders.For(maps[i].fileName), readAhead.Probe()));
-        result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
-        if (result.matched && search.firstMatchOnly)
-            break;
-        if (progress)
-            progress(i, maps.size());
-    }
+    VisitIn(dir, maps, search, [&](SearchResult& result, std::size_t index) {
+        const bool last = result.matched && search.firstMatchOnly;
+        results.push_back(std::move(result));
+        if (progress && !last)
+            progress(index, maps.size());
+    });
     return results;
 }
 
 }  // namespace
+
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit)
+{
+    VisitIn(platform::kCurrentDir, maps, search, visit);
+}
 
 std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
                                      const SearchProgress& progress)

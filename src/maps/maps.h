@@ -121,6 +121,19 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 std::string WithLineFeeds(std::string_view text);
 void ToLineFeeds(std::string& text);
 
+// WithLineFeeds(Windows1252ToUtf8(bytes)) in one pass, handed to `write` in
+// pieces of about kTextPieceBytes as it is made: a 16 MiB map is shown as
+// fast as it can be copied, and never held twice.
+inline constexpr std::size_t kTextPieceBytes = 1024 * 1024;
+using TextPieceWriter = std::function<void(std::string_view piece)>;
+void WriteMapTextAsUtf8(std::string_view bytes, const TextPieceWriter& write);
+
+// A regular file's text so converted, handed to `write` as it is read. Refused
+// with MapError before anything is written when the file is beyond maxBytes;
+// one that grows beyond it while it is read has its first maxBytes written,
+// and then the same MapError.
+void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write);
+
 // A Windows name (UTF-16) as the core's UTF-8. A lone surrogate, which a
 // Windows name may hold, is written as the three bytes UTF-8 would give its
 // value (WTF-8), so that every name comes back to exactly the same UTF-16.
@@ -257,10 +270,20 @@ struct SearchResult {
 using SearchProgress = std::function<void(std::size_t index, std::size_t count)>;
 
 // Checks the pattern (when the name test is on) before any file is read: throws MapError.
-// Reads and tests each map in listing order; with firstMatchOnly it stops after the first match.
+// Reads and tests the maps, a few at once, and gives the results in listing
+// order; with firstMatchOnly it stops after the first match in that order.
 // One result per map read, in listing order.
 std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
                                      const SearchProgress& progress = {});
+
+// Called on the caller's thread with each result of a search, in listing
+// order, as soon as it and the ones before it are read; the result may be
+// moved from.
+using SearchVisitor = std::function<void(SearchResult& result, std::size_t index)>;
+
+// SearchMaps handing each result over instead of keeping them all, so that a
+// folder of a million maps can be written out as it is read.
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit);
 
 #ifndef _WIN32
 

@@ -26,9 +26,20 @@ ReadAhead::ReadAhead(const std::vector<MapEntry>& maps, platform::Dir dir)
 {
 }
 
-CacheProbe* ReadAhead::Probe()
+bool ReadAhead::Active() const
 {
-    return mode_ == ReadAheadMode::WhenCold && !probe_.unsupported ? &probe_ : nullptr;
+    return mode_ == ReadAheadMode::Always;
+}
+
+bool ReadAhead::Probing() const
+{
+    return mode_ == ReadAheadMode::WhenCold && !probe_.unsupported;
+}
+
+void ReadAhead::Report(const CacheProbe& probe)
+{
+    probe_.cold = probe_.cold || probe.cold;
+    probe_.unsupported = probe_.unsupported || probe.unsupported;
 }
 
 void ReadAhead::StartHinting(std::size_t index)

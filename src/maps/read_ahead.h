@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Read-ahead for a search that reads one map at a time. Read in order from a
-// cold cache, each map waits for its own small disk reads; once a read turns
-// out cold, the search asks the kernel for the first block of the maps a few
-// places ahead, so the disk works on many requests at once, while a thread
-// looks up the maps further ahead. A warm search sends no hint and starts no
-// thread. Internal to the core.
+// Read-ahead for a search. Read in order from a cold cache, each map waits
+// for its own small disk reads, and a few readers at once keep the disk only
+// a few requests deep; once a read turns out cold, the search asks the kernel
+// for the first block of the maps a few places ahead, so the disk works on
+// many requests at once, while a thread looks up the maps further ahead. A
+// warm search sends no hint and starts no thread. Internal to the core.
 #pragma once
 
 #include "maps/cache_hints.h"
@@ -43,11 +43,16 @@ public:
     // `maps` must outlive the read-ahead; their names resolve against `dir`.
     explicit ReadAhead(const std::vector<MapEntry>& maps, platform::Dir dir = platform::kCurrentDir);
 
-    // Called before maps[index] is read, while no map is open.
+    // Called before maps[index] is read, in about listing order (readers on
+    // several threads call it under one lock, each as it takes a map, and
+    // pass it by while another reader holds it).
     void BeforeReading(std::size_t index);
 
-    // For the reading of the next map; null when nothing is to be probed.
-    CacheProbe* Probe();
+    // Whether BeforeReading has anything to do before a read has turned out cold.
+    bool Active() const;
+    // Whether the reads are to probe the cache; each tells its probe to Report.
+    bool Probing() const;
+    void Report(const CacheProbe& probe);
 
 private:
     void StartHinting(std::size_t index);

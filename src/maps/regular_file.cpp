@@ -76,18 +76,34 @@ bool PathOnKernelFileSystem(platform::Dir dir, const std::string& fileName)
 
 FolderCheck::FolderCheck(platform::Dir dir, const std::string& folder) : dir_(dir)
 {
-    const int fd = ::openat(dir, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;  // each entry is then looked at on its own
+    // O_PATH: a folder that may be searched but not listed still opens.
+    descriptor_ = ::openat(dir, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct statfs system {};
     struct stat info {};
-    const bool looked = ::fstatfs(fd, &system) == 0 && ::fstat(fd, &info) == 0;
-    ::close(fd);
-    if (!looked)
-        return;
+    if (descriptor_ < 0 || ::fstatfs(descriptor_, &system) != 0 || ::fstat(descriptor_, &info) != 0)
+        return;  // each entry is then looked at on its own
     known_ = true;
     onKernelFileSystem_ = IsKernelFileSystem(system);
     device_ = info.st_dev;
+}
+
+FolderCheck::~FolderCheck()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+int FolderCheck::Descriptor() const
+{
+    return descriptor_ >= 0 ? descriptor_ : dir_;
+}
+
+const char* FolderCheck::NameOf(const std::string& fileName) const
+{
+    if (descriptor_ < 0)
+        return fileName.c_str();
+    const std::size_t slash = fileName.find_last_of('/');
+    return slash == std::string::npos ? fileName.c_str() : fileName.c_str() + slash + 1;
 }
 
 RegularFile::RegularFile(platform::Dir dir, const std::string& fileName, CacheProbe* probe)
@@ -118,23 +134,25 @@ RegularFile::RegularFile(const MapEntry& entry, const FolderCheck& folder, Cache
     case EntryType::Unknown: {
         // A link may lead anywhere, also off the folder's file system.
         struct stat info {};
-        if (::fstatat(folder.dir(), fileName_.c_str(), &info, 0) != 0)
+        if (::fstatat(folder.Descriptor(), folder.NameOf(fileName_), &info, 0) != 0)
             ThrowReadError(fileName_, std::strerror(errno));
         if (!S_ISREG(info.st_mode))
             ThrowReadError(fileName_, kNotRegular);
         if (!folder.Covers(info.st_dev) && MayBeOnKernelFileSystem(info.st_dev) &&
-            PathOnKernelFileSystem(folder.dir(), fileName_))
+            PathOnKernelFileSystem(folder.Descriptor(), folder.NameOf(fileName_)))
             ThrowReadError(fileName_, kOnKernelFileSystem);
         checked = info.st_dev;
         break;
     }
     }
-    Open(folder.dir(), &folder, checked);
+    Open(folder.Descriptor(), &folder, checked);
 }
 
 void RegularFile::Open(platform::Dir dir, const FolderCheck* folder, std::optional<dev_t> checkedDevice)
 {
-    fd_ = ::openat(dir, fileName_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int at = folder ? folder->Descriptor() : dir;
+    const char* name = folder ? folder->NameOf(fileName_) : fileName_.c_str();
+    fd_ = ::openat(at, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0)
         ThrowReadError(fileName_, std::strerror(errno));
     struct stat info {};
@@ -168,7 +186,7 @@ RegularFile::~RegularFile()
 std::size_t RegularFile::Read(char* buffer, std::size_t size)
 {
     if (CacheProbe* probe = std::exchange(probe_, nullptr))
-        if (const auto got = ReadIfCached(fd_, buffer, size, *probe))
+        if (const auto got = ReadIfCached(fd_, fileName_, buffer, size, *probe))
             return *got;
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, size);

@@ -19,23 +19,35 @@ struct CacheProbe;
 // What one look at a folder tells every read of its entries: whether it lies
 // on a kernel file system (/proc, /sys and their like), and its device, on
 // which no entry needs that look again. Windows has no such file systems.
+// It holds a descriptor of the folder, through which its entries are opened
+// by their bare names: the folder's path is resolved once, not once a map.
 class FolderCheck {
 public:
-    // `folder` (empty: `dir` itself) is resolved against `dir`, and so are
-    // the names of the entries read with this check.
+    // `folder` (empty: `dir` itself) is resolved against `dir`; the entries
+    // read with this check are opened through the folder's own descriptor.
     FolderCheck(platform::Dir dir, const std::string& folder);
-
-    platform::Dir dir() const { return dir_; }
+    ~FolderCheck();
+    FolderCheck(const FolderCheck&) = delete;
+    FolderCheck& operator=(const FolderCheck&) = delete;
 
     bool onKernelFileSystem() const { return onKernelFileSystem_; }
     // Whether a file on `device` is known not to lie on a kernel file system.
     bool Covers(dev_t device) const { return known_ && !onKernelFileSystem_ && device == device_; }
+
+#ifndef _WIN32
+    // The descriptor and name to open an entry of the folder by.
+    int Descriptor() const;
+    const char* NameOf(const std::string& fileName) const;
+#endif
 
 private:
     platform::Dir dir_;
     bool known_ = false;
     bool onKernelFileSystem_ = false;
     dev_t device_ = 0;
+#ifndef _WIN32
+    int descriptor_ = -1;
+#endif
 };
 
 class RegularFile {

@@ -47,6 +47,8 @@ RegularFile::RegularFile(platform::Dir, const std::string& fileName, CacheProbe*
 // check the type after opening, which lets no waiting writer go on.
 FolderCheck::FolderCheck(platform::Dir dir, const std::string&) : dir_(dir) {}
 
+FolderCheck::~FolderCheck() = default;
+
 RegularFile::RegularFile(const MapEntry& entry, const FolderCheck&, CacheProbe* probe)
     : RegularFile(entry.fileName, probe)
 {

@@ -2,6 +2,7 @@
 #include "maps/windows1252.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "maps/maps.h"
 #include "maps/utf8.h"
@@ -21,6 +22,11 @@ constexpr char32_t kHighControls[32] = {
 };
 
 }  // namespace
+
+char32_t Windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+}
 
 int Windows1252Byte(char32_t codePoint)
 {
@@ -51,8 +57,7 @@ std::string Windows1252ToUtf8(std::string_view bytes)
         text.append(at, run);
         if (run == bytes.end())
             break;
-        const auto code = static_cast<unsigned char>(*run);
-        AppendUtf8(text, code < 0xA0 ? kHighControls[code - 0x80] : code);
+        AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(*run)));
         at = run + 1;
     }
     return text;

@@ -12,6 +12,9 @@ namespace maps {
 // A character no Windows-1252 byte stands for, or a byte that is not UTF-8.
 constexpr int kNoByte = -1;
 
+// The character a Windows-1252 byte stands for.
+char32_t Windows1252Character(unsigned char byte);
+
 // The byte that stands for the code point in Windows-1252, or kNoByte.
 int Windows1252Byte(char32_t codePoint);
 

@@ -118,6 +118,30 @@ TEST(ReadMapText, RefusesAFileOverTheLimitWithItsSize)
               "Cannot show map \"" + file + "\": the file is too large to show (101 bytes).");
 }
 
+// The viewer's text as it is read: the same as the whole text converted, a
+// CRLF across two reads one line ending, and a file over the limit refused
+// before anything is written.
+TEST(WriteMapText, WritesTheConvertedTextAsItIsReadAndRefusesBeforeWriting)
+{
+    TempFolder folder;
+    std::string content = std::string(256 * 1024 - 1, 'a') + "\r\nCaf\xE9\rX\n";
+    content += std::string(300000, 'z');
+    const std::string file = folder.Write("alpha.mpr", content);
+    std::string written;
+    const auto write = [&written](std::string_view piece) { written += piece; };
+    WriteMapText(file, content.size(), write);
+    EXPECT_EQ(written, WithLineFeeds(Windows1252ToUtf8(content)));
+
+    written.clear();
+    EXPECT_EQ(ErrorOf([&] { WriteMapText(file, content.size() - 1, write); }),
+              "Cannot show map \"" + file + "\": the file is too large to show (" + std::to_string(content.size()) +
+                  " bytes).");
+    EXPECT_EQ(written, "");
+    const std::string missing = (folder.path() / "gone.mpr").string();
+    EXPECT_EQ(ErrorOf([&] { WriteMapText(missing, 1000, write); }),
+              "Cannot read map \"" + missing + "\": No such file or directory.");
+}
+
 TEST(ReadMapText, RefusesWhatIsNotARegularFile)
 {
     TempFolder folder;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/reader_pool.h"
 #include "error_of.h"
 #include "links.h"
 #include "temp_folder.h"
@@ -111,20 +112,25 @@ void PrintTo(const SearchCase& value, std::ostream* out)
 
 class SearchMapsCases : public ::testing::TestWithParam<SearchCase> {};
 
+// With one reader and with a pool of them: the same results and progress.
 TEST_P(SearchMapsCases, ReadsInListingOrderAndReportsEachMap)
 {
     const SearchCase& c = GetParam();
     const Folder folder;
-    std::vector<std::pair<std::size_t, std::size_t>> progress;
-    const auto results = SearchMaps(folder.entries(), c.search, [&](std::size_t index, std::size_t count) {
-        progress.emplace_back(index, count);
-    });
+    for (const std::size_t readers : {1, 4}) {
+        SetReaderCount(readers);
+        std::vector<std::pair<std::size_t, std::size_t>> progress;
+        const auto results = SearchMaps(folder.entries(), c.search, [&](std::size_t index, std::size_t count) {
+            progress.emplace_back(index, count);
+        });
+        SetReaderCount(0);
 
-    EXPECT_EQ(Outcomes(results), c.outcomes);
-    std::vector<std::pair<std::size_t, std::size_t>> expectedProgress;
-    for (const std::size_t index : c.progressIndexes)
-        expectedProgress.emplace_back(index, folder.entries().size());
-    EXPECT_EQ(progress, expectedProgress);
+        EXPECT_EQ(Outcomes(results), c.outcomes) << readers << " readers";
+        std::vector<std::pair<std::size_t, std::size_t>> expectedProgress;
+        for (const std::size_t index : c.progressIndexes)
+            expectedProgress.emplace_back(index, folder.entries().size());
+        EXPECT_EQ(progress, expectedProgress) << readers << " readers";
+    }
 }
 
 const std::vector<std::string> kDefaultOutcomes{"alpha.mpr+", "gone.mpr!", "bravo.mps+", "desert.mpr-",

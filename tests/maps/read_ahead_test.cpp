@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/cache_hints.h"
 #include "maps/read_ahead.h"
+#include "maps/reader_pool.h"
+#include "described.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/mman.h>
@@ -100,7 +104,22 @@ private:
 
 class ReadAheadTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetReadAheadMode(ReadAheadMode::WhenCold); }
+    // The hints' order is the reads' order with one reader.
+    void SetUp() override { SetReaderCount(1); }
+    void TearDown() override
+    {
+        SetReadAheadMode(ReadAheadMode::WhenCold);
+        SetCacheQuestion({});
+        SetReaderCount(0);
+    }
+
+    // The maps named cold are, to the read-ahead, read from the disk; the others are cached.
+    void MakeCold(const std::set<std::string>& cold)
+    {
+        SetCacheQuestion([cold](const std::string& fileName) {
+            return cold.count(fs::path(fileName).filename().string()) ? CacheAnswer::Cold : CacheAnswer::Cached;
+        });
+    }
 
     std::string AddMap(const std::string& name)
     {
@@ -141,42 +160,49 @@ TEST_F(ReadAheadTest, HintsOpenNothingButRegularFiles)
     EXPECT_FALSE(writer.Noticed());
 }
 
-// Each result as text, so that two runs compare in one expectation.
-std::vector<std::string> Described(const std::vector<SearchResult>& results)
+using testing::Described;
+using testing::Numbered;
+
+TEST_F(ReadAheadTest, SearchHintsTheMapsAheadOnlyOnceItsReadsTurnOutCold)
 {
-    std::vector<std::string> described;
-    for (const SearchResult& result : results) {
-        std::string text = fs::path(result.fileName).filename().string() + (result.matched ? " matched" : "");
-        if (result.header)
-            text += " [" + result.header->name + "|" + result.header->theater + "|" + result.header->width + "x" +
-                    result.header->height + "]";
-        described.push_back(text + " " + result.error);
-    }
-    return described;
+    for (const char* name : {"m0.mpr", "m1.mpr", "m2.mpr", "m3.mps", "m4.mpr", "m5.mpr"})
+        AddMap(name);
+    OpenLog log(folder_.path());
+    ASSERT_TRUE(log.watching());
+
+    MakeCold({});
+    const auto warm = Described(SearchMaps(entries_, {}));
+    const std::map<std::string, int> once{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 1},
+                                          {"m3.mps", 1}, {"m4.mpr", 1}, {"m5.mpr", 1}};
+    EXPECT_EQ(log.Take(), once);
+
+    MakeCold({"m0.mpr", "m1.mpr", "m2.mpr", "m3.mps", "m4.mpr", "m5.mpr"});
+    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+    // The first read is found cold; the second is read at once; from there
+    // on each map was hinted before its read.
+    const std::map<std::string, int> hinted{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 2},
+                                            {"m3.mps", 2}, {"m4.mpr", 2}, {"m5.mpr", 2}};
+    EXPECT_EQ(log.Take(), hinted);
 }
 
-TEST_F(ReadAheadTest, SearchGivesTheSameResultsWithAndWithoutIt)
+// A warm search must not pay for hints: once a probe finds the maps ahead
+// cached, the hints stop until a read turns out cold again.
+TEST_F(ReadAheadTest, SearchStopsHintingWhereTheMapsAheadAreCached)
 {
-    AddMap("alpha.mpr");
-    entries_.push_back({folder_.Write("broken.mpr", "[Basic]\r\nName=Broken\r\n"), EntryType::RegularFile});
-    entries_.push_back({(folder_.path() / "gone.mps").string(), EntryType::RegularFile});
-    const fs::path fifo = folder_.path() / "pipe.mpr";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    entries_.push_back({fifo.string(), EntryType::Other});
-    for (const char* name : {"bravo.mpr", "charlie.mps", "delta.mpr", "echo.mpr"})
-        AddMap(name);
+    for (int i = 0; i < 10; ++i)
+        AddMap(Numbered("m", i));
+    SetReadAheadMode(ReadAheadMode::WhenCold, 4);
+    MakeCold({"m0.mpr", "m7.mpr"});
+    OpenLog log(folder_.path());
+    ASSERT_TRUE(log.watching());
 
-    MapSearch firstD;
-    firstD.criteria.namePattern = "d*";
-    firstD.firstMatchOnly = true;
-    for (const MapSearch& search : {MapSearch{}, firstD}) {
-        SetReadAheadMode(ReadAheadMode::Off);
-        const auto without = Described(SearchMaps(entries_, search));
-        for (const ReadAheadMode mode : {ReadAheadMode::WhenCold, ReadAheadMode::Always}) {
-            SetReadAheadMode(mode, 2);
-            EXPECT_EQ(Described(SearchMaps(entries_, search)), without) << "mode " << static_cast<int>(mode);
-        }
-    }
+    SearchMaps(entries_, {});
+    // Each cold read starts the hints; the first hint's probe (m2, then m9)
+    // finds its map cached and ends them.
+    std::map<std::string, int> expected;
+    for (int i = 0; i < 10; ++i)
+        expected[Numbered("m", i)] = i == 2 || i == 9 ? 2 : 1;
+    EXPECT_EQ(log.Take(), expected);
 }
 
 // Writes the file's pages out and asks the kernel to drop them; false where
@@ -198,66 +224,28 @@ bool DropFromPageCache(const std::string& fileName)
     return dropped;
 }
 
-TEST_F(ReadAheadTest, SearchHintsTheMapsAheadOnlyOnceItsReadsTurnOutCold)
+// The kernel's own answers, whatever another process does to the cache
+// meanwhile: the results stay, and no map is opened more than for its hint
+// and its read.
+TEST_F(ReadAheadTest, SearchOnTheRealCacheGivesTheSameResultsWhateverItHolds)
 {
-    for (const char* name : {"m0.mpr", "m1.mpr", "m2.mpr", "m3.mps", "m4.mpr", "m5.mpr"})
-        AddMap(name);
-    SetReadAheadMode(ReadAheadMode::WhenCold);
-    OpenLog log(folder_.path());
-    ASSERT_TRUE(log.watching());
-
+    for (int i = 0; i < 40; ++i)
+        AddMap(Numbered("m", i));
+    SetReaderCount(0);
     const auto warm = Described(SearchMaps(entries_, {}));
-    const std::map<std::string, int> once{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 1},
-                                          {"m3.mps", 1}, {"m4.mpr", 1}, {"m5.mpr", 1}};
-    EXPECT_EQ(log.Take(), once);
-
-    // On a busy machine the first block can be back before the first read
-    // asks for it, and that search rightly sends no hint: try again.
-    std::map<std::string, int> opens = once;
-    for (int attempt = 0; attempt < 3 && opens == once; ++attempt) {
-        for (const MapEntry& entry : entries_)
-            if (!DropFromPageCache(entry.fileName))
-                GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
-        log.Take();
-        EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
-        opens = log.Take();
-    }
-    // The first read is found cold; the second is read at once; from there
-    // on each map was hinted before its read.
-    const std::map<std::string, int> hinted{{"m0.mpr", 1}, {"m1.mpr", 1}, {"m2.mpr", 2},
-                                            {"m3.mps", 2}, {"m4.mpr", 2}, {"m5.mpr", 2}};
-    EXPECT_EQ(opens, hinted);
-}
-
-// A warm search must not pay for hints: once a probe finds the maps ahead
-// cached, the hints stop until a read turns out cold again.
-TEST_F(ReadAheadTest, SearchStopsHintingWhereTheMapsAheadAreCached)
-{
-    const std::vector<std::string> names{"m0.mpr", "m1.mpr", "m2.mpr", "m3.mpr", "m4.mpr",
-                                         "m5.mpr", "m6.mpr", "m7.mpr", "m8.mpr", "m9.mpr"};
-    for (const std::string& name : names)
-        AddMap(name);
-    SearchMaps(entries_, {});
-    for (const int cold : {0, 7})
-        if (!DropFromPageCache(entries_[cold].fileName))
+    for (const MapEntry& entry : entries_)
+        if (!DropFromPageCache(entry.fileName))
             GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
-    SetReadAheadMode(ReadAheadMode::WhenCold, 4);
     OpenLog log(folder_.path());
     ASSERT_TRUE(log.watching());
 
-    SearchMaps(entries_, {});
-    // Each cold read starts the hints; the first hint's probe (m2, then m9)
-    // finds its map cached and ends them. (On a busy machine a cold read may
-    // find its block arrived already, and start no hints at all.)
-    std::map<std::string, int> opens = log.Take();
-    for (const char* firstHinted : {"m2.mpr", "m9.mpr"}) {
-        EXPECT_GE(opens[firstHinted], 1) << firstHinted;
-        EXPECT_LE(opens[firstHinted], 2) << firstHinted;
-        opens.erase(firstHinted);
+    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+    const std::map<std::string, int> opens = log.Take();
+    EXPECT_EQ(opens.size(), entries_.size());
+    for (const auto& [name, count] : opens) {
+        EXPECT_GE(count, 1) << name;
+        EXPECT_LE(count, 2) << name;
     }
-    for (const auto& [name, count] : opens)
-        EXPECT_EQ(count, 1) << name;
-    EXPECT_EQ(opens.size(), names.size() - 2);
 }
 
 }  // namespace

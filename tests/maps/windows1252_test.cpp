@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "error_of.h"
 
@@ -28,6 +31,44 @@ TEST(WithLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
     EXPECT_EQ(maps::WithLineFeeds(""), "");
     EXPECT_EQ(maps::WithLineFeeds("no ending"), "no ending");
     EXPECT_EQ(maps::WithLineFeeds("\r\n\r\nab\r\n\r"), "\n\nab\n\n");
+}
+
+// The one-pass conversion the programs write a map with, against the two
+// it stands for, on texts whose CRs, line feeds and bytes beyond ASCII fall on
+// either side of every eight-byte step and of the pieces' ends.
+TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
+{
+    std::vector<std::string> texts{"", "\r", "\n", "\r\n", "a\r\nb\rc\nd\r\r\ne\n\r", "Ch\xE2teau \x80\x9F\x81\xFF"};
+    std::string everyByte;
+    for (int code = 0; code < 256; ++code)
+        everyByte += static_cast<char>(code);
+    texts.push_back(everyByte + everyByte);
+    for (std::size_t at = 0; at < 17; ++at)
+        for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n"})
+            texts.push_back(std::string(at, 'x') + inserted + std::string(17 - at, 'y'));
+    for (const std::size_t before : {maps::kTextPieceBytes - 3, maps::kTextPieceBytes - 1, maps::kTextPieceBytes})
+        for (const char* inserted : {"\r\n", "\x80\x80\x80", "\xFF\r"})
+            texts.push_back(std::string(before, 'x') + inserted + "tail");
+    std::mt19937 random(1252);
+    std::string mixed(3 * maps::kTextPieceBytes + 5, ' ');
+    for (char& c : mixed) {
+        const unsigned roll = random() % 64;
+        c = roll == 0 ? '\r' : roll == 1 ? '\n' : roll < 6 ? static_cast<char>(0x80 + random() % 128)
+                                                          : static_cast<char>('a' + roll % 26);
+    }
+    texts.push_back(mixed);
+
+    for (const std::string& text : texts) {
+        std::string written;
+        std::size_t largest = 0;
+        maps::WriteMapTextAsUtf8(text, [&](std::string_view piece) {
+            EXPECT_FALSE(piece.empty());
+            largest = std::max(largest, piece.size());
+            written += piece;
+        });
+        EXPECT_EQ(written, maps::WithLineFeeds(maps::Windows1252ToUtf8(text))) << text.size() << " bytes";
+        EXPECT_LE(largest, maps::kTextPieceBytes + 8);
+    }
 }
 
 struct TypedCase {

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The order of a folder's listing: names compared with ASCII letters folded
+// to lower case, as unsigned bytes; names equal that way go by their bytes.
+// Internal to the core.
+#pragma once
+
+#include "maps/text_case.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace maps {
+
+namespace case_order {
+
+// Each name is folded once into one buffer of exactly their length, and each
+// sort record carries its first sixteen folded bytes as numbers: most
+// comparisons of a large folder end there, also where its names share a long
+// prefix, without touching the names elsewhere in memory, so the sort of a
+// million names costs little more a name than that of a thousand. Offsets
+// are of 32 bits wherever the names allow: a million names then cost 20 MiB
+// of records and offsets beside the folded names.
+template <typename Offset, typename Item, typename NameOf>
+void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
+{
+    constexpr std::size_t kKeyWords = 4;
+    constexpr std::size_t kKeyBytes = kKeyWords * sizeof(std::uint32_t);
+    struct Record {
+        std::uint32_t key[kKeyWords];  // the first folded bytes, the first the highest; zeros past the end
+        Offset index;
+    };
+    std::string folded;
+    folded.reserve(foldedBytes);
+    std::vector<Offset> starts;  // of each item's folded name, and the end
+    starts.reserve(items.size() + 1);
+    std::vector<Record> records;
+    records.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view name = nameOf(items[i]);
+        starts.push_back(static_cast<Offset>(folded.size()));
+        Record record{{0, 0, 0, 0}, static_cast<Offset>(i)};
+        for (std::size_t b = 0; b < kKeyBytes; ++b) {
+            std::uint32_t& word = record.key[b / sizeof(std::uint32_t)];
+            word = word << 8 | (b < name.size() ? static_cast<unsigned char>(FoldAscii(name[b])) : 0u);
+        }
+        for (const char c : name)
+            folded += FoldAscii(c);
+        records.push_back(record);
+    }
+    starts.push_back(static_cast<Offset>(folded.size()));
+    const auto rest = [&](Offset index) {
+        const std::size_t begin = std::min<std::size_t>(starts[index] + kKeyBytes, starts[index + 1]);
+        return std::string_view(folded).substr(begin, starts[index + 1] - begin);
+    };
+    // No name holds a zero byte, so equal keys mean equal first bytes and, for
+    // a name shorter than the key, equal names; string_view compares as unsigned bytes.
+    std::sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+        for (std::size_t w = 0; w < kKeyWords; ++w)
+            if (a.key[w] != b.key[w])
+                return a.key[w] < b.key[w];
+        if (const int byRest = rest(a.index).compare(rest(b.index)); byRest != 0)
+            return byRest < 0;
+        return std::string_view(nameOf(items[a.index])) < std::string_view(nameOf(items[b.index]));
+    });
+    // The permutation applied in place, cycle by cycle: no second list of items.
+    std::vector<bool> placed(items.size(), false);
+    for (std::size_t start = 0; start < records.size(); ++start) {
+        if (placed[start])
+            continue;
+        Item held = std::move(items[start]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const std::size_t from = records[at].index;
+            if (from == start)
+                break;
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+        items[at] = std::move(held);
+    }
+}
+
+}  // namespace case_order
+
+template <typename Item, typename NameOf>
+void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
+{
+    std::size_t foldedBytes = 0;
+    for (const Item& item : items)
+        foldedBytes += std::string_view(nameOf(item)).size();
+    if (foldedBytes < std::numeric_limits<std::uint32_t>::max() && items.size() < std::numeric_limits<std::uint32_t>::max())
+        case_order::Sort<std::uint32_t>(items, nameOf, foldedBytes);
+    else
+        case_order::Sort<std::size_t>(items, nameOf, foldedBytes);
+}
+
+}  // namespace maps

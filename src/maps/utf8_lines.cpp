@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Map text as UTF-8 with line feeds, as fast as the bytes can be copied:
+// runs of ASCII without a CR go eight bytes at a time, and each other byte on
+// its own through the same rules as Windows1252ToUtf8 and WithLineFeeds.
+#include "maps/utf8_lines.h"
+#include "maps/maps.h"
+#include "maps/utf8.h"
+#include "maps/windows1252.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace maps {
+
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bit of each of the eight bytes that is beyond ASCII or a CR; a
+// byte after the first such one may be marked wrongly, never one before it.
+std::uint64_t NeedsWork(std::uint64_t bytes)
+{
+    const std::uint64_t crs = bytes ^ (kEveryByte * '\r');
+    return (bytes | ((crs - kEveryByte) & ~crs)) & kHighBits;
+}
+
+// Each byte's UTF-8, looked up rather than worked out: a map may hold a byte
+// beyond ASCII in every word. A CR has no entry: its line ending is one LF.
+struct Encoded {
+    char bytes[4];
+    std::size_t length;  // 0 for the CR
+};
+
+const std::array<Encoded, 256>& EncodedBytes()
+{
+    static const std::array<Encoded, 256> table = [] {
+        std::array<Encoded, 256> encoded{};
+        for (int code = 0; code < 256; ++code) {
+            std::string text;
+            AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(code)));
+            Encoded& entry = encoded[static_cast<std::size_t>(code)];
+            std::copy(text.begin(), text.end(), entry.bytes);
+            entry.length = code == '\r' ? 0 : text.size();
+        }
+        return encoded;
+    }();
+    return table;
+}
+
+}  // namespace
+
+Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write) : write_(write), piece_(kTextPieceBytes + 8) {}
+
+void Utf8LineWriter::Add(std::string_view bytes)
+{
+    const std::array<Encoded, 256>& encoded = EncodedBytes();
+    // Four bytes written for each byte read (three of them used at most), and eight at once.
+    char* const full = piece_.data() + kTextPieceBytes;
+    char* out = piece_.data() + used_;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    if (afterCr_ && at < end && *at == '\n')
+        ++at;
+    afterCr_ = false;
+    while (at < end) {
+        if (out >= full) {
+            write_(std::string_view(piece_.data(), static_cast<std::size_t>(out - piece_.data())));
+            out = piece_.data();
+        }
+        // Eight bytes copied at once up to the first that needs its own
+        // encoding, found from the word's mask (the lowest byte first).
+        while (end - at >= 8 && out < full) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, at, 8);
+            const std::uint64_t work = NeedsWork(eight);
+            std::memcpy(out, at, 8);
+            std::size_t plain = 8;
+            if (work != 0)
+                plain = std::endian::native == std::endian::little ? std::countr_zero(work) / 8 : 0;
+            at += plain;
+            out += plain;
+            if (plain < 8)
+                break;
+        }
+        if (at < end && out < full) {
+            const Encoded& entry = encoded[static_cast<unsigned char>(*at++)];
+            if (entry.length != 0) {
+                std::memcpy(out, entry.bytes, 4);
+                out += entry.length;
+            } else {
+                *out++ = '\n';
+                if (at == end)
+                    afterCr_ = true;
+                else if (*at == '\n')
+                    ++at;
+            }
+        }
+    }
+    used_ = static_cast<std::size_t>(out - piece_.data());
+}
+
+void Utf8LineWriter::Finish()
+{
+    if (used_ > 0)
+        write_(std::string_view(piece_.data(), used_));
+    used_ = 0;
+}
+
+void WriteMapTextAsUtf8(std::string_view bytes, const TextPieceWriter& write)
+{
+    Utf8LineWriter writer(write);
+    writer.Add(bytes);
+    writer.Finish();
+}
+
+}  // namespace maps

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Map text turned into UTF-8 with line feeds as it comes, piece by piece: a
+// CRLF split between two pieces is still one line ending. Internal to the core.
+#pragma once
+
+#include "maps/maps.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace maps {
+
+class Utf8LineWriter {
+public:
+    // `write` must outlive the writer.
+    explicit Utf8LineWriter(const TextPieceWriter& write);
+
+    // Converts the next bytes of the text; hands each full piece to `write`.
+    void Add(std::string_view bytes);
+    // Hands over what is left.
+    void Finish();
+
+private:
+    const TextPieceWriter& write_;
+    std::vector<char> piece_;
+    std::size_t used_ = 0;
+    bool afterCr_ = false;  // the last byte added was a CR: a LF next is part of its ending
+};
+
+}  // namespace maps

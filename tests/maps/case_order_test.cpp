@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "maps/case_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace maps {
+namespace {
+
+// A folder's names in listing order: letters ignore case and tie by their
+// bytes (capitals first); '[' and '_' lie between the capitals and the small
+// letters, and so come before every letter once capitals are folded; bytes
+// beyond ASCII have no case and come after every ASCII byte; a name comes
+// before its longer names; names alike in their first eight bytes go by the rest.
+const std::vector<std::string> kOrdered{
+    "0.mpr",
+    "[x].mpr",
+    "_x.mpr",
+    "A.MPS",
+    "A.mps",
+    "a.MPS",
+    "a.mps",
+    "a.mps2",
+    "a_b.mpr",
+    "aB.mpr",
+    "ab.mpr",
+    "ab[.mpr",
+    "caf\xC3\x89.mpr",
+    "caf\xC3\xA9.mpr",
+    "Harbour-0001.mpr",
+    "harbour-0001.mps",
+    "HARBOUR-0002.mpr",
+    "harbour-00021.mpr",
+    "harbour-0003.mpr",
+    "Zz.mpr",
+    "\xC3\x89t\xC3\xA9.mpr",
+    "\xFF\xFE.mpr",
+};
+
+TEST(SortIgnoringCase, GivesTheListingOrderFromAnyOrder)
+{
+    std::mt19937 random(27);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::string> names = kOrdered;
+        std::shuffle(names.begin(), names.end(), random);
+        SortIgnoringCase(names, [](const std::string& name) -> const std::string& { return name; });
+        EXPECT_EQ(names, kOrdered);
+    }
+}
+
+TEST(SortIgnoringCase, KeepsWhatItemsCarryAndHandlesEmptyAndSingleLists)
+{
+    struct Item {
+        std::string name;
+        int payload;
+    };
+    std::vector<Item> items{{"b.mpr", 2}, {"C.mpr", 3}, {"a.mpr", 1}};
+    const auto nameOf = [](const Item& item) -> const std::string& { return item.name; };
+    SortIgnoringCase(items, nameOf);
+    ASSERT_EQ(items.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(items[static_cast<std::size_t>(i)].payload, i + 1);
+
+    std::vector<Item> none;
+    SortIgnoringCase(none, nameOf);
+    EXPECT_TRUE(none.empty());
+    std::vector<Item> one{{"x.mpr", 7}};
+    SortIgnoringCase(one, nameOf);
+    EXPECT_EQ(one.front().payload, 7);
+}
+
+}  // namespace
+}  // namespace maps

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// A search read by a pool of readers gives what one reader gives: the same
+// results in the same order, the same first match, and no descriptor left.
+#include "maps/cache_hints.h"
+#include "maps/maps.h"
+#include "maps/read_ahead.h"
+#include "maps/reader_pool.h"
+#include "described.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace maps {
+namespace {
+
+using testing::Described;
+using testing::Numbered;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::string MapText(const std::string& name)
+{
+    return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";
+}
+
+class ParallelSearchTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetReaderCount(0);
+        SetCacheQuestion({});
+        SetReadAheadMode(ReadAheadMode::WhenCold);
+    }
+
+    void AddMap(const std::string& name, EntryType type = EntryType::RegularFile)
+    {
+        entries_.push_back({folder_.Write(name, MapText(name)), type});
+    }
+    void AddEntry(const std::string& name, EntryType type)
+    {
+        entries_.push_back({(folder_.path() / name).string(), type});
+    }
+
+    // Every kind of entry a search meets, repeated so that the pool's
+    // readers overtake one another: maps, a broken one, a missing one, a FIFO
+    // and links to it and to a map, a dangling link, a map no one may read.
+    void AddTable(int rounds)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            const std::string n = std::to_string(round);
+            AddMap("alpha" + n + ".mpr");
+            entries_.push_back({folder_.Write("broken" + n + ".mpr", "[Basic]\r\nName=Broken\r\n"),
+                                EntryType::RegularFile});
+            AddEntry("gone" + n + ".mps", EntryType::RegularFile);
+            const fs::path fifo = folder_.path() / ("pipe" + n + ".mpr");
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+            AddEntry(fifo.filename().string(), EntryType::Other);
+            fs::create_symlink(fifo, folder_.path() / ("to-pipe" + n + ".mps"));
+            AddEntry("to-pipe" + n + ".mps", EntryType::Symlink);
+            AddMap("bravo" + n + ".mpr");
+            fs::create_symlink(folder_.path() / ("bravo" + n + ".mpr"), folder_.path() / ("to-bravo" + n + ".mpr"));
+            AddEntry("to-bravo" + n + ".mpr", EntryType::Symlink);
+            fs::create_symlink(folder_.path() / "nowhere", folder_.path() / ("dangling" + n + ".mpr"));
+            AddEntry("dangling" + n + ".mpr", EntryType::Unknown);
+            AddMap("locked" + n + ".mps");
+            fs::permissions(entries_.back().fileName, fs::perms::none);
+            AddMap("delta" + n + ".mpr", EntryType::Unknown);
+        }
+    }
+
+    TempFolder folder_;
+    std::vector<MapEntry> entries_;
+};
+
+TEST_F(ParallelSearchTest, GivesWhatOneReaderGivesWarmAndCold)
+{
+    AddTable(6);
+    MapSearch firstDelta3;
+    firstDelta3.criteria.namePattern = "delta3*";
+    firstDelta3.firstMatchOnly = true;
+    MapSearch noMatch;
+    noMatch.criteria.namePattern = "zz*";
+    noMatch.firstMatchOnly = true;
+    for (const MapSearch& search : {MapSearch{}, firstDelta3, noMatch}) {
+        SetReaderCount(1);
+        SetReadAheadMode(ReadAheadMode::Off);
+        const auto alone = Described(SearchMaps(entries_, search));
+        for (const CacheAnswer answer : {CacheAnswer::Cached, CacheAnswer::Cold})
+            for (const ReadAheadMode mode : {ReadAheadMode::WhenCold, ReadAheadMode::Always})
+                for (const std::size_t readers : {1, 4, 16}) {
+                    SetCacheQuestion([answer](const std::string&) { return answer; });
+                    SetReadAheadMode(mode, 3);
+                    SetReaderCount(readers);
+                    EXPECT_EQ(Described(SearchMaps(entries_, search)), alone)
+                        << readers << " readers, cold " << (answer == CacheAnswer::Cold) << ", mode "
+                        << static_cast<int>(mode) << ", pattern " << search.criteria.namePattern;
+                }
+    }
+}
+
+TEST_F(ParallelSearchTest, FirstMatchOnlyEndsAtTheFirstMatchInListingOrder)
+{
+    for (int i = 0; i < 300; ++i)
+        AddMap(Numbered(i == 170 || i == 171 || i > 250 ? "hit" : "miss", i));
+    MapSearch search;
+    search.criteria.namePattern = "hit*";
+    search.firstMatchOnly = true;
+    SetReaderCount(16);
+    for (int run = 0; run < 20; ++run) {
+        std::vector<std::size_t> progress;
+        const std::vector<SearchResult> results =
+            SearchMaps(entries_, search, [&](std::size_t index, std::size_t) { progress.push_back(index); });
+        ASSERT_EQ(results.size(), 171u);
+        EXPECT_TRUE(results.back().matched);
+        EXPECT_EQ(fs::path(results.back().fileName).filename(), "hit170.mpr");
+        for (std::size_t i = 0; i + 1 < results.size(); ++i)
+            EXPECT_FALSE(results[i].matched) << i;
+        ASSERT_EQ(progress.size(), 170u);
+        for (std::size_t i = 0; i < progress.size(); ++i)
+            EXPECT_EQ(progress[i], i);
+    }
+}
+
+std::size_t OpenDescriptors()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
+{
+    AddTable(30);
+    SetReaderCount(16);
+    SetCacheQuestion([](const std::string&) { return CacheAnswer::Cold; });
+    MapSearch firstBravo;
+    firstBravo.criteria.namePattern = "bravo20*";
+    firstBravo.firstMatchOnly = true;
+    const std::size_t before = OpenDescriptors();
+    for (const ReadAheadMode mode : {ReadAheadMode::WhenCold, ReadAheadMode::Always})
+        for (const MapSearch& search : {MapSearch{}, firstBravo}) {
+            SetReadAheadMode(mode);
+            SearchMaps(entries_, search);
+            EXPECT_EQ(OpenDescriptors(), before) << "mode " << static_cast<int>(mode);
+        }
+}
+
+// A visitor that throws ends the search there, with every reader stopped.
+TEST_F(ParallelSearchTest, AVisitorsFailureEndsTheSearch)
+{
+    for (int i = 0; i < 200; ++i)
+        AddMap(Numbered("m", i));
+    SetReaderCount(8);
+    const std::size_t before = OpenDescriptors();
+    std::size_t visited = 0;
+    EXPECT_THROW(VisitSearchResults(entries_, {},
+                                    [&](SearchResult&, std::size_t index) {
+                                        ++visited;
+                                        if (index == 50)
+                                            throw std::runtime_error("stop");
+                                    }),
+                 std::runtime_error);
+    EXPECT_EQ(visited, 51u);
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+}  // namespace
+}  // namespace maps
