@@ -94,6 +94,8 @@ void BusyWork::ShowDialog(std::size_t count)
     dialog_->setMinimumDuration(0);
     // A small window of a fixed size, as the main window is.
     dialog_->setFixedSize(dialog_->sizeHint());
+    if (cancellable_)
+        QObject::connect(dialog_, &QProgressDialog::canceled, [flag = canceled_] { flag->store(true); });
     dialog_->show();
     // Its Cancel answers also while the window waits for a call on the folder.
     TakeInputWhileWaiting(*dialog_);

@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 
 #include "maps/maps.h"
 
@@ -30,6 +32,12 @@ public:
     // step `index` of `count` without running them; false once Cancel was
     // pressed.
     bool Show(std::size_t index, std::size_t count);
+    // Set the moment Cancel is pressed, for work off the window's thread to
+    // stop at its next step.
+    std::shared_ptr<const std::atomic<bool>> CancelFlag() const { return canceled_; }
+
+    // How often work off the window's thread shows how far it came.
+    static constexpr std::chrono::milliseconds kShownEvery{30};
 
     // Whether long work is under way: what the event loop runs meanwhile
     // must not start other work on the folder.
@@ -48,4 +56,5 @@ private:
     QPointer<QProgressDialog> dialog_;
     QElapsedTimer sinceStart_;
     QElapsedTimer sinceEvents_;
+    std::shared_ptr<std::atomic<bool>> canceled_ = std::make_shared<std::atomic<bool>>(false);
 };

@@ -11,6 +11,7 @@
 #include "maps/maps.h"
 #include "shared/folder_call.h"
 
+class BusyWork;
 class Form2;
 class Form3;
 class FolderList;
@@ -93,7 +94,8 @@ private:
     void ChangeFolder(const std::string& relativePath);
     // Lists the current folder; a failure is told, naming folderPath_.
     // `answered` is false when the folder did not answer.
-    std::optional<maps::FolderListing> ListCurrentFolder(bool& answered);
+    // With `busy`, a long listing shows its dialog.
+    std::optional<maps::FolderListing> ListCurrentFolder(bool& answered, BusyWork* busy = nullptr);
     void ShowCurrentFolder(const maps::FolderListing& listing);
     // Takes the current directory's path afresh and shows it, even when it
     // cannot be listed.

@@ -5,10 +5,12 @@
 // its own (shared/folder_call.h), and no path has to fit in PATH_MAX.
 
 #include <QComboBox>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <utility>
 
+#include "main/busy_work.h"
 #include "main/folder_list.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
@@ -70,13 +72,24 @@ void Form1::ChangeFolder(const std::string& relativePath)
     ShowCurrentFolder(entered->listing);
 }
 
-std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered)
+std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered, BusyWork* busy)
 {
     answered = true;
     try {
-        auto listed = CallForResult(folderPath_, [folder = Folder()](CallProgress& progress) {
+        auto listed = CallForResult(folderPath_, [folder = Folder(), busy](CallProgress& progress) {
             auto handle = FolderToCall(folder);
-            maps::FolderListing listing = maps::ListFolder(*handle, folder.path, [&progress] { progress.Made(); });
+            std::size_t entries = 0;
+            std::chrono::steady_clock::time_point lastShown{};
+            maps::FolderListing listing = maps::ListFolder(*handle, folder.path, [&] {
+                progress.Made();
+                ++entries;
+                // The count is not known before the end: the dialog shows
+                // that work goes on, not how much is left.
+                if (const auto now = std::chrono::steady_clock::now(); busy && now - lastShown >= BusyWork::kShownEvery) {
+                    lastShown = now;
+                    progress.Show([busy, entries] { busy->Show(entries, 0); });
+                }
+            });
             return std::make_pair(std::move(handle), std::move(listing));
         });
         if (!listed) {

@@ -20,12 +20,6 @@
 #include "shared/file_names.h"
 #include "shared/warning.h"
 
-namespace {
-
-// How often a long run of renames off the window's thread shows how far it came.
-constexpr std::chrono::milliseconds kBusyShownEvery{30};
-
-}  // namespace
 
 void Form1::ChangeStatus(maps::MapStatus status)
 {
@@ -74,7 +68,7 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
     bool answered = true;
     try {
         BusyWork busy(this, enabling ? tr("Enabling every map...") : tr("Disabling every map..."), true);
-        const auto canceled = std::make_shared<std::atomic<bool>>(false);
+        const std::shared_ptr<const std::atomic<bool>> canceled = busy.CancelFlag();
         // Each rename is progress: a long run over thousands of maps goes on
         // to its end, only a rename that stalls gives up. Cancel stops
         // between two renames; the undo covers those made. The dialog is
@@ -85,12 +79,9 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
                 return maps::SetAllStatusRenames(
                     *FolderToCall(folder), names, status, [&](std::size_t index, std::size_t count) {
                         progress.Made();
-                        if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= kBusyShownEvery) {
+                        if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
                             lastShown = now;
-                            progress.Show([&busy, canceled, index, count] {
-                                if (!busy.Show(index, count))
-                                    canceled->store(true);
-                            });
+                            progress.Show([&busy, index, count] { busy.Show(index, count); });
                         }
                         return !canceled->load();
                     });
@@ -162,10 +153,10 @@ void Form1::ScreenCheck()
 
 bool Form1::RereadFileList()
 {
-    const BusyWork busy(this, tr("Reading the folder..."), false);
+    BusyWork busy(this, tr("Reading the folder..."), false);
     liveRefreshPending_ = false;
     bool answered = true;
-    if (std::optional<maps::FolderListing> listing = ListCurrentFolder(answered))
+    if (std::optional<maps::FolderListing> listing = ListCurrentFolder(answered, &busy))
         file1_->SetEntries(std::move(listing->maps));
     return answered;
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -179,9 +180,10 @@ void Form1UndoTest::changingFolder_clearsTheHistory()
 // renames made.
 void Form1UndoTest::longBulkChange_showsItselfAndCancelKeepsWhatWasDone()
 {
-    constexpr int kMaps = 2000;
+    // Enough that the renames outlast the click on a fast disk.
+    constexpr int kMaps = 20000;
     for (int i = 0; i < kMaps; ++i)
-        WriteMap(QString("m%1.mpr").arg(i, 4, 10, QChar('0')).toStdString());
+        WriteMap(QString("m%1.mpr").arg(i, 5, 10, QChar('0')).toStdString());
     const QStringList before = FilesOnDisk();
     const auto form1 = ShowMainWindow();
     ModalAnswerer answerer;
@@ -196,7 +198,11 @@ void Form1UndoTest::longBulkChange_showsItselfAndCancelKeepsWhatWasDone()
             return;
         busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         valueAtCancel = dialog->value();
-        dialog->cancel();
+        // Clicked as a user does: the window discards other input while it
+        // waits for the renames, but not the dialog's.
+        auto* cancel = dialog->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
     });
     watcher.start(1);
 
