@@ -100,3 +100,17 @@ std::string ErrorText(int error)
 }
 
 }  // namespace maps::platform
+
+namespace maps {
+
+EntryStamp StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (path.empty() || ::lstat(path.c_str(), &status) != 0)
+        return {};
+    const auto ns = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return {true, ns(status.st_mtim), ns(status.st_ctim), static_cast<std::uintmax_t>(status.st_size),
+            static_cast<std::uintmax_t>(status.st_ino)};
+}
+
+}  // namespace maps
