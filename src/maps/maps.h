@@ -72,8 +72,9 @@ struct MapEntry {
 };
 
 // A folder's map files, in ListMapFiles's order, and its subfolders (links
-// to folders included, "." and ".." not), from one reading of the folder:
-// a folder of thousands of maps costs a reading each time it is listed.
+// to folders included, "." and ".." not) in the order the system gives
+// them, from one reading of the folder: a folder of thousands of maps costs
+// a reading each time it is listed.
 struct FolderListing {
     std::vector<MapEntry> maps;
     std::vector<std::string> subfolders;

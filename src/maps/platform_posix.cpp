@@ -81,14 +81,6 @@ bool EntryExists(const std::string& name)
     return ::lstat(name.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 unsigned long ProcessId()
 {
     return static_cast<unsigned long>(::getpid());

@@ -62,8 +62,11 @@ void FolderList::ShowFolder(const std::string& path, const std::vector<std::stri
     std::vector<std::pair<QString, const std::string*>> subfolders;
     for (const std::string& name : subfolderNames)
         subfolders.emplace_back(DisplayFileName(name), &name);
-    std::stable_sort(subfolders.begin(), subfolders.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    // As the user reads them, ignoring case; names that read alike (bytes
+    // that are not UTF-8) by their bytes.
+    std::sort(subfolders.begin(), subfolders.end(), [](const auto& a, const auto& b) {
+        const int order = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : *a.second < *b.second;
     });
     for (const auto& [text, name] : subfolders) {
         auto* item = new QTreeWidgetItem(current, {text});
