@@ -10,7 +10,7 @@ namespace {
 
 bool PassesName(const MapHeader& header, const SearchCriteria& criteria)
 {
-    return WildcardMatch(ToLower(header.name), ToLower(criteria.namePattern));
+    return WildcardMatch(LowerCaseMapText(header.name), LowerCaseMapText(criteria.namePattern));
 }
 
 bool PassesTerrain(const MapHeader& header, const SearchCriteria& criteria)

@@ -48,7 +48,6 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
     if (error != 0)
         fail(error);
     SortIgnoringCase(listing.maps, [](const MapEntry& entry) -> const std::string& { return entry.fileName; });
-    SortIgnoringCase(listing.subfolders, [](const std::string& name) -> const std::string& { return name; });
     return listing;
 }
 

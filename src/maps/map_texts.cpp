@@ -9,7 +9,7 @@ std::string TerrainCaption(std::string_view theater)
     if (theater.empty())
         throw MapError("The map's theater is empty, so it has no terrain to show.");
     std::string caption(1, UpperChar(theater.front()));
-    caption += ToLower(theater.substr(1));
+    caption += LowerCaseMapText(theater.substr(1));
     return caption;
 }
 

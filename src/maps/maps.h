@@ -72,8 +72,9 @@ struct MapEntry {
 };
 
 // A folder's map files, in ListMapFiles's order, and its subfolders (links
-// to folders included, "." and ".." not), from one reading of the folder:
-// a folder of thousands of maps costs a reading each time it is listed.
+// to folders included, "." and ".." not) in the order the system gives
+// them, from one reading of the folder: a folder of thousands of maps costs
+// a reading each time it is listed.
 struct FolderListing {
     std::vector<MapEntry> maps;
     std::vector<std::string> subfolders;
@@ -90,6 +91,21 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 // small enough that the viewer opens any such file in a fraction of a second.
 inline constexpr std::uintmax_t kMaxMapTextBytes = 16 * 1024 * 1024;
 
+// A folder on the way from the root down to a path.
+struct FolderStep {
+    std::string name;  // its name in the folder above; the root as it is written ("/")
+    std::string path;  // the whole path to it
+};
+
+// The folders from the root down to `path`, the last being the folder itself.
+// A relative path has no root to start from: it is one step, named whole
+// ("." for an empty one). Empty steps ("a//b", a trailing separator) are no
+// folders.
+std::vector<FolderStep> FolderChain(std::string_view path);
+
+// The path of the entry `name` of `folder`.
+std::string PathBelow(std::string_view folder, std::string_view name);
+
 // --- Mounts ------------------------------------------------------------------
 
 struct MountPoint {
@@ -97,9 +113,10 @@ struct MountPoint {
     std::string type;  // the file system's type: "ext4", "fuse.sshfs"
 };
 
-// The mount points of a /proc/self/mountinfo text, in its order, each once,
-// without the kernel's own pseudo file systems (proc, sysfs, cgroup and
-// their like). Lines it cannot read are left out.
+// The mount points of a /proc/self/mountinfo text, in its order, each once
+// with the type of its last mount, which covers the others, without the
+// kernel's own pseudo file systems (proc, sysfs, cgroup and their like).
+// Lines it cannot read are left out.
 std::vector<MountPoint> ParseMountInfo(std::string_view text);
 
 // This process's mount points, from the kernel's table alone: no volume is
@@ -286,6 +303,22 @@ using SearchVisitor = std::function<void(SearchResult& result, std::size_t index
 void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit);
 
 #ifndef _WIN32
+
+// --- Whether an entry changed (POSIX) -----------------------------------------
+
+// What tells that an entry changed: its times, size and identity, links not
+// followed. Not present when the entry cannot be looked up.
+struct EntryStamp {
+    bool present = false;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    std::uintmax_t size = 0;
+    std::uintmax_t inode = 0;
+    bool operator==(const EntryStamp&) const = default;
+};
+
+// May block as long as the entry's file system does.
+EntryStamp StampOf(const std::string& path);
 
 // --- A folder held open (POSIX) --------------------------------------------------
 

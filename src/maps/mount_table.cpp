@@ -80,9 +80,14 @@ std::vector<MountPoint> ParseMountInfo(std::string_view text)
         if (std::find(kPseudoFileSystems.begin(), kPseudoFileSystems.end(), type) != kPseudoFileSystems.end())
             continue;
         MountPoint mount{Unescaped(fields[4]), std::string(type)};
-        // A folder mounted over twice is one place to the user.
-        if (std::none_of(mounts.begin(), mounts.end(), [&](const MountPoint& m) { return m.path == mount.path; }))
+        // A folder mounted over twice is one place to the user, where the
+        // later mount covers the earlier.
+        const auto same =
+            std::find_if(mounts.begin(), mounts.end(), [&](const MountPoint& m) { return m.path == mount.path; });
+        if (same == mounts.end())
             mounts.push_back(std::move(mount));
+        else
+            same->type = std::move(mount.type);
     }
     return mounts;
 }

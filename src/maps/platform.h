@@ -47,9 +47,6 @@ int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size);
 // system cannot tell, so that such a name counts as taken.
 bool EntryExists(const std::string& name);
 
-// Whether both names are entries of one file (links not followed).
-bool SameFile(const std::string& a, const std::string& b);
-
 // Tells this process's temporary names from another's.
 unsigned long ProcessId();
 

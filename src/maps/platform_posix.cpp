@@ -81,14 +81,6 @@ bool EntryExists(const std::string& name)
     return ::lstat(name.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 unsigned long ProcessId()
 {
     return static_cast<unsigned long>(::getpid());
@@ -100,3 +92,17 @@ std::string ErrorText(int error)
 }
 
 }  // namespace maps::platform
+
+namespace maps {
+
+EntryStamp StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (path.empty() || ::lstat(path.c_str(), &status) != 0)
+        return {};
+    const auto ns = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return {true, ns(status.st_mtim), ns(status.st_ctim), static_cast<std::uintmax_t>(status.st_size),
+            static_cast<std::uintmax_t>(status.st_ino)};
+}
+
+}  // namespace maps

@@ -85,28 +85,6 @@ EntryType TypeOf(const WIN32_FIND_DATAW& entry)
     return EntryType::RegularFile;
 }
 
-struct FileId {
-    DWORD volume = 0;
-    DWORD high = 0;
-    DWORD low = 0;
-    bool operator==(const FileId&) const = default;
-};
-
-std::optional<FileId> IdOf(const std::string& name)
-{
-    const auto wide = win32::WideName(name);
-    if (!wide || win32::NamesDevice(*wide))
-        return std::nullopt;
-    // No access asked: the file's metadata is read, never its data.
-    const win32::Handle file(::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                           nullptr, OPEN_EXISTING,
-                                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info))
-        return std::nullopt;
-    return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
-}
-
 }  // namespace
 
 int ReadFolder(Dir, const std::string& folder, const FolderVisitor& visit)
@@ -172,12 +150,6 @@ bool EntryExists(const std::string& name)
         return true;
     const DWORD error = ::GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
-}
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    const std::optional<FileId> first = IdOf(a);
-    return first && first == IdOf(b);
 }
 
 unsigned long ProcessId()

@@ -42,16 +42,11 @@ char FoldAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-std::string ToLower(std::string_view text)
+std::string LowerCaseMapText(std::string_view text)
 {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(), LowerChar);
     return result;
-}
-
-std::string LowerCaseMapText(std::string_view text)
-{
-    return ToLower(text);
 }
 
 std::string ToUpper(std::string_view text)

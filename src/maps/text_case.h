@@ -8,15 +8,13 @@
 namespace maps {
 
 // ASCII letters and the Windows-1252 accented letters; every other byte
-// stays as it is.
+// stays as it is. LowerCaseMapText (maps.h) lowers a whole text so.
 char LowerChar(char c);
 char UpperChar(char c);
-
-std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 // ASCII letters only, for file names: they are bytes on disk, often UTF-8,
 // where a byte above 0x7F is part of a character and no letter of its own.
 char FoldAscii(char c);
-std::string ToUpper(std::string_view text);
 
 }  // namespace maps

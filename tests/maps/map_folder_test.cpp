@@ -59,16 +59,19 @@ TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
     fs::create_directory(folder.path() / "Sub");
     fs::create_directory(folder.path() / "folder.mpr");
     fs::create_directory(folder.path() / ".hidden");
-    std::vector<std::string> subfolders{".hidden", "folder.mpr", "Sub"};
+    std::vector<std::string> subfolders{".hidden", "Sub", "folder.mpr"};
     if (MakeSymlink(folder.path() / "Sub", folder.path() / "link"))
-        subfolders.insert(subfolders.begin() + 2, "link");
+        subfolders.push_back("link");
     MakeSymlink(folder.path() / "nowhere", folder.path() / "dangling");
 
     const FolderListing listing = ListFolder(folder.path().string());
     ASSERT_EQ(listing.maps.size(), 2u);
     EXPECT_EQ(listing.maps[0].fileName, "a.mps");
     EXPECT_EQ(listing.maps[1].fileName, "b.mpr");
-    EXPECT_EQ(listing.subfolders, subfolders);
+    // In the order the system gives them.
+    std::vector<std::string> listed = listing.subfolders;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, subfolders);
 }
 
 TEST(ListMapFiles, EmptyFolderGivesNoNames)

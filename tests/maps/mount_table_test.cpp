@@ -17,7 +17,7 @@ std::vector<std::string> Paths(const std::vector<MountPoint>& mounts)
     return paths;
 }
 
-TEST(ParseMountInfo, ListsEachVolumeOnceWithEscapesDecodedAndPseudoFileSystemsLeftOut)
+TEST(ParseMountInfo, ListsEachVolumeOnceAsItsLastMountWithEscapesDecodedAndPseudoFileSystemsLeftOut)
 {
     const std::string table =
         "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
@@ -27,7 +27,7 @@ TEST(ParseMountInfo, ListsEachVolumeOnceWithEscapesDecodedAndPseudoFileSystemsLe
         "26 22 0:44 / /mnt/My\\040Maps\\011x\\134y rw - fuse.sshfs host:/maps rw\n"
         "27 22 8:2 / /home rw master:3 propagate_from:1 - ext4 /dev/sda2 rw\n"
         "28 22 0:50 / /mnt/nas rw - nfs4 nas:/ rw\n"
-        "29 22 0:51 / /mnt/nas rw - nfs4 nas:/ rw\n"
+        "29 22 0:51 / /mnt/nas rw - fuse.bindfs /srv/nas rw\n"
         "30 22 0:52 / /proc/sys/fs/binfmt_misc rw - binfmt_misc binfmt_misc rw\n"
         "garbage line without fields\n"
         "31 22 0:53 / /no/separator rw ext4 /dev/sdb rw\n"
@@ -36,6 +36,7 @@ TEST(ParseMountInfo, ListsEachVolumeOnceWithEscapesDecodedAndPseudoFileSystemsLe
     EXPECT_EQ(Paths(mounts), (std::vector<std::string>{"/", "/mnt/My Maps\tx\\y", "/home", "/mnt/nas", "/run/user/1000"}));
     ASSERT_EQ(mounts.size(), 5u);
     EXPECT_EQ(mounts[1].type, "fuse.sshfs");
+    EXPECT_EQ(mounts[3].type, "fuse.bindfs");  // the later mount covers the earlier
     EXPECT_TRUE(ParseMountInfo("").empty());
 }
 

@@ -7,34 +7,13 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "maps/maps.h"
 #include "shared/file_names.h"
 #include "shared/twips.h"
 
 namespace {
 
 constexpr int kRelativePathRole = Qt::UserRole;
-
-// The names from the root down; the root itself is "/".
-std::vector<std::string> Chain(const std::string& path)
-{
-    if (path.empty() || path[0] != '/')
-        return {path.empty() ? std::string(".") : path};
-    std::vector<std::string> chain{"/"};
-    std::size_t start = 1;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        if (end > start)
-            chain.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return chain;
-}
-
-// The path of an entry below `folder`.
-std::string Below(const std::string& folder, const std::string& name)
-{
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + '/' + name;
-}
 
 std::string LevelsUp(std::size_t levels)
 {
@@ -68,30 +47,31 @@ void FolderList::ShowFolder(const std::string& path, const std::vector<std::stri
 {
     const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const std::vector<std::string> chain = Chain(path);
+    const std::vector<maps::FolderStep> chain = maps::FolderChain(path);
 
     clear();
     QTreeWidgetItem* current = nullptr;
-    std::string currentPath;
     for (std::size_t step = 0; step < chain.size(); ++step) {
-        const QString text = DisplayFileName(chain[step]);
-        currentPath = step == 0 ? chain[step] : Below(currentPath, chain[step]);
+        const QString text = DisplayFileName(chain[step].name);
         current = current ? new QTreeWidgetItem(current, {text}) : new QTreeWidgetItem(this, {text});
         current->setData(0, kRelativePathRole, QByteArray::fromStdString(LevelsUp(chain.size() - 1 - step)));
-        current->setToolTip(0, DisplayFileName(currentPath));
+        current->setToolTip(0, DisplayFileName(chain[step].path));
         current->setIcon(0, openFolder);
     }
 
     std::vector<std::pair<QString, const std::string*>> subfolders;
     for (const std::string& name : subfolderNames)
         subfolders.emplace_back(DisplayFileName(name), &name);
-    std::stable_sort(subfolders.begin(), subfolders.end(), [](const auto& a, const auto& b) {
-        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    // As the user reads them, ignoring case; names that read alike (bytes
+    // that are not UTF-8) by their bytes.
+    std::sort(subfolders.begin(), subfolders.end(), [](const auto& a, const auto& b) {
+        const int order = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : *a.second < *b.second;
     });
     for (const auto& [text, name] : subfolders) {
         auto* item = new QTreeWidgetItem(current, {text});
         item->setData(0, kRelativePathRole, QByteArray::fromStdString(*name));
-        item->setToolTip(0, DisplayFileName(Below(currentPath, *name)));
+        item->setToolTip(0, DisplayFileName(maps::PathBelow(chain.back().path, *name)));
         item->setIcon(0, closedFolder);
     }
 

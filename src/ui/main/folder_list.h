@@ -17,8 +17,8 @@ public:
     explicit FolderList(QWidget* parent = nullptr);
 
     // The chain of folders of `path` (absolute, or "." when unknown), then the
-    // given subfolders of the last, hidden ones too: a game's folder often sits
-    // inside a hidden prefix. Each entry's tooltip is its full path; the
+    // given subfolders of the last, in any order, sorted, hidden ones too: a
+    // game's folder often sits inside a hidden prefix. Each entry's tooltip is its full path; the
     // current folder ends up selected and in view.
     void ShowFolder(const std::string& path, const std::vector<std::string>& subfolderNames);
 

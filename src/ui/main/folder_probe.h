@@ -4,24 +4,15 @@
 // up the program.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// What tells that a folder or a file changed: its times, size and identity.
-struct ChangeStamp {
-    bool present = false;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-    std::uintmax_t size = 0;
-    std::uintmax_t inode = 0;
-    bool operator==(const ChangeStamp&) const = default;
-};
+#include "maps/maps.h"
 
 // The folder's own stamp (entries added, removed or renamed) and the
 // selected map's (rewritten in place, which leaves the folder's time).
 struct FolderStamp {
-    ChangeStamp folder;
-    ChangeStamp map;
+    maps::EntryStamp folder;
+    maps::EntryStamp map;
     bool operator==(const FolderStamp&) const = default;
 };
 

@@ -83,25 +83,25 @@ void Form1::BuildMenus()
 {
     QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName("F_Menu");
-    feMenu_ = fileMenu->addAction(tr("&Enable All"));
-    feMenu_->setObjectName("FE_Menu");
-    fdMenu_ = fileMenu->addAction(tr("&Disable All"));
-    fdMenu_->setObjectName("FD_Menu");
+    enableAllAction_ = fileMenu->addAction(tr("&Enable All"));
+    enableAllAction_->setObjectName("FE_Menu");
+    disableAllAction_ = fileMenu->addAction(tr("&Disable All"));
+    disableAllAction_->setObjectName("FD_Menu");
     fileMenu->addSeparator()->setObjectName("Sep2");
-    fiMenu_ = fileMenu->addAction(tr("&Import Maps..."));
-    fiMenu_->setObjectName("FI_Menu");
-    fiMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    importAction_ = fileMenu->addAction(tr("&Import Maps..."));
+    importAction_->setObjectName("FI_Menu");
+    importAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     fileMenu->addSeparator()->setObjectName("Sep1");
-    fxMenu_ = fileMenu->addAction(tr("E&xit Program"));
-    fxMenu_->setObjectName("FX_Menu");
+    exitAction_ = fileMenu->addAction(tr("E&xit Program"));
+    exitAction_->setObjectName("FX_Menu");
 
     QMenu* searchMenu = menuBar()->addMenu(tr("&Search"));
     searchMenu->setObjectName("S_Menu");
-    sfMenu_ = searchMenu->addAction(tr("&Search for a map"));
-    sfMenu_->setObjectName("SF_Menu");
-    faMenu_ = searchMenu->addAction(tr("&Clear all references"));
-    faMenu_->setObjectName("FA_Menu");
-    faMenu_->setEnabled(false);
+    searchAction_ = searchMenu->addAction(tr("&Search for a map"));
+    searchAction_->setObjectName("SF_Menu");
+    clearReferencesAction_ = searchMenu->addAction(tr("&Clear all references"));
+    clearReferencesAction_->setObjectName("FA_Menu");
+    clearReferencesAction_->setEnabled(false);
 
     BuildEditMenu();
 }
@@ -112,91 +112,91 @@ void Form1::BuildControls()
     area->setFixedSize(Twips(7095), Twips(2775));
     setCentralWidget(area);
 
-    frame2_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", 120, 120, 3735, 2175);
-    file1_ = Place(new PickList(frame2_), "File1", 120, 240, 1455, 1815);
-    file1_->FitEntriesToWidth();
-    dir1_ = Place(new FolderList(frame2_), "Dir1", 1680, 240, 1935, 1380);
-    drive1_ = Place(new QComboBox(frame2_), "Drive1", 1680, 1740, 1935, 315);
+    mapSelectFrame_ = Place(new QGroupBox(tr("Map Select"), area), "Frame2", 120, 120, 3735, 2175);
+    fileList_ = Place(new PickList(mapSelectFrame_), "File1", 120, 240, 1455, 1815);
+    fileList_->FitEntriesToWidth();
+    folderList_ = Place(new FolderList(mapSelectFrame_), "Dir1", 1680, 240, 1935, 1380);
+    driveList_ = Place(new QComboBox(mapSelectFrame_), "Drive1", 1680, 1740, 1935, 315);
 
-    picture1_ = Place(new QWidget(frame2_), "Picture1", 120, 240, 3495, 1815);
-    picture1_->hide();
-    list1_ = Place(new PickList(picture1_), "List1", 0, 0, 3495, 1425);
-    ShowInThreeColumns(*list1_);
-    label7_ = MakeLabel(picture1_, "Label7", tr("2 hits"), 0, 1560, 3495, 255, Qt::AlignRight);
-    label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label7_->setLineWidth(1);
+    resultsPanel_ = Place(new QWidget(mapSelectFrame_), "Picture1", 120, 240, 3495, 1815);
+    resultsPanel_->hide();
+    resultsList_ = Place(new PickList(resultsPanel_), "List1", 0, 0, 3495, 1425);
+    ShowInThreeColumns(*resultsList_);
+    resultsCount_ = MakeLabel(resultsPanel_, "Label7", tr("2 hits"), 0, 1560, 3495, 255, Qt::AlignRight);
+    resultsCount_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    resultsCount_->setLineWidth(1);
 
-    command1_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", 120, 2400, 3735, 255);
-    command1_->setEnabled(false);
+    viewSourceButton_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", 120, 2400, 3735, 255);
+    viewSourceButton_->setEnabled(false);
     // Enter and Return click it as Space does, although it is in no dialog.
-    command1_->setAutoDefault(true);
+    viewSourceButton_->setAutoDefault(true);
 
-    frame1_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", 4080, 120, 2895, 2535);
-    MakeLabel(frame1_, "Label1", tr("Name:"), 120, 240, 735, 255);
-    label8_ = MakeLabel(frame1_, "Label8", {}, 960, 240, 1815, 225, Qt::AlignRight);
-    MakeLabel(frame1_, "Label2", tr("Terrain:"), 120, 480, 735, 255);
-    label9_ = MakeLabel(frame1_, "Label9", {}, 960, 480, 1815, 255, Qt::AlignRight);
-    MakeLabel(frame1_, "Label3", tr("Size:"), 120, 720, 735, 255);
-    label10_ = MakeLabel(frame1_, "Label10", {}, 960, 720, 1815, 255, Qt::AlignRight);
-    MakeLine(frame1_, "Line1", EtchedLine::Part::Shadow, 120, 1080, 2760);
-    MakeLine(frame1_, "Line2", EtchedLine::Part::Highlight, 135, 1095, 2775);
-    MakeLabel(frame1_, "Label4", tr("File name:"), 120, 1320, 735, 255);
-    label11_ = MakeLabel(frame1_, "Label11", {}, 960, 1320, 1815, 255, Qt::AlignRight);
-    MakeLabel(frame1_, "Label5", tr("File size:"), 120, 1560, 735, 255);
-    label12_ = MakeLabel(frame1_, "Label12", {}, 960, 1560, 1815, 255, Qt::AlignRight);
-    MakeLine(frame1_, "Line3", EtchedLine::Part::Shadow, 120, 1920, 2760);
-    MakeLine(frame1_, "Line4", EtchedLine::Part::Highlight, 135, 1935, 2775);
-    MakeLabel(frame1_, "Label6", tr("Status:"), 120, 2160, 735, 255);
+    attributesFrame_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", 4080, 120, 2895, 2535);
+    MakeLabel(attributesFrame_, "Label1", tr("Name:"), 120, 240, 735, 255);
+    mapNameValue_ = MakeLabel(attributesFrame_, "Label8", {}, 960, 240, 1815, 225, Qt::AlignRight);
+    MakeLabel(attributesFrame_, "Label2", tr("Terrain:"), 120, 480, 735, 255);
+    terrainValue_ = MakeLabel(attributesFrame_, "Label9", {}, 960, 480, 1815, 255, Qt::AlignRight);
+    MakeLabel(attributesFrame_, "Label3", tr("Size:"), 120, 720, 735, 255);
+    sizeValue_ = MakeLabel(attributesFrame_, "Label10", {}, 960, 720, 1815, 255, Qt::AlignRight);
+    MakeLine(attributesFrame_, "Line1", EtchedLine::Part::Shadow, 120, 1080, 2760);
+    MakeLine(attributesFrame_, "Line2", EtchedLine::Part::Highlight, 135, 1095, 2775);
+    MakeLabel(attributesFrame_, "Label4", tr("File name:"), 120, 1320, 735, 255);
+    fileNameValue_ = MakeLabel(attributesFrame_, "Label11", {}, 960, 1320, 1815, 255, Qt::AlignRight);
+    MakeLabel(attributesFrame_, "Label5", tr("File size:"), 120, 1560, 735, 255);
+    fileSizeValue_ = MakeLabel(attributesFrame_, "Label12", {}, 960, 1560, 1815, 255, Qt::AlignRight);
+    MakeLine(attributesFrame_, "Line3", EtchedLine::Part::Shadow, 120, 1920, 2760);
+    MakeLine(attributesFrame_, "Line4", EtchedLine::Part::Highlight, 135, 1935, 2775);
+    MakeLabel(attributesFrame_, "Label6", tr("Status:"), 120, 2160, 735, 255);
     // A screen reader reads each value with its meaning.
-    label8_->setAccessibleName(tr("Name"));
-    label9_->setAccessibleName(tr("Terrain"));
-    label10_->setAccessibleName(tr("Size"));
-    label11_->setAccessibleName(tr("File name"));
-    label12_->setAccessibleName(tr("File size"));
-    option1_ = Place(new QRadioButton(tr("Enabled"), frame1_), "Option1", 840, 2160, 975, 255);
-    option2_ = Place(new QRadioButton(tr("Disabled"), frame1_), "Option2", 1800, 2160, 975, 255);
-    option1_->setEnabled(false);
-    option2_->setEnabled(false);
-    option2_->setChecked(true);
+    mapNameValue_->setAccessibleName(tr("Name"));
+    terrainValue_->setAccessibleName(tr("Terrain"));
+    sizeValue_->setAccessibleName(tr("Size"));
+    fileNameValue_->setAccessibleName(tr("File name"));
+    fileSizeValue_->setAccessibleName(tr("File size"));
+    enabledOption_ = Place(new QRadioButton(tr("Enabled"), attributesFrame_), "Option1", 840, 2160, 975, 255);
+    disabledOption_ = Place(new QRadioButton(tr("Disabled"), attributesFrame_), "Option2", 1800, 2160, 975, 255);
+    enabledOption_->setEnabled(false);
+    disabledOption_->setEnabled(false);
+    disabledOption_->setChecked(true);
 }
 
 void Form1::SetFocusOrder()
 {
-    QWidget::setTabOrder(file1_, list1_);
-    QWidget::setTabOrder(list1_, option1_);
-    QWidget::setTabOrder(option1_, option2_);
-    QWidget::setTabOrder(option2_, command1_);
-    QWidget::setTabOrder(command1_, dir1_);
-    QWidget::setTabOrder(dir1_, drive1_);
-    file1_->setFocus();
+    QWidget::setTabOrder(fileList_, resultsList_);
+    QWidget::setTabOrder(resultsList_, enabledOption_);
+    QWidget::setTabOrder(enabledOption_, disabledOption_);
+    QWidget::setTabOrder(disabledOption_, viewSourceButton_);
+    QWidget::setTabOrder(viewSourceButton_, folderList_);
+    QWidget::setTabOrder(folderList_, driveList_);
+    fileList_->setFocus();
 }
 
 void Form1::ConnectHandlers()
 {
-    connect(file1_, &PickList::picked, this, [this](int row) { DisplayMap(file1_->NameAt(row)); });
-    connect(list1_, &PickList::picked, this, [this](int row) { DisplayMap(list1_->NameAt(row)); });
-    connect(dir1_, &FolderList::folderOpened, this, &Form1::ChangeFolder);
+    connect(fileList_, &PickList::picked, this, [this](int row) { DisplayMap(fileList_->NameAt(row)); });
+    connect(resultsList_, &PickList::picked, this, [this](int row) { DisplayMap(resultsList_->NameAt(row)); });
+    connect(folderList_, &FolderList::folderOpened, this, &Form1::ChangeFolder);
     // Drive1 only shows the volumes; choosing one changes nothing.
 
     // Only a user's click changes a file: selecting an option in code does not.
-    connect(option1_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Enabled); });
-    connect(option2_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Disabled); });
-    connect(feMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Enabled); });
-    connect(fdMenu_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Disabled); });
-    connect(faMenu_, &QAction::triggered, this, &Form1::ClearAllReferences);
-    connect(fiMenu_, &QAction::triggered, this, &Form1::ChooseMapsToImport);
+    connect(enabledOption_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Enabled); });
+    connect(disabledOption_, &QRadioButton::clicked, this, [this] { ChangeStatus(maps::MapStatus::Disabled); });
+    connect(enableAllAction_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Enabled); });
+    connect(disableAllAction_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Disabled); });
+    connect(clearReferencesAction_, &QAction::triggered, this, &Form1::ClearAllReferences);
+    connect(importAction_, &QAction::triggered, this, &Form1::ChooseMapsToImport);
 
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        form2_->SetMap({label8_->text(), SelectedMapName(), NoMapSelectedMessage()}, Folder());
+    connect(viewSourceButton_, &QPushButton::clicked, this, [this] {
+        form2_->SetMap({mapNameValue_->text(), SelectedMapName(), NoMapSelectedMessage()}, Folder());
         form2_->exec();
         ComeBackFromDialog();
     });
-    connect(sfMenu_, &QAction::triggered, this, [this] {
-        form3_->SetMaps(file1_->Entries(), Folder());
+    connect(searchAction_, &QAction::triggered, this, [this] {
+        form3_->SetMaps(fileList_->Entries(), Folder());
         form3_->exec();
         ComeBackFromDialog();
     });
-    connect(fxMenu_, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+    connect(exitAction_, &QAction::triggered, this, [] { QCoreApplication::quit(); });
     // Re-reads the list in use, for files changed by other programs.
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setObjectName("Refresh");
@@ -238,7 +238,8 @@ void Form1::ComeBackFromDialog()
 
 std::string Form1::SelectedMapName() const
 {
-    return InResultsView() ? list1_->NameAt(list1_->SelectedRow()) : file1_->NameAt(file1_->SelectedRow());
+    const PickList& list = InResultsView() ? *resultsList_ : *fileList_;
+    return list.NameAt(list.SelectedRow());
 }
 
 QString Form1::NoMapSelectedMessage() const
@@ -249,29 +250,29 @@ QString Form1::NoMapSelectedMessage() const
 
 bool Form1::InResultsView() const
 {
-    return !picture1_->isHidden();
+    return !resultsPanel_->isHidden();
 }
 
 void Form1::SelectFileIndex(int index)
 {
-    file1_->SelectRowQuietly(index);
-    if (index >= 0 && index < file1_->count())
-        DisplayMap(file1_->NameAt(index));
+    fileList_->SelectRowQuietly(index);
+    if (index >= 0 && index < fileList_->count())
+        DisplayMap(fileList_->NameAt(index));
 }
 
 void Form1::ClearResults()
 {
-    list1_->SetNames({});
+    resultsList_->SetNames({});
 }
 
 void Form1::AddResults(const std::vector<std::string>& fileNames)
 {
-    list1_->AppendNames(fileNames);
+    resultsList_->AppendNames(fileNames);
 }
 
 void Form1::SelectResultIndex(int index)
 {
-    list1_->SelectRowQuietly(index);
-    if (index >= 0 && index < list1_->count())
-        DisplayMap(list1_->NameAt(index));
+    resultsList_->SelectRowQuietly(index);
+    if (index >= 0 && index < resultsList_->count())
+        DisplayMap(resultsList_->NameAt(index));
 }

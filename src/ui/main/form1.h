@@ -161,29 +161,30 @@ private:
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
 
-    QGroupBox* frame1_ = nullptr;  // "Map Attributes"
-    QGroupBox* frame2_ = nullptr;  // "Map Select"
-    PickList* file1_ = nullptr;  // the folder's map files
-    FolderList* dir1_ = nullptr;  // the folders from the root down to the current one
-    QComboBox* drive1_ = nullptr;  // the mounted volumes
-    QWidget* picture1_ = nullptr;  // the results panel
-    PickList* list1_ = nullptr;  // the search results
-    QLabel* label7_ = nullptr;  // the results count
-    QPushButton* command1_ = nullptr;  // "View Map Source Code"
-    QLabel* label8_ = nullptr;  // the displayed map's name
-    QLabel* label9_ = nullptr;  // its terrain
-    QLabel* label10_ = nullptr;  // its size and size class
-    QLabel* label11_ = nullptr;  // its file name
-    QLabel* label12_ = nullptr;  // its file size
-    QRadioButton* option1_ = nullptr;  // "Enabled"
-    QRadioButton* option2_ = nullptr;  // "Disabled"
+    QGroupBox* attributesFrame_ = nullptr;
+    QGroupBox* mapSelectFrame_ = nullptr;
+    PickList* fileList_ = nullptr;  // the folder's map files
+    FolderList* folderList_ = nullptr;  // the folders from the root down to the current one
+    QComboBox* driveList_ = nullptr;  // the mounted volumes
+    QWidget* resultsPanel_ = nullptr;
+    PickList* resultsList_ = nullptr;
+    QLabel* resultsCount_ = nullptr;
+    QPushButton* viewSourceButton_ = nullptr;
+    // The displayed map's values.
+    QLabel* mapNameValue_ = nullptr;
+    QLabel* terrainValue_ = nullptr;
+    QLabel* sizeValue_ = nullptr;  // with its size class
+    QLabel* fileNameValue_ = nullptr;
+    QLabel* fileSizeValue_ = nullptr;
+    QRadioButton* enabledOption_ = nullptr;
+    QRadioButton* disabledOption_ = nullptr;
 
-    QAction* feMenu_ = nullptr;  // "&Enable All"
-    QAction* fdMenu_ = nullptr;  // "&Disable All"
-    QAction* fiMenu_ = nullptr;  // "&Import Maps..."
-    QAction* fxMenu_ = nullptr;  // "E&xit Program"
-    QAction* sfMenu_ = nullptr;  // "&Search for a map"
-    QAction* faMenu_ = nullptr;  // "&Clear all references"
-    QAction* euMenu_ = nullptr;  // "&Undo"
-    QAction* erMenu_ = nullptr;  // "&Redo"
+    QAction* enableAllAction_ = nullptr;
+    QAction* disableAllAction_ = nullptr;
+    QAction* importAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* searchAction_ = nullptr;
+    QAction* clearReferencesAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };

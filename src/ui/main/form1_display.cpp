@@ -66,11 +66,11 @@ MapRead ReadMap(const HeldFolder& folder, const std::string& fileName)
 // the labels not reached showing the previous map.
 void Form1::DisplayMap(const std::string& fileName)
 {
-    option1_->setEnabled(true);
-    option2_->setEnabled(true);
-    command1_->setEnabled(true);
+    enabledOption_->setEnabled(true);
+    disabledOption_->setEnabled(true);
+    viewSourceButton_->setEnabled(true);
     MapShown(fileName);
-    ShowValue(*label11_, DisplayFileName(fileName));
+    ShowValue(*fileNameValue_, DisplayFileName(fileName));
     try {
         const std::optional<MapRead> read =
             CallForResult(folderPath_, [folder = Folder(), fileName](CallProgress&) { return ReadMap(folder, fileName); });
@@ -79,14 +79,14 @@ void Form1::DisplayMap(const std::string& fileName)
             return;
         }
         if (read->bytes)
-            ShowValue(*label12_, FileSizeCaption(*read->bytes));
+            ShowValue(*fileSizeValue_, FileSizeCaption(*read->bytes));
         if (read->error)
             std::rethrow_exception(read->error);
         const maps::MapHeader& header = *read->header;
-        ShowValue(*label8_, FromWindows1252(header.name));
-        ShowValue(*label9_, FromWindows1252(TerrainOf(header, fileName)));
+        ShowValue(*mapNameValue_, FromWindows1252(header.name));
+        ShowValue(*terrainValue_, FromWindows1252(TerrainOf(header, fileName)));
         const std::string size = maps::SizeText(header.width, header.height);
-        ShowValue(*label10_, FromWindows1252(size + maps::SizeClassSuffix(size)));
+        ShowValue(*sizeValue_, FromWindows1252(size + maps::SizeClassSuffix(size)));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {
         Warn(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(fileName))));
@@ -104,7 +104,7 @@ void Form1::ShowDisplayedStatus()
 {
     // Before any map was shown the options keep their initial state.
     if (displayedStatus_.value_or(maps::MapStatus::Disabled) == maps::MapStatus::Enabled)
-        option1_->setChecked(true);
+        enabledOption_->setChecked(true);
     else
-        option2_->setChecked(true);
+        disabledOption_->setChecked(true);
 }

@@ -117,8 +117,8 @@ void Form1::ShowWhereTheProgramIs()
 
 void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
 {
-    file1_->SetEntries(listing.maps);
-    dir1_->ShowFolder(folderPath_, listing.subfolders);
+    fileList_->SetEntries(listing.maps);
+    folderList_->ShowFolder(folderPath_, listing.subfolders);
     FolderChanged();
 }
 
@@ -133,7 +133,7 @@ void Form1::FillDriveList()
 {
     const std::vector<maps::MountPoint> mounts = maps::ListMountPoints();
     for (const maps::MountPoint& mount : mounts)
-        drive1_->addItem(DisplayFileName(mount.path));
+        driveList_->addItem(DisplayFileName(mount.path));
     if (const std::optional<std::size_t> current = maps::MountPointOf(mounts, folderPath_))
-        drive1_->setCurrentIndex(static_cast<int>(*current));
+        driveList_->setCurrentIndex(static_cast<int>(*current));
 }

@@ -156,7 +156,7 @@ bool Form1::WaitForImport(ImportRun& run)
 bool Form1::ImportAllowed() const
 {
     // As the file list's own commands, import works in the folder view only.
-    return fiMenu_->isEnabled();
+    return importAction_->isEnabled();
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent* event)
@@ -182,7 +182,7 @@ void Form1::SelectFirstImported(const importing::ImportReport& report)
     for (const importing::EntryReport& entry : report.entries)
         if (entry.outcome == importing::Outcome::Imported)
             imported.insert(entry.name);
-    const std::vector<std::string> names = file1_->Names();
+    const std::vector<std::string> names = fileList_->Names();
     const auto first = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
         return imported.count(name) > 0;
     });
@@ -217,10 +217,10 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
     bool keepBoth = false;
     for (;;) {
         // No other import may start while this one lets events through.
-        fiMenu_->setEnabled(false);
+        importAction_->setEnabled(false);
         const std::shared_ptr<ImportRun> run = StartImport(sources, keepBoth);
         const bool finished = WaitForImport(*run);
-        fiMenu_->setEnabled(true);
+        importAction_->setEnabled(true);
         if (!finished) {
             Warn(tr("The import waits for a drive that does not answer. It is cancelled, and stops without "
                     "changing anything as soon as the drive answers."));

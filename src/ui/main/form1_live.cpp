@@ -96,18 +96,18 @@ void Form1::LiveRefresh()
     std::optional<maps::FolderListing> listing = ListCurrentFolder(answered);
     if (!listing)
         return;
-    const int row = file1_->SelectedRow();
-    const std::string selected = file1_->NameAt(row);
-    if (SameNames(listing->maps, file1_->Entries())) {
+    const int row = fileList_->SelectedRow();
+    const std::string selected = fileList_->NameAt(row);
+    if (SameNames(listing->maps, fileList_->Entries())) {
         // The program's own renames, or a map rewritten in place: the list
         // stays as it is, the attributes are read again.
         if (row >= 0)
             DisplayMap(selected);
         return;
     }
-    const int scroll = file1_->verticalScrollBar()->value();
+    const int scroll = fileList_->verticalScrollBar()->value();
     const int kept = RowOf(listing->maps, selected);
-    file1_->SetEntries(std::move(listing->maps));
+    fileList_->SetEntries(std::move(listing->maps));
     SelectFileIndex(kept >= 0 || row < 0 ? kept : row);
-    file1_->verticalScrollBar()->setValue(scroll);
+    fileList_->verticalScrollBar()->setValue(scroll);
 }

@@ -53,9 +53,9 @@ void Form1::ChangeStatus(maps::MapStatus status)
         RecordChange(tr("%1 \"%2\"").arg(verb, DisplayFileName(oldName)), {{oldName, *newName}});
     }
     if (InResultsView()) {
-        const int row = list1_->SelectedRow();
-        list1_->RemoveRow(row);
-        list1_->InsertName(row, *newName);
+        const int row = resultsList_->SelectedRow();
+        resultsList_->RemoveRow(row);
+        resultsList_->InsertName(row, *newName);
         SelectResultIndex(row);
     }
     ScreenCheck();
@@ -74,7 +74,7 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
         // between two renames; the undo covers those made. The dialog is
         // shown from what the run shows, at most every few milliseconds.
         std::optional<std::vector<maps::MapRename>> run = CallForResult(
-            folderPath_, [folder = Folder(), names = file1_->Names(), status, canceled, &busy](CallProgress& progress) {
+            folderPath_, [folder = Folder(), names = fileList_->Names(), status, canceled, &busy](CallProgress& progress) {
                 std::chrono::steady_clock::time_point lastShown{};
                 return maps::SetAllStatusRenames(
                     *FolderToCall(folder), names, status, [&](std::size_t index, std::size_t count) {
@@ -106,14 +106,14 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
 void Form1::ClearAllReferences()
 {
     ClearResults();
-    picture1_->hide();
-    file1_->show();
-    dir1_->show();
-    drive1_->show();
-    faMenu_->setEnabled(false);
-    feMenu_->setEnabled(true);
-    fdMenu_->setEnabled(true);
-    fiMenu_->setEnabled(true);
+    resultsPanel_->hide();
+    fileList_->show();
+    folderList_->show();
+    driveList_->show();
+    clearReferencesAction_->setEnabled(false);
+    enableAllAction_->setEnabled(true);
+    disableAllAction_->setEnabled(true);
+    importAction_->setEnabled(true);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
@@ -122,29 +122,29 @@ void Form1::ClearAllReferences()
 
 void Form1::EnterResultsView(const QString& countCaption)
 {
-    label7_->setText(countCaption);
+    resultsCount_->setText(countCaption);
     // The panel covers the folder controls; hiding them keeps them out of
     // the focus order as well.
-    file1_->hide();
-    dir1_->hide();
-    drive1_->hide();
-    picture1_->show();
-    picture1_->raise();
-    faMenu_->setEnabled(true);
-    feMenu_->setEnabled(false);
-    fdMenu_->setEnabled(false);
-    fiMenu_->setEnabled(false);
+    fileList_->hide();
+    folderList_->hide();
+    driveList_->hide();
+    resultsPanel_->show();
+    resultsPanel_->raise();
+    clearReferencesAction_->setEnabled(true);
+    enableAllAction_->setEnabled(false);
+    disableAllAction_->setEnabled(false);
+    importAction_->setEnabled(false);
 }
 
 void Form1::ScreenCheck()
 {
     if (InResultsView()) {
-        const int row = list1_->SelectedRow();
-        list1_->viewport()->update();
-        picture1_->update();
+        const int row = resultsList_->SelectedRow();
+        resultsList_->viewport()->update();
+        resultsPanel_->update();
         SelectResultIndex(row);
     } else {
-        const int row = file1_->SelectedRow();
+        const int row = fileList_->SelectedRow();
         // A folder that did not answer is not asked again for the map.
         if (RereadFileList())
             SelectFileIndex(row);
@@ -157,7 +157,7 @@ bool Form1::RereadFileList()
     liveRefreshPending_ = false;
     bool answered = true;
     if (std::optional<maps::FolderListing> listing = ListCurrentFolder(answered, &busy))
-        file1_->SetEntries(std::move(listing->maps));
+        fileList_->SetEntries(std::move(listing->maps));
     return answered;
 }
 

@@ -27,14 +27,14 @@ void Form1::BuildEditMenu()
 {
     QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName("E_Menu");
-    euMenu_ = editMenu->addAction(tr("&Undo"));
-    euMenu_->setObjectName("EU_Menu");
-    euMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    erMenu_ = editMenu->addAction(tr("&Redo"));
-    erMenu_->setObjectName("ER_Menu");
-    erMenu_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    connect(euMenu_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
-    connect(erMenu_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
+    undoAction_ = editMenu->addAction(tr("&Undo"));
+    undoAction_->setObjectName("EU_Menu");
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = editMenu->addAction(tr("&Redo"));
+    redoAction_->setObjectName("ER_Menu");
+    redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(undoAction_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+    connect(redoAction_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
     UpdateEditMenu();
 }
 
@@ -48,10 +48,10 @@ void Form1::UpdateEditMenu()
 {
     const StatusHistory::Step* undo = history_.NextUndo();
     const StatusHistory::Step* redo = history_.NextRedo();
-    euMenu_->setText(undo ? MenuText(tr("&Undo %1"), undo->what) : tr("&Undo"));
-    euMenu_->setEnabled(undo != nullptr);
-    erMenu_->setText(redo ? MenuText(tr("&Redo %1"), redo->what) : tr("&Redo"));
-    erMenu_->setEnabled(redo != nullptr);
+    undoAction_->setText(undo ? MenuText(tr("&Undo %1"), undo->what) : tr("&Undo"));
+    undoAction_->setEnabled(undo != nullptr);
+    redoAction_->setText(redo ? MenuText(tr("&Redo %1"), redo->what) : tr("&Redo"));
+    redoAction_->setEnabled(redo != nullptr);
 }
 
 void Form1::UndoOrRedo(bool undo)
@@ -87,13 +87,13 @@ void Form1::RenameResultEntries(const std::vector<maps::MapRename>& renames)
     std::map<std::string, std::string> newNames;
     for (const maps::MapRename& rename : renames)
         newNames[rename.from] = rename.to;
-    const int selected = list1_->SelectedRow();
-    for (int row = 0; row < list1_->count(); ++row) {
-        const auto renamed = newNames.find(list1_->NameAt(row));
+    const int selected = resultsList_->SelectedRow();
+    for (int row = 0; row < resultsList_->count(); ++row) {
+        const auto renamed = newNames.find(resultsList_->NameAt(row));
         if (renamed == newNames.end())
             continue;
-        list1_->RemoveRow(row);
-        list1_->InsertName(row, renamed->second);
+        resultsList_->RemoveRow(row);
+        resultsList_->InsertName(row, renamed->second);
     }
-    list1_->SelectRowQuietly(selected);
+    resultsList_->SelectRowQuietly(selected);
 }

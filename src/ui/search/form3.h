@@ -55,7 +55,7 @@ private:
     void SetInitialValues();
     maps::SearchCriteria ReadCriteria() const;
 
-    // Click of Command1.
+    // Click of the search button.
     void Search();
     void RunSearch(const maps::MapSearch& search);
     void EndWithFirstMatch(int fileIndex);
@@ -71,21 +71,21 @@ private:
     HeldFolder folder_;
     bool focusNameBoxOnShow_ = true;
 
-    QGroupBox* frame1_ = nullptr;  // "Search by map name..."
-    QGroupBox* frame2_ = nullptr;  // "Search by terrain..."
-    QGroupBox* frame3_ = nullptr;  // "Search by size..."
-    QGroupBox* frame4_ = nullptr;  // "Display..."
-    QLineEdit* text1_ = nullptr;  // the name pattern
-    QRadioButton* option1_ = nullptr;  // "First match only"
-    QRadioButton* option2_ = nullptr;  // "All matches"
-    QCheckBox* check1_ = nullptr;  // Temperate
-    QCheckBox* check2_ = nullptr;  // Snow
-    QCheckBox* check3_ = nullptr;  // Interior
-    QCheckBox* check4_ = nullptr;  // Small, 64x64
-    QCheckBox* check5_ = nullptr;  // Medium, 64x126
-    QCheckBox* check6_ = nullptr;  // Medium, 126x64
-    QCheckBox* check7_ = nullptr;  // Large, 96x96
-    QCheckBox* check8_ = nullptr;  // Huge, 126x126
-    QPushButton* command1_ = nullptr;  // "Search"
-    QProgressBar* progressBar1_ = nullptr;
+    QGroupBox* nameFrame_ = nullptr;
+    QGroupBox* terrainFrame_ = nullptr;
+    QGroupBox* sizeFrame_ = nullptr;
+    QGroupBox* displayFrame_ = nullptr;
+    QLineEdit* namePattern_ = nullptr;
+    QRadioButton* firstMatchOption_ = nullptr;
+    QRadioButton* allMatchesOption_ = nullptr;
+    QCheckBox* temperateCheck_ = nullptr;
+    QCheckBox* snowCheck_ = nullptr;
+    QCheckBox* interiorCheck_ = nullptr;
+    QCheckBox* smallCheck_ = nullptr;  // 64x64
+    QCheckBox* mediumTallCheck_ = nullptr;  // 64x126
+    QCheckBox* mediumWideCheck_ = nullptr;  // 126x64
+    QCheckBox* largeCheck_ = nullptr;  // 96x96
+    QCheckBox* hugeCheck_ = nullptr;  // 126x126
+    QPushButton* searchButton_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The search run: Command1's click, its progress and its outcomes.
+// The search run: the search button's click, its progress and its outcomes.
 #include "search/form3.h"
 
 #include <QCheckBox>
@@ -29,15 +29,15 @@ int ProgressValue(std::size_t index, std::size_t count)
 maps::SearchCriteria Form3::ReadCriteria() const
 {
     maps::SearchCriteria criteria;
-    criteria.namePattern = maps::PatternFromUtf8(text1_->text().toStdString());
-    criteria.temperate = check1_->isChecked();
-    criteria.snow = check2_->isChecked();
-    criteria.interior = check3_->isChecked();
-    criteria.small = check4_->isChecked();
-    criteria.mediumTall = check5_->isChecked();
-    criteria.mediumWide = check6_->isChecked();
-    criteria.large = check7_->isChecked();
-    criteria.huge = check8_->isChecked();
+    criteria.namePattern = maps::PatternFromUtf8(namePattern_->text().toStdString());
+    criteria.temperate = temperateCheck_->isChecked();
+    criteria.snow = snowCheck_->isChecked();
+    criteria.interior = interiorCheck_->isChecked();
+    criteria.small = smallCheck_->isChecked();
+    criteria.mediumTall = mediumTallCheck_->isChecked();
+    criteria.mediumWide = mediumWideCheck_->isChecked();
+    criteria.large = largeCheck_->isChecked();
+    criteria.huge = hugeCheck_->isChecked();
     return criteria;
 }
 
@@ -46,16 +46,16 @@ void Form3::Search()
     // The search window's search: every test on, as the controls set them.
     // Criteria are read once: the run takes no input, so they cannot change.
     maps::MapSearch search;
-    search.firstMatchOnly = option1_->isChecked();
+    search.firstMatchOnly = firstMatchOption_->isChecked();
     try {
         search.criteria = ReadCriteria();
     } catch (const std::exception& error) {
         // The core's message names the pattern and what is wrong with it.
-        WarnRunFailed(FailureText(error, tr("Cannot search for \"%1\"").arg(text1_->text())));
+        WarnRunFailed(FailureText(error, tr("Cannot search for \"%1\"").arg(namePattern_->text())));
         return;
     }
 
-    command1_->setEnabled(false);
+    searchButton_->setEnabled(false);
     emit runStarted();
     RunSearch(search);
 }
@@ -79,7 +79,7 @@ void Form3::RunSearch(const maps::MapSearch& search)
                     shown = value;
                     progress.Show([this, value, index, reached] {
                         *reached = index + 1;
-                        progressBar1_->setValue(value);
+                        progressBar_->setValue(value);
                     });
                 }
             });
@@ -132,8 +132,8 @@ void Form3::RunSearch(const maps::MapSearch& search)
     }
     if (!matches.empty())
         emit matchesListed(matches);
-    command1_->setEnabled(true);
-    progressBar1_->setValue(0);
+    searchButton_->setEnabled(true);
+    progressBar_->setValue(0);
     WarnSkipped(skipped);
     EndWithOutcome(static_cast<int>(matches.size()), lastMatch);
 }
@@ -141,9 +141,9 @@ void Form3::RunSearch(const maps::MapSearch& search)
 void Form3::EndWithFirstMatch(int fileIndex)
 {
     emit mapPicked(fileIndex);
-    progressBar1_->setValue(0);
+    progressBar_->setValue(0);
     accept();
-    command1_->setEnabled(true);
+    searchButton_->setEnabled(true);
 }
 
 // `found` is the results list's count: the run emptied the list before it
@@ -157,10 +157,10 @@ void Form3::EndWithOutcome(int found, int lastMatch)
         const auto answer = ShowWarning(this, tr("Map Search"), tr("No matches were found."),
                                         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
         if (answer == QMessageBox::Retry) {
-            text1_->setFocus();
+            namePattern_->setFocus();
             return;
         }
-        text1_->setText("*");
+        namePattern_->setText("*");
         accept();
     } else {
         emit resultsShown(tr("%1 matches found").arg(found));
@@ -187,7 +187,7 @@ void Form3::WarnSkipped(const QStringList& reasons)
 void Form3::WarnRunFailed(const QString& message)
 {
     ShowWarning(this, tr("Map Search"), message);
-    command1_->setEnabled(true);
-    progressBar1_->setValue(0);
-    text1_->setFocus();
+    searchButton_->setEnabled(true);
+    progressBar_->setValue(0);
+    namePattern_->setFocus();
 }
