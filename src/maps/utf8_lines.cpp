@@ -54,12 +54,15 @@ const std::array<Encoded, 256>& EncodedBytes()
 
 }  // namespace
 
-Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write) : write_(write), piece_(kTextPieceBytes + 8) {}
+// Room past a full piece: a word of eight bytes copied at once, and then
+// the four of an encoded byte.
+constexpr std::size_t kPieceSlack = 16;
+
+Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write) : write_(write), piece_(kTextPieceBytes + kPieceSlack) {}
 
 void Utf8LineWriter::Add(std::string_view bytes)
 {
     const std::array<Encoded, 256>& encoded = EncodedBytes();
-    // Four bytes written for each byte read (three of them used at most), and eight at once.
     char* const full = piece_.data() + kTextPieceBytes;
     char* out = piece_.data() + used_;
     const char* at = bytes.data();
@@ -67,38 +70,50 @@ void Utf8LineWriter::Add(std::string_view bytes)
     if (afterCr_ && at < end && *at == '\n')
         ++at;
     afterCr_ = false;
+    // The byte at `at` needs its own encoding; a CR's ending is one LF.
+    const auto encodeOne = [&] {
+        const Encoded& entry = encoded[static_cast<unsigned char>(*at++)];
+        if (entry.length != 0) {
+            std::memcpy(out, entry.bytes, 4);
+            out += entry.length;
+        } else {
+            *out++ = '\n';
+            if (at == end)
+                afterCr_ = true;
+            else if (*at == '\n')
+                ++at;
+        }
+    };
     while (at < end) {
         if (out >= full) {
             write_(std::string_view(piece_.data(), static_cast<std::size_t>(out - piece_.data())));
             out = piece_.data();
         }
         // Eight bytes copied at once up to the first that needs its own
-        // encoding, found from the word's mask (the lowest byte first).
-        while (end - at >= 8 && out < full) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, at, 8);
-            const std::uint64_t work = NeedsWork(eight);
-            std::memcpy(out, at, 8);
-            std::size_t plain = 8;
-            if (work != 0)
-                plain = std::endian::native == std::endian::little ? std::countr_zero(work) / 8 : 0;
-            at += plain;
-            out += plain;
-            if (plain < 8)
-                break;
+        // encoding, found from the word's mask (the lowest byte first), and
+        // that byte encoded in the same loop: a map may hold one in every word.
+        if constexpr (std::endian::native == std::endian::little) {
+            while (end - at >= 8 && out < full) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, at, 8);
+                const std::uint64_t work = NeedsWork(eight);
+                std::memcpy(out, at, 8);
+                if (work == 0) {
+                    at += 8;
+                    out += 8;
+                    continue;
+                }
+                const auto plain = static_cast<std::size_t>(std::countr_zero(work) / 8);
+                at += plain;
+                out += plain;
+                encodeOne();
+            }
         }
         if (at < end && out < full) {
-            const Encoded& entry = encoded[static_cast<unsigned char>(*at++)];
-            if (entry.length != 0) {
-                std::memcpy(out, entry.bytes, 4);
-                out += entry.length;
-            } else {
-                *out++ = '\n';
-                if (at == end)
-                    afterCr_ = true;
-                else if (*at == '\n')
-                    ++at;
-            }
+            if (static_cast<unsigned char>(*at) < 0x80 && *at != '\r')
+                *out++ = *at++;
+            else
+                encodeOne();
         }
     }
     used_ = static_cast<std::size_t>(out - piece_.data());
