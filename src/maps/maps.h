@@ -369,11 +369,8 @@ MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
                         const std::function<void()>& chunkRead = {});
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status);
-// Calls `progress` after each map, as a search does, so that a caller can
-// tell a long run of renames from one that stalls.
-void SetAllStatus(const OpenFolder& folder, const std::vector<std::string>& fileNames, MapStatus status,
-                  const SearchProgress& progress = {});
-// SetAllStatusRenames in the folder; `proceed` is asked before each rename.
+// SetAllStatusRenames in the folder; `proceed` is asked before each rename,
+// so that a caller can tell a long run of renames from one that stalls.
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed = {});
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,

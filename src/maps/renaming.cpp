@@ -133,11 +133,9 @@ std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatu
     return newName;
 }
 
-// The renames made, in list order; `proceed` may stop the run before a
-// rename, `progress` is told after each map.
+// The renames made, in list order; `proceed` may stop the run before a rename.
 std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::string>& fileNames,
-                                      MapStatus status, const RenameProgress& proceed,
-                                      const SearchProgress& progress)
+                                      MapStatus status, const RenameProgress& proceed)
 {
     const MapStatus other = OtherStatus(status);
     std::vector<MapRename> made;
@@ -153,8 +151,6 @@ std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::
             if (result.error == 0 && !result.replacedMeanwhile)
                 made.push_back(std::move(rename));
         }
-        if (progress)
-            progress(index, fileNames.size());
     }
     return made;
 }
@@ -182,13 +178,13 @@ void RenameMapFile(const std::string& from, const std::string& to)
 
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
 {
-    SetAllStatusIn(platform::kCurrentDir, fileNames, status, {}, {});
+    SetAllStatusIn(platform::kCurrentDir, fileNames, status, {});
 }
 
 std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
                                            const RenameProgress& proceed)
 {
-    return SetAllStatusIn(platform::kCurrentDir, fileNames, status, proceed, {});
+    return SetAllStatusIn(platform::kCurrentDir, fileNames, status, proceed);
 }
 
 #ifndef _WIN32
@@ -198,16 +194,10 @@ std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, 
     return SetStatusIn(folder.descriptor(), fileName, status);
 }
 
-void SetAllStatus(const OpenFolder& folder, const std::vector<std::string>& fileNames, MapStatus status,
-                  const SearchProgress& progress)
-{
-    SetAllStatusIn(folder.descriptor(), fileNames, status, {}, progress);
-}
-
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed)
 {
-    return SetAllStatusIn(folder.descriptor(), fileNames, status, proceed, {});
+    return SetAllStatusIn(folder.descriptor(), fileNames, status, proceed);
 }
 
 #endif

@@ -71,8 +71,11 @@ TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)
 
     EXPECT_EQ(SetMapStatus(*folder_, "alpha.mps", MapStatus::Enabled), "alpha.mpr");
     std::size_t reported = 0;
-    SetAllStatus(*folder_, {"alpha.mpr", "beta.mpr"}, MapStatus::Disabled,
-                 [&](std::size_t index, std::size_t count) { reported += index < count; });
+    SetAllStatusRenames(*folder_, {"alpha.mpr", "beta.mpr"}, MapStatus::Disabled,
+                        [&](std::size_t index, std::size_t count) {
+                            reported += index < count;
+                            return true;
+                        });
     EXPECT_EQ(reported, 2u);
     EXPECT_EQ(FolderContents(maps_.path()), (Files{{"alpha.mps", kMap}, {"beta.mps", kMap}}));
     ExpectDecoyUntouched();
