@@ -59,6 +59,12 @@ std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
     return size;
 }
 
+[[noreturn]] void ThrowTooLarge(const std::string& fileName, std::uintmax_t size)
+{
+    throw MapError("Cannot show map \"" + fileName + "\": the file is too large to show (" + std::to_string(size) +
+                   " bytes).");
+}
+
 // Reads of a large text are cut to this, so that a slow share shows progress.
 constexpr std::size_t kTextChunk = 1024 * 1024;
 
@@ -66,12 +72,8 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
                           const std::function<void()>& chunkRead = {})
 {
     RegularFile file(dir, fileName);
-    const auto tooLarge = [&](std::uintmax_t size) {
-        throw MapError("Cannot show map \"" + fileName + "\": the file is too large to show (" +
-                       std::to_string(size) + " bytes).");
-    };
     if (file.Size() > maxBytes)
-        tooLarge(file.Size());
+        ThrowTooLarge(fileName, file.Size());
     std::string text(static_cast<std::size_t>(file.Size()), '\0');
     std::size_t filled = 0;
     while (filled < text.size()) {
@@ -101,7 +103,7 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
         }
     }
     if (filled > maxBytes)
-        tooLarge(std::max<std::uintmax_t>(file.Size(), filled));
+        ThrowTooLarge(fileName, std::max<std::uintmax_t>(file.Size(), filled));
     text.resize(filled);
     return text;
 }
@@ -125,16 +127,6 @@ std::uintmax_t MapFileSize(const std::string& fileName)
 {
     return MapFileSizeIn(platform::kCurrentDir, fileName);
 }
-
-namespace {
-
-[[noreturn]] void ThrowTooLarge(const std::string& fileName, std::uintmax_t size)
-{
-    throw MapError("Cannot show map \"" + fileName + "\": the file is too large to show (" + std::to_string(size) +
-                   " bytes).");
-}
-
-}  // namespace
 
 std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
 {
