@@ -5,7 +5,9 @@
 # QT_SCALE_FACTOR, 1 when not given), and checks what only a real window
 # manager shows: the main window's frame is centred at load, within a device
 # pixel, and stays where the user moved it when its frame changes later; the
-# search window's frame is centred at its first showing; after a search with
+# search window's frame is centred at its first showing, stays where the user
+# moved it when they come back from another program, and is centred again
+# when they come back to it from its own message box; after a search with
 # no match and Cancel the main window is the active window again; a map
 # another program adds shows in the list by itself. Starts and stops its own
 # processes on a display it finds free, so runs in parallel (another build's
@@ -15,7 +17,7 @@ set -euo pipefail
 program=$1
 wm=$2
 scale=${3:-1}
-for tool in Xvfb "$wm" xdotool xwininfo xprop; do
+for tool in Xvfb "$wm" xdotool xwininfo xprop xev; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
 done
 
@@ -145,10 +147,38 @@ eventually search_shown || fail "the search window did not appear"
 if ! eventually frame_centred "$search"; then
     fail "the search window's frame ${w}x${h}+${x}+${y} is not centred on the ${width}x${height} screen"
 fi
+
+# A user who goes to another program and comes back finds the search window
+# where they left it; coming back to it from the program's own message box
+# centres it again.
+search_at() { xwininfo -id "$search" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
+centred_at=$(search_at)
+xdotool windowmove "$search" 10 10
+search_moved() { [ "$(search_at)" != "$centred_at" ]; }
+eventually search_moved || fail "the search window did not move for the test"
+moved_to=$(search_at)
+xev -name 'Another program' >/dev/null 2>&1 &
+pids+=($!)
+other_shown() { other=$(window_named '^Another program$'); [ -n "$other" ]; }
+eventually other_shown || fail "the other program's window did not appear"
+xdotool windowactivate "$other"
+eventually is_active "$other" || fail "the other program's window did not become active"
+xdotool windowactivate "$search"
+eventually is_active "$search" || fail "the search window did not become active again"
 xdotool type --delay 20 'no such map'
 xdotool key Return
 box_shown() { box=$(active); [ -n "$box" ] && [ "$((box))" -ne "$search" ] && [ "$((box))" -ne "$main" ]; }
 eventually box_shown || fail "no box said that nothing matched"
+# The program handles the activation before the keys that came after it, and
+# the window manager its moves before it maps the box: a move it made of the
+# search window on coming back has been made.
+[ "$(search_at)" = "$moved_to" ] || fail "coming back from another program moved the search window from $moved_to to $(search_at)"
+# Retry: back in the search window, which the box's closing centred again.
+xdotool key Return
+eventually is_active "$search" || fail "after Retry the search window is not active"
+eventually frame_centred "$search" || fail "coming back from the box left the search window at ${x},${y}"
+xdotool key Return
+eventually box_shown || fail "no box said that nothing matched the second time"
 xdotool key Escape
 if ! eventually is_active "$main"; then
     fail "after Cancel the active window is $(active), not the main window ($(printf '0x%x' "$main"))"
@@ -178,4 +208,4 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, main window active after Cancel, a map added elsewhere listed, clean exit"
+echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, the search window left where it was by a visit to another program and centred after its box, main window active after Cancel, a map added elsewhere listed, clean exit"
