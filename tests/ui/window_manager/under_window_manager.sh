@@ -14,6 +14,12 @@
 # suite, other users) do not meet.
 set -euo pipefail
 
+# A drive that stops answering hangs every process that touches it: the run
+# takes mounts of its own where it may, and the last check needs them.
+if [ -z "${UNDER_OWN_MOUNTS:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+    UNDER_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
+
 program=$1
 wm=$2
 scale=${3:-1}
@@ -23,8 +29,13 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/under-$wm-XXXXXX")
 pids=()
+drive=
 cleanup() {
     local pid
+    if [ -n "$drive" ]; then
+        kill -CONT "$drive" 2>/dev/null || true
+        fusermount3 -uz "$work/drive" 2>/dev/null || true
+    fi
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         kill "$pid" 2>/dev/null || true
@@ -208,4 +219,50 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, the search window left where it was by a visit to another program and centred after its box, main window active after Cancel, a map added elsewhere listed, clean exit"
+
+# A search on a drive slow to answer, and a click on the main window while
+# it runs: the search ends by itself with its first match, and the main
+# window is active again. Left to themselves, openbox leaves the focus with
+# no window, metacity gives it to the other program's; the program takes it
+# back. The drive is a bindfs mount whose daemon is stopped meanwhile.
+slow_drive_row=skipped
+if [ -n "${UNDER_OWN_MOUNTS:-}" ] && command -v bindfs >/dev/null && command -v fusermount3 >/dev/null; then
+    mkdir "$work/drive"
+    bindfs -f "$work/maps" "$work/drive" >"$work/bindfs.log" 2>&1 &
+    drive=$!
+    pids+=("$drive")
+    eventually mountpoint -q "$work/drive" || fail "bindfs did not mount the maps"
+    (cd "$work/drive" && QT_SCALE_FACTOR=$scale exec "$program") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    eventually main_shown || fail "the main window did not appear on the slow drive"
+    eventually is_active "$main" || fail "the main window is not active at load on the slow drive"
+    xdotool key --clearmodifiers alt+s Return
+    eventually search_shown || fail "the search window did not appear on the slow drive"
+    xdotool type --delay 20 'Beta'
+    kill -STOP "$drive"
+    xdotool key Return
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + 10)) $((Y + HEIGHT - 10)) click 1
+    # Within the program's three seconds of patience with a drive: openbox
+    # moves the focus at once, metacity leaves it on the search window.
+    for attempt in $(seq 10); do
+        is_active "$search" || break
+        sleep 0.1
+    done
+    search_running() { [ -n "$(window_named '^Map Search$')" ]; }
+    search_running || fail "the search ended on a drive that does not answer"
+    kill -CONT "$drive"
+    search_ended() { ! search_running; }
+    eventually search_ended || fail "the search on the slow drive did not end with its match"
+    if ! eventually is_active "$main"; then
+        fail "after a search that ended by itself the active window is $(active), not the main window ($(printf '0x%x' "$main"))"
+    fi
+    xdotool key --clearmodifiers alt+f x
+    eventually ended || fail "E&xit Program did not end the program on the slow drive"
+    status=0
+    wait "$program_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program on the slow drive ended with status $status"
+    slow_drive_row=checked
+fi
+echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, the search window left where it was by a visit to another program and centred after its box, main window active after Cancel and after a search that ended by itself ($slow_drive_row), a map added elsewhere listed, clean exit"
