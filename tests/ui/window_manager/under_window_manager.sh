@@ -8,7 +8,8 @@
 # search window's frame is centred at its first showing, stays where the user
 # moved it when they come back from another program, and is centred again
 # when they come back to it from its own message box; after a search with
-# no match and Cancel the main window is the active window again; a map
+# no match and Cancel, and after a search on a slow drive that ends by itself
+# after a click on the main window, the main window is active again; a map
 # another program adds shows in the list by itself. Starts and stops its own
 # processes on a display it finds free, so runs in parallel (another build's
 # suite, other users) do not meet.
