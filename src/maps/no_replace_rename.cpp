@@ -109,7 +109,7 @@ std::optional<std::string> MoveAside(platform::Dir dir, const std::string& name,
     return claim->name;
 }
 
-RenameResult RemoveIfStill(platform::Dir dir, const std::string& name, const FileId& id);
+RenameResult RemoveIfStill(platform::Dir dir, const std::string& name, const FileId& id, const RenameSeam& seam = {});
 
 // Moves a private name, which no other program touches, to `to` without
 // replacing anything, by whatever the file system offers. Where it offers
@@ -143,8 +143,9 @@ RenameResult MovePrivateName(platform::Dir dir, const std::string& from, const s
 
 // Removes `name` only if it still leads to `id`; anything else found there
 // is put back.
-RenameResult RemoveIfStill(platform::Dir dir, const std::string& name, const FileId& id)
+RenameResult RemoveIfStill(platform::Dir dir, const std::string& name, const FileId& id, const RenameSeam& seam)
 {
+    AtSeam(seam, "removing");
     int error = 0;
     const std::optional<std::string> aside = MoveAside(dir, name, error);
     if (!aside)
@@ -186,7 +187,7 @@ RenameResult RenameByLinkAt(platform::Dir dir, const std::string& from, const st
         // Gone already: another program moved it, and the file lives on under `to`.
         if (error == ENOENT)
             return {};
-        RemoveIfStill(dir, to, *linked);
+        RemoveIfStill(dir, to, *linked, seam);
         return RenameFailure(error);
     }
     if (IdOf(dir, *aside) == *linked) {
@@ -208,7 +209,7 @@ RenameResult RenameByLinkAt(platform::Dir dir, const std::string& from, const st
     result.replacedMeanwhile = true;
     if (MovePrivateName(dir, *aside, from).error != 0)
         result.leftAt = *aside;
-    RemoveIfStill(dir, to, *linked);
+    RemoveIfStill(dir, to, *linked, seam);
     return result;
 }
 
@@ -225,7 +226,7 @@ RenameResult RenameOntoClaimAt(platform::Dir dir, const std::string& from, const
     if (::renameat(dir, from.c_str(), dir, to.c_str()) == 0)
         return {};
     error = errno;
-    RemoveIfStill(dir, to, claim->id);
+    RemoveIfStill(dir, to, claim->id, seam);
     return RenameFailure(error);
 }
 

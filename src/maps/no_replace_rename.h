@@ -26,7 +26,8 @@ struct RenameResult {
 };
 
 // Called between the steps of a fallback with the step just done ("linked",
-// "claimed"), so that tests can act as another program at that moment.
+// "claimed"), or "removing" before it takes its own link or placeholder off
+// the new name again, so that tests can act as another program at that moment.
 using RenameSeam = std::function<void(const char* step)>;
 
 // Every step of a rename and of its fallbacks resolves its names against

@@ -9,14 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <signal.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -32,12 +35,12 @@ std::string MapText(const std::string& name)
     return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";
 }
 
-// How often each file of a folder was opened since the log began.
+// How often each file of a folder was opened, and which are open still.
 class OpenLog {
 public:
     explicit OpenLog(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
-        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN) >= 0;
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE) >= 0;
     }
     ~OpenLog()
     {
@@ -57,17 +60,32 @@ public:
         for (ssize_t got; (got = ::read(fd_, events, sizeof events)) > 0;) {
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                if (event->len > 0)
+                if (event->len > 0 && (event->mask & IN_OPEN)) {
                     ++opens[event->name];
+                    ++open_[event->name];
+                }
+                if (event->len > 0 && (event->mask & IN_CLOSE) && --open_[event->name] == 0)
+                    open_.erase(event->name);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
         return opens;
     }
 
+    // The files opened since the log began and not closed as often, as far
+    // as Take has read.
+    std::set<std::string> OpenStill() const
+    {
+        std::set<std::string> names;
+        for (const auto& [name, count] : open_)
+            names.insert(name);
+        return names;
+    }
+
 private:
     int fd_;
     bool watching_ = false;
+    std::map<std::string, int> open_;
 };
 
 // A program waiting to write into a FIFO: its open returns, and it would go
@@ -100,6 +118,40 @@ private:
     fs::path fifo_;
     std::atomic<bool> noticed_{false};
     std::thread thread_;
+};
+
+// Another program's lease on a file, as a file server holds one for its
+// clients' caches: an open from elsewhere waits until the holder lets go,
+// which it does when told. An open that must not wait fails at once.
+class HeldLease {
+public:
+    explicit HeldLease(const std::string& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        held_ = fd_;
+        struct sigaction letGo {};
+        letGo.sa_handler = [](int) { ::fcntl(held_, F_SETLEASE, F_UNLCK); };
+        // An open waiting for the lease goes on once it is let go.
+        letGo.sa_flags = SA_RESTART;
+        ::sigaction(SIGIO, &letGo, &previous_);
+        holding_ = fd_ >= 0 && ::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~HeldLease()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        ::sigaction(SIGIO, &previous_, nullptr);
+        held_ = -1;
+    }
+    HeldLease(const HeldLease&) = delete;
+    HeldLease& operator=(const HeldLease&) = delete;
+
+    bool holding() const { return holding_; }
+
+private:
+    static inline int held_ = -1;
+    int fd_;
+    bool holding_ = false;
+    struct sigaction previous_ {};
 };
 
 class ReadAheadTest : public ::testing::Test {
@@ -142,6 +194,13 @@ TEST_F(ReadAheadTest, HintsOpenNothingButRegularFiles)
     entries_.push_back({(folder_.path() / "link.mps").string(), EntryType::Symlink});
     AddMap("bravo.mpr");
     entries_.push_back({(folder_.path() / "gone.mpr").string(), EntryType::RegularFile});
+    // Listed as maps, and replaced since by a link to a file elsewhere, or
+    // put under another program's lease.
+    folder_.Write("elsewhere.txt", MapText("elsewhere"));
+    fs::create_symlink(folder_.path() / "elsewhere.txt", folder_.path() / "swapped.mpr");
+    entries_.push_back({(folder_.path() / "swapped.mpr").string(), EntryType::RegularFile});
+    const HeldLease lease(AddMap("leased.mps"));
+    ASSERT_TRUE(lease.holding());
     AddMap("charlie.mps");
 
     const WaitingWriter writer(fifo);
@@ -154,9 +213,11 @@ TEST_F(ReadAheadTest, HintsOpenNothingButRegularFiles)
             readAhead.BeforeReading(i);
     }
 
-    // The maps after the first got their hints; the FIFO and the link to it were never opened.
+    // The maps after the first got their hints and were closed again; the
+    // FIFO, the links and the leased map were never opened, nor waited for.
     const std::map<std::string, int> expected{{"bravo.mpr", 1}, {"charlie.mps", 1}};
     EXPECT_EQ(log.Take(), expected);
+    EXPECT_EQ(log.OpenStill(), std::set<std::string>{});
     EXPECT_FALSE(writer.Noticed());
 }
 
@@ -224,6 +285,20 @@ bool DropFromPageCache(const std::string& fileName)
     return dropped;
 }
 
+// Whether the kernel refuses a cache-only read of a file dropped from the
+// cache, as it must for the search to notice a cold read.
+bool TellsColdReads(const std::string& fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char byte;
+    iovec part{&byte, 1};
+    const bool refused = ::preadv2(fd, &part, 1, 0, RWF_NOWAIT) < 0 && errno == EAGAIN;
+    ::close(fd);
+    return refused;
+}
+
 // The kernel's own answers, whatever another process does to the cache
 // meanwhile: the results stay, and no map is opened more than for its hint
 // and its read.
@@ -231,11 +306,14 @@ TEST_F(ReadAheadTest, SearchOnTheRealCacheGivesTheSameResultsWhateverItHolds)
 {
     for (int i = 0; i < 40; ++i)
         AddMap(Numbered("m", i));
+    const std::string probed = folder_.Write("probed.txt", MapText("probed"));
     SetReaderCount(0);
     const auto warm = Described(SearchMaps(entries_, {}));
     for (const MapEntry& entry : entries_)
         if (!DropFromPageCache(entry.fileName))
             GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+    if (!DropFromPageCache(probed) || !TellsColdReads(probed))
+        GTEST_SKIP() << "the temporary folder's file system does not tell cold reads";
     OpenLog log(folder_.path());
     ASSERT_TRUE(log.watching());
 
@@ -246,6 +324,9 @@ TEST_F(ReadAheadTest, SearchOnTheRealCacheGivesTheSameResultsWhateverItHolds)
         EXPECT_GE(count, 1) << name;
         EXPECT_LE(count, 2) << name;
     }
+    // The first reads turn out cold, and the hints from there on reach the
+    // last map before its read.
+    EXPECT_EQ(opens.at(Numbered("m", 39)), 2);
 }
 
 }  // namespace

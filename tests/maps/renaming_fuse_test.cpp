@@ -107,7 +107,7 @@ TEST_P(FuseRenamingTest, ASaveDuringTheRenameSurvives)
     });
     if (HasHardLinks(GetParam())) {
         // The old version was linked, then replaced: the save keeps the name.
-        EXPECT_EQ(steps, std::vector<std::string>{"linked"});
+        EXPECT_EQ(steps, (std::vector<std::string>{"linked", "removing"}));
         EXPECT_TRUE(result.replacedMeanwhile);
         EXPECT_EQ(Contents(), (Files{{"alpha.mps", "saved meanwhile"}}));
     } else {

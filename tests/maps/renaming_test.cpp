@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -311,16 +312,50 @@ TEST_F(RenamingTest, FallbacksRenameWithoutReplacing)
     }
 }
 
-TEST_F(RenamingTest, RenameByLinkKeepsAFileSavedBetweenItsSteps)
+// Another program saves at a step of a fallback: at a fallback's last step,
+// which takes its own link or placeholder off the new name again, that can
+// be a save under the new name, which must stay.
+struct SaveMeanwhileCase {
+    const char* what;
+    RenameResult (*rename)(const std::string&, const std::string&, const RenameSeam&);
+    std::string from;                          // "alpha.mps" holds "old", "gone.mps" is missing
+    std::map<std::string, std::string> saves;  // step: the name saved under then
+    std::vector<std::string> steps;
+    int error;
+    bool replacedMeanwhile;
+    Files after;  // each save holds "saved at " and its step
+};
+
+TEST_F(RenamingTest, FallbacksKeepEveryFileSavedBetweenTheirSteps)
 {
-    Put({{"alpha.mps", "old"}});
-    const RenameResult result = RenameByLink("alpha.mps", "alpha.mpr", [](const char* step) {
-        EXPECT_STREQ(step, "linked");
-        EXPECT_TRUE(SaveOver("alpha.mps", "saved meanwhile"));
-    });
-    EXPECT_TRUE(result.replacedMeanwhile);
-    EXPECT_EQ(result.leftAt, "");
-    EXPECT_EQ(Contents(), (Files{{"alpha.mps", "saved meanwhile"}}));
+    const SaveMeanwhileCase cases[] = {
+        {"linked, then the old name saved", &RenameByLink, "alpha.mps", {{"linked", "alpha.mps"}},
+         {"linked", "removing"}, 0, true, {{"alpha.mps", "saved at linked"}}},
+        {"and the new name saved as the link goes", &RenameByLink, "alpha.mps",
+         {{"linked", "alpha.mps"}, {"removing", "alpha.mpr"}}, {"linked", "removing"}, 0, true,
+         {{"alpha.mps", "saved at linked"}, {"alpha.mpr", "saved at removing"}}},
+        {"the new name saved as the claim of a missing file goes", &RenameOntoClaim, "gone.mps",
+         {{"removing", "gone.mpr"}}, {"claimed", "removing"}, ENOENT, false, {{"gone.mpr", "saved at removing"}}},
+    };
+    for (const SaveMeanwhileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, content] : Contents())
+            fs::remove(name);
+        if (c.from == "alpha.mps")
+            Put({{"alpha.mps", "old"}});
+        std::vector<std::string> steps;
+        const RenameResult result = c.rename(c.from, NameForStatus(c.from, MapStatus::Enabled), [&](const char* step) {
+            steps.emplace_back(step);
+            if (const auto save = c.saves.find(step); save != c.saves.end()) {
+                EXPECT_TRUE(SaveOver(save->second, "saved at " + steps.back()));
+            }
+        });
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.replacedMeanwhile, c.replacedMeanwhile);
+        EXPECT_EQ(result.leftAt, "");
+        EXPECT_EQ(Contents(), c.after);
+    }
 }
 
 TEST_F(RenamingTest, FallbacksReplaceNoFileThatTakesTheNewNameBetweenTheirSteps)

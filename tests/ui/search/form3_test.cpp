@@ -78,7 +78,7 @@ private slots:
     void captions_fitTheirControls();
     void focus_startsInNameBoxAndFollowsTheOrder();
     void showing_centresTheWindowOnTheScreen();
-    void comingBackFromAnotherProgram_leavesTheWindowWhereItIs();
+    void comingBackFromAnotherWindowOfTheProgram_centresTheWindow();
 
     void run_reportsItsOutcomeInOrder_data();
     void run_reportsItsOutcomeInOrder();
@@ -336,32 +336,21 @@ void Form3Test::showing_centresTheWindowOnTheScreen()
                                          screen.y() + (screen.height() - frame.height()) / 2));
 }
 
-// Moving the window under the eyes of a user who merely came back would be
-// a surprise; coming back from one of the program's own windows centres it.
-void Form3Test::comingBackFromAnotherProgram_leavesTheWindowWhereItIs()
+// Coming back from one of the program's own windows centres the window. (A
+// user who comes back from another program finds it where they left it: the
+// offscreen platform cannot take the focus out of the program, so the
+// window-manager test shows that.)
+void Form3Test::comingBackFromAnotherWindowOfTheProgram_centresTheWindow()
 {
     OpenWindow({});
     QVERIFY(QTest::qWaitForWindowActive(search_));
     QWidget other;
-    const auto leaveAndComeBack = [&](bool leaveTheProgram) {
-        search_->move(3, 4);
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        if (leaveTheProgram)
-            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-        search_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(search_));
-        if (leaveTheProgram)
-            emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    };
-
-    leaveAndComeBack(true);
-    // Whatever the activation starts has run once the events it posted are handled.
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(search_->pos(), QPoint(3, 4));
-
-    leaveAndComeBack(false);
+    search_->move(3, 4);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    search_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(search_));
     QTRY_VERIFY(search_->pos() != QPoint(3, 4));
 }
 

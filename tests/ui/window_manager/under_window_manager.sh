@@ -5,24 +5,38 @@
 # QT_SCALE_FACTOR, 1 when not given), and checks what only a real window
 # manager shows: the main window's frame is centred at load, within a device
 # pixel, and stays where the user moved it when its frame changes later; the
-# search window's frame is centred at its first showing; after a search with
-# no match and Cancel the main window is the active window again; a map
+# search window's frame is centred at its first showing, stays where the user
+# moved it when they come back from another program, and is centred again
+# when they come back to it from its own message box; after a search with
+# no match and Cancel, and after a search on a slow drive that ends by itself
+# after a click on the main window, the main window is active again; a map
 # another program adds shows in the list by itself. Starts and stops its own
 # processes on a display it finds free, so runs in parallel (another build's
 # suite, other users) do not meet.
 set -euo pipefail
 
+# A drive that stops answering hangs every process that touches it: the run
+# takes mounts of its own where it may, and the last check needs them.
+if [ -z "${UNDER_OWN_MOUNTS:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+    UNDER_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
+
 program=$1
 wm=$2
 scale=${3:-1}
-for tool in Xvfb "$wm" xdotool xwininfo xprop; do
+for tool in Xvfb "$wm" xdotool xwininfo xprop xev; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/under-$wm-XXXXXX")
 pids=()
+drive=
 cleanup() {
     local pid
+    if [ -n "$drive" ]; then
+        kill -CONT "$drive" 2>/dev/null || true
+        fusermount3 -uz "$work/drive" 2>/dev/null || true
+    fi
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         kill "$pid" 2>/dev/null || true
@@ -145,10 +159,38 @@ eventually search_shown || fail "the search window did not appear"
 if ! eventually frame_centred "$search"; then
     fail "the search window's frame ${w}x${h}+${x}+${y} is not centred on the ${width}x${height} screen"
 fi
+
+# A user who goes to another program and comes back finds the search window
+# where they left it; coming back to it from the program's own message box
+# centres it again.
+search_at() { xwininfo -id "$search" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
+centred_at=$(search_at)
+xdotool windowmove "$search" 10 10
+search_moved() { [ "$(search_at)" != "$centred_at" ]; }
+eventually search_moved || fail "the search window did not move for the test"
+moved_to=$(search_at)
+xev -name 'Another program' >/dev/null 2>&1 &
+pids+=($!)
+other_shown() { other=$(window_named '^Another program$'); [ -n "$other" ]; }
+eventually other_shown || fail "the other program's window did not appear"
+xdotool windowactivate "$other"
+eventually is_active "$other" || fail "the other program's window did not become active"
+xdotool windowactivate "$search"
+eventually is_active "$search" || fail "the search window did not become active again"
 xdotool type --delay 20 'no such map'
 xdotool key Return
 box_shown() { box=$(active); [ -n "$box" ] && [ "$((box))" -ne "$search" ] && [ "$((box))" -ne "$main" ]; }
 eventually box_shown || fail "no box said that nothing matched"
+# The program handles the activation before the keys that came after it, and
+# the window manager its moves before it maps the box: a move it made of the
+# search window on coming back has been made.
+[ "$(search_at)" = "$moved_to" ] || fail "coming back from another program moved the search window from $moved_to to $(search_at)"
+# Retry: back in the search window, which the box's closing centred again.
+xdotool key Return
+eventually is_active "$search" || fail "after Retry the search window is not active"
+eventually frame_centred "$search" || fail "coming back from the box left the search window at ${x},${y}"
+xdotool key Return
+eventually box_shown || fail "no box said that nothing matched the second time"
 xdotool key Escape
 if ! eventually is_active "$main"; then
     fail "after Cancel the active window is $(active), not the main window ($(printf '0x%x' "$main"))"
@@ -178,4 +220,50 @@ eventually ended || fail "E&xit Program did not end the program"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
-echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, main window active after Cancel, a map added elsewhere listed, clean exit"
+
+# A search on a drive slow to answer, and a click on the main window while
+# it runs: the search ends by itself with its first match, and the main
+# window is active again. Left to themselves, openbox leaves the focus with
+# no window, metacity gives it to the other program's; the program takes it
+# back. The drive is a bindfs mount whose daemon is stopped meanwhile.
+slow_drive_row=skipped
+if [ -n "${UNDER_OWN_MOUNTS:-}" ] && command -v bindfs >/dev/null && command -v fusermount3 >/dev/null; then
+    mkdir "$work/drive"
+    bindfs -f "$work/maps" "$work/drive" >"$work/bindfs.log" 2>&1 &
+    drive=$!
+    pids+=("$drive")
+    eventually mountpoint -q "$work/drive" || fail "bindfs did not mount the maps"
+    (cd "$work/drive" && QT_SCALE_FACTOR=$scale exec "$program") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    eventually main_shown || fail "the main window did not appear on the slow drive"
+    eventually is_active "$main" || fail "the main window is not active at load on the slow drive"
+    xdotool key --clearmodifiers alt+s Return
+    eventually search_shown || fail "the search window did not appear on the slow drive"
+    xdotool type --delay 20 'Beta'
+    kill -STOP "$drive"
+    xdotool key Return
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + 10)) $((Y + HEIGHT - 10)) click 1
+    # Within the program's three seconds of patience with a drive: openbox
+    # moves the focus at once, metacity leaves it on the search window.
+    for attempt in $(seq 10); do
+        is_active "$search" || break
+        sleep 0.1
+    done
+    search_running() { [ -n "$(window_named '^Map Search$')" ]; }
+    search_running || fail "the search ended on a drive that does not answer"
+    kill -CONT "$drive"
+    search_ended() { ! search_running; }
+    eventually search_ended || fail "the search on the slow drive did not end with its match"
+    if ! eventually is_active "$main"; then
+        fail "after a search that ended by itself the active window is $(active), not the main window ($(printf '0x%x' "$main"))"
+    fi
+    xdotool key --clearmodifiers alt+f x
+    eventually ended || fail "E&xit Program did not end the program on the slow drive"
+    status=0
+    wait "$program_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program on the slow drive ended with status $status"
+    slow_drive_row=checked
+fi
+echo "PASS ($wm, scale $scale): frames centred at their first showing and not later, the search window left where it was by a visit to another program and centred after its box, main window active after Cancel and after a search that ended by itself ($slow_drive_row), a map added elsewhere listed, clean exit"
