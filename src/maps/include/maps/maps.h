@@ -100,6 +100,21 @@ std::vector<FolderStep> FolderChain(std::string_view path);
 // The path of the entry `name` of `folder`.
 std::string PathBelow(std::string_view folder, std::string_view name);
 
+// Where a way ("..", "../..", a subfolder's name) leads from a folder.
+struct FolderWay {
+    std::string path;
+    // The way climbs to a folder with an absolute path, which is best
+    // reached down from the root (OpenFolder::Absolute): a way through the
+    // folder left asks that folder first, and it may be the one that does
+    // not answer.
+    bool fromRoot = false;
+};
+
+// Worked out from the names alone, as the user moves through the folders
+// shown: ".." is a step back (none above the root), "." and empty steps are
+// none, and the path ends in a separator only when it is the root.
+FolderWay WayFrom(std::string_view folder, std::string_view way);
+
 // --- Mounts ------------------------------------------------------------------
 
 struct MountPoint {
@@ -298,6 +313,14 @@ struct EntryStamp {
 EntryStamp StampOf(const std::string& path);
 
 // --- A folder held open (POSIX) --------------------------------------------------
+
+// The current directory's path; "." when the system cannot give it (the
+// folder was removed, say, or its path is too long).
+std::string CurrentFolderPath();
+
+// Makes the folder at `path` (absolute, or from the current directory) the
+// current directory; false when it cannot be entered.
+bool EnterFolder(const std::string& path);
 
 // A folder held by a descriptor that opens nothing of it (O_PATH). The calls
 // below that take one resolve their names against it, whatever the current
