@@ -312,7 +312,7 @@ struct EntryStamp {
 // May block as long as the entry's file system does.
 EntryStamp StampOf(const std::string& path);
 
-// --- A folder held open (POSIX) --------------------------------------------------
+// --- The current directory, and a folder held open (POSIX) -----------------------
 
 // The current directory's path; "." when the system cannot give it (the
 // folder was removed, say, or its path is too long).
@@ -325,8 +325,8 @@ bool EnterFolder(const std::string& path);
 // A folder held by a descriptor that opens nothing of it (O_PATH). The calls
 // below that take one resolve their names against it, whatever the current
 // directory becomes meanwhile, so a call made on another thread reaches the
-// folder it was given. Their messages name files as the forms without a
-// folder do; shownPath is how a message names the folder itself.
+// folder it was given. Their messages name files as given, as the forms
+// without a folder do; shownPath is how a message names the folder itself.
 class OpenFolder {
 public:
     // The current directory. Throws MapError naming shownPath.
@@ -365,7 +365,8 @@ FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
                          const std::function<void()>& entryRead = {});
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName);
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
-// Calls `chunkRead` after each read of at most 1 MiB.
+// The whole content of a regular file, refused with MapError beyond
+// maxBytes. Calls `chunkRead` after each read of at most 1 MiB.
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
                         const std::function<void()>& chunkRead = {});
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status);
