@@ -4,6 +4,7 @@
 // also matched by a plain memoised recursion over the pattern as written, so
 // a wrong answer fails as surely as a crash.
 #include "maps/maps.h"
+#include "maps/wildcard.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,11 @@
 #include "maps/maps.h"
 #include "maps/platform.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace maps {
 
 namespace {
@@ -24,6 +29,21 @@ std::size_t RootLength(std::string_view path)
     return 0;
 }
 
+// Calls `visit` with each step of the path, empty ones left out.
+template <typename Visit>
+void ForEachStep(std::string_view path, const Visit& visit)
+{
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end]))
+            ++end;
+        if (end > start)
+            visit(path.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 std::vector<FolderStep> FolderChain(std::string_view path)
@@ -32,17 +52,9 @@ std::vector<FolderStep> FolderChain(std::string_view path)
     if (root == 0)
         return {{path.empty() ? "." : std::string(path), path.empty() ? "." : std::string(path)}};
     std::vector<FolderStep> chain{{std::string(path.substr(0, root)), std::string(path.substr(0, root))}};
-    std::size_t start = root;
-    while (start < path.size()) {
-        std::size_t end = start;
-        while (end < path.size() && !IsSeparator(path[end]))
-            ++end;
-        if (end > start) {
-            std::string name(path.substr(start, end - start));
-            chain.push_back({name, PathBelow(chain.back().path, name)});
-        }
-        start = end + 1;
-    }
+    ForEachStep(path.substr(root), [&chain](std::string_view name) {
+        chain.push_back({std::string(name), PathBelow(chain.back().path, name)});
+    });
     return chain;
 }
 
@@ -52,6 +64,37 @@ std::string PathBelow(std::string_view folder, std::string_view name)
     if (!path.empty() && !IsSeparator(path.back()))
         path += '/';
     return path += name;
+}
+
+FolderWay WayFrom(std::string_view folder, std::string_view way)
+{
+    const std::size_t root = RootLength(folder);
+    std::vector<std::string_view> steps;
+    const auto take = [&steps, root](std::string_view step) {
+        if (step == ".")
+            return;
+        if (step != "..")
+            steps.push_back(step);
+        else if (!steps.empty() && steps.back() != "..")
+            steps.pop_back();
+        else if (root == 0)
+            steps.push_back(step);  // above a relative path's start
+    };
+    ForEachStep(folder.substr(root), take);
+    bool climbs = false;
+    bool first = true;
+    ForEachStep(way, [&](std::string_view step) {
+        if (first && step != ".") {
+            climbs = step == "..";
+            first = false;
+        }
+        take(step);
+    });
+
+    std::string path(folder.substr(0, root));
+    for (const std::string_view step : steps)
+        path = path.empty() ? std::string(step) : PathBelow(path, step);
+    return {path.empty() ? std::string(".") : std::move(path), climbs && root > 0};
 }
 
 }  // namespace maps

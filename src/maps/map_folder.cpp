@@ -65,6 +65,8 @@ std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
                    " bytes).");
 }
 
+#ifndef _WIN32
+
 // Reads of a large text are cut to this, so that a slow share shows progress.
 constexpr std::size_t kTextChunk = 1024 * 1024;
 
@@ -108,6 +110,8 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
     return text;
 }
 
+#endif
+
 }  // namespace
 
 FolderListing ListFolder(const std::string& folder)
@@ -115,22 +119,9 @@ FolderListing ListFolder(const std::string& folder)
     return ListFolderIn(platform::kCurrentDir, folder, folder);
 }
 
-std::vector<std::string> ListMapFiles(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (MapEntry& entry : ListFolder(folder).maps)
-        names.push_back(std::move(entry.fileName));
-    return names;
-}
-
 std::uintmax_t MapFileSize(const std::string& fileName)
 {
     return MapFileSizeIn(platform::kCurrentDir, fileName);
-}
-
-std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
-{
-    return ReadMapTextIn(platform::kCurrentDir, fileName, maxBytes);
 }
 
 #ifndef _WIN32

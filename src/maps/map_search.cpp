@@ -6,6 +6,7 @@
 #include "maps/reader_pool.h"
 #include "maps/regular_file.h"
 #include "maps/search_tests.h"
+#include "maps/wildcard.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/mount_table.h"
 
 #include <algorithm>
 #include <array>

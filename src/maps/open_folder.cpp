@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -20,6 +22,18 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 }
 
 }  // namespace
+
+std::string CurrentFolderPath()
+{
+    std::error_code unknown;
+    std::string path = std::filesystem::current_path(unknown).string();
+    return unknown ? std::string(".") : path;
+}
+
+bool EnterFolder(const std::string& path)
+{
+    return ::chdir(path.c_str()) == 0;
+}
 
 OpenFolder OpenFolder::Current(const std::string& shownPath)
 {

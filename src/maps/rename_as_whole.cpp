@@ -27,8 +27,10 @@ public:
         const std::string folder = cut == 0 ? "." : name.substr(0, cut);
         auto [at, added] = names_.try_emplace(folder);
         if (added) {
+            // Clang 14 cannot capture a structured binding.
+            auto& entries = at->second;
             const int error = platform::ReadFolder(platform::kCurrentDir, folder, [&](std::string_view entry, EntryType, bool) {
-                at->second.emplace(entry);
+                entries.emplace(entry);
             });
             if (error != 0)
                 throw MapError("Cannot read the folder \"" + folder + "\": " + platform::ErrorText(error) +

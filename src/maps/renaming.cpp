@@ -181,12 +181,6 @@ void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
     SetAllStatusIn(platform::kCurrentDir, fileNames, status, {});
 }
 
-std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
-                                           const RenameProgress& proceed)
-{
-    return SetAllStatusIn(platform::kCurrentDir, fileNames, status, proceed);
-}
-
 #ifndef _WIN32
 
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)

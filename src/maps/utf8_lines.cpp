@@ -126,11 +126,4 @@ void Utf8LineWriter::Finish()
     used_ = 0;
 }
 
-void WriteMapTextAsUtf8(std::string_view bytes, const TextPieceWriter& write)
-{
-    Utf8LineWriter writer(write);
-    writer.Add(bytes);
-    writer.Finish();
-}
-
 }  // namespace maps

@@ -11,6 +11,9 @@
 
 namespace maps {
 
+// The size of the pieces handed to `write`, give or take a character.
+inline constexpr std::size_t kTextPieceBytes = 1024 * 1024;
+
 class Utf8LineWriter {
 public:
     // `write` must outlive the writer.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/wildcard.h"
 #include "maps/windows1252.h"
 
 #include <bitset>

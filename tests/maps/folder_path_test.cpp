@@ -52,5 +52,40 @@ TEST(PathBelow, JoinsWithOneSeparator)
         EXPECT_EQ(PathBelow(c.folder, c.name), c.path) << c.folder << " + " << c.name;
 }
 
+TEST(WayFrom, LeadsWhereTheFolderListTakesTheUser)
+{
+    const struct {
+        const char* folder;
+        const char* way;
+        const char* path;
+        bool fromRoot;
+    } cases[] = {
+        {"/home/player", "Maps", "/home/player/Maps", false},
+        {"/home/player", "..", "/home", true},
+        {"/home/player", "../..", "/", true},
+        {"/home", "../../..", "/", true},  // nothing above the root
+        {"/", "..", "/", true},
+        {"/", "home", "/home", false},
+        {"/home/", "Maps/", "/home/Maps", false},
+        {"//srv//maps/", "..", "/srv", true},
+        {"/home/./player/../guest", ".", "/home/guest", false},
+        // Names that only begin like a step back are names.
+        {"/home", "..Maps", "/home/..Maps", false},
+        {"/home", "...", "/home/...", false},
+        {"/home/player", "./..", "/home", true},
+        // Without a root the way stays relative, and may climb above its start.
+        {".", "Maps", "Maps", false},
+        {".", "..", "..", false},
+        {"maps", "../..", "..", false},
+        {"maps/sub", "../x", "maps/x", false},
+        {".", ".", ".", false},
+    };
+    for (const auto& c : cases) {
+        const FolderWay way = WayFrom(c.folder, c.way);
+        EXPECT_EQ(way.path, c.path) << c.folder << " + " << c.way;
+        EXPECT_EQ(way.fromRoot, c.fromRoot) << c.folder << " + " << c.way;
+    }
+}
+
 }  // namespace
 }  // namespace maps

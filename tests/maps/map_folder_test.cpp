@@ -22,7 +22,15 @@ using testing::TempFolder;
 using testing::Utf8Path;
 namespace fs = std::filesystem;
 
-TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
+std::vector<std::string> MapNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const MapEntry& entry : ListFolder(folder).maps)
+        names.push_back(entry.fileName);
+    return names;
+}
+
+TEST(ListFolder, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
 {
     TempFolder folder;
 #ifdef _WIN32
@@ -48,7 +56,7 @@ TEST(ListMapFiles, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
                                      [](const std::string& name) { return name == "pipe.MPS" || name[0] == '\xF0'; }),
                         "dangling.mpr");
 
-    EXPECT_EQ(ListMapFiles(folder.path().string()), expected);
+    EXPECT_EQ(MapNames(folder.path().string()), expected);
 }
 
 TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
@@ -74,17 +82,17 @@ TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
     EXPECT_EQ(listed, subfolders);
 }
 
-TEST(ListMapFiles, EmptyFolderGivesNoNames)
+TEST(ListFolder, EmptyFolderGivesNoNames)
 {
     TempFolder folder;
-    EXPECT_TRUE(ListMapFiles(folder.path().string()).empty());
+    EXPECT_TRUE(MapNames(folder.path().string()).empty());
 }
 
-TEST(ListMapFiles, MissingFolderNamesTheFolder)
+TEST(ListFolder, MissingFolderNamesTheFolder)
 {
     TempFolder folder;
     const std::string missing = (folder.path() / "gone").string();
-    EXPECT_EQ(ErrorOf([&] { ListMapFiles(missing); }),
+    EXPECT_EQ(ErrorOf([&] { ListFolder(missing); }),
               "Cannot list the maps of the folder \"" + missing + "\": No such file or directory.");
 }
 
@@ -100,6 +108,13 @@ TEST(MapFileSize, GivesTheLengthThroughLinks)
     const std::string missing = (folder.path() / "gone.mpr").string();
     EXPECT_EQ(ErrorOf([&] { MapFileSize(missing); }),
               "Cannot take the size of map \"" + missing + "\": No such file or directory.");
+}
+
+#ifndef _WIN32
+// The viewer's reading, through the current directory held open.
+std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
+{
+    return maps::ReadMapText(OpenFolder::Current("."), fileName, maxBytes);
 }
 
 TEST(ReadMapText, GivesEveryByteUpToTheLimit)
@@ -120,6 +135,7 @@ TEST(ReadMapText, RefusesAFileOverTheLimitWithItsSize)
     EXPECT_EQ(ErrorOf([&] { ReadMapText(file, 100); }),
               "Cannot show map \"" + file + "\": the file is too large to show (101 bytes).");
 }
+#endif
 
 // The viewer's text as it is read: the same as the whole text converted, a
 // CRLF across two reads one line ending, and a file over the limit refused
@@ -133,7 +149,9 @@ TEST(WriteMapText, WritesTheConvertedTextAsItIsReadAndRefusesBeforeWriting)
     std::string written;
     const auto write = [&written](std::string_view piece) { written += piece; };
     WriteMapText(file, content.size(), write);
-    EXPECT_EQ(written, WithLineFeeds(Windows1252ToUtf8(content)));
+    std::string converted = Windows1252ToUtf8(content);
+    ToLineFeeds(converted);
+    EXPECT_EQ(written, converted);
 
     written.clear();
     EXPECT_EQ(ErrorOf([&] { WriteMapText(file, content.size() - 1, write); }),
@@ -145,16 +163,12 @@ TEST(WriteMapText, WritesTheConvertedTextAsItIsReadAndRefusesBeforeWriting)
               "Cannot read map \"" + missing + "\": No such file or directory.");
 }
 
+#ifndef _WIN32
 TEST(ReadMapText, RefusesWhatIsNotARegularFile)
 {
     TempFolder folder;
-#ifdef _WIN32
-    // The system takes such a name for its null device, wherever it is.
-    const std::string fifo = (folder.path() / "NUL.mpr").string();
-#else
     const std::string fifo = (folder.path() / "pipe.mpr").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-#endif
     const std::string missing = (folder.path() / "gone.mpr").string();
 
     EXPECT_EQ(ErrorOf([&] { ReadMapText(fifo, 1000); }), "Cannot read map \"" + fifo + "\": it is not a regular file.");
@@ -163,6 +177,7 @@ TEST(ReadMapText, RefusesWhatIsNotARegularFile)
     EXPECT_EQ(ErrorOf([&] { ReadMapText(missing, 1000); }),
               "Cannot read map \"" + missing + "\": No such file or directory.");
 }
+#endif
 
 }  // namespace
 }  // namespace maps

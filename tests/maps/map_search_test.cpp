@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "maps/reader_pool.h"
+#include "maps/wildcard.h"
 #include "error_of.h"
 #include "links.h"
 #include "temp_folder.h"

@@ -103,6 +103,10 @@ TEST_F(OpenFolderTest, OpensSubfoldersStepByStepAndMakesThemCurrent)
     EXPECT_EQ(ReadMapHeader(back, "alpha.mps").name, "Alpha");
     deeper.MakeCurrent("deeper");
     EXPECT_EQ(fs::current_path(), fs::canonical(maps_.path() / "sub" / "deeper"));
+    EXPECT_EQ(CurrentFolderPath(), fs::canonical(maps_.path() / "sub" / "deeper").string());
+    // A current directory removed has no path left to give.
+    fs::remove(maps_.path() / "sub" / "deeper");
+    EXPECT_EQ(CurrentFolderPath(), ".");
     EXPECT_EQ(ErrorOf([&] { folder_->Open("missing", "the missing folder"); }),
               "Cannot list the maps of the folder \"the missing folder\": No such file or directory.");
     ExpectDecoyUntouched();

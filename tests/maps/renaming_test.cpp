@@ -202,12 +202,14 @@ TEST_F(RenamingTest, SetAllStatusCases)
     }
 }
 
+#ifndef _WIN32
 // What an undo of a bulk change has to reverse: exactly the renames made.
 TEST_F(RenamingTest, SetAllStatusRenamesReturnsTheRenamesMade)
 {
     Put({{"alpha.mpr", "A"}, {"beta.mps", "B"}, {"taken.mpr", "T1"}, {"taken.mps", "T2"}, {"gamma.mps", "G"}});
     const std::vector<std::string> list{"alpha.mpr", "beta.mps", "taken.mpr", "gamma.mps"};
-    EXPECT_EQ(SetAllStatusRenames(list, MapStatus::Enabled),
+    const OpenFolder here = OpenFolder::Current(".");
+    EXPECT_EQ(SetAllStatusRenames(here, list, MapStatus::Enabled),
               (std::vector<MapRename>{{"beta.mps", "beta.mpr"}, {"gamma.mps", "gamma.mpr"}}));
 
     // Stopped before its third name, it made the renames of the first two.
@@ -217,12 +219,23 @@ TEST_F(RenamingTest, SetAllStatusRenamesReturnsTheRenamesMade)
         EXPECT_EQ(count, list.size());
         return index < 2;
     };
-    EXPECT_EQ(SetAllStatusRenames(list, MapStatus::Disabled, stopAtTwo),
+    EXPECT_EQ(SetAllStatusRenames(here, list, MapStatus::Disabled, stopAtTwo),
               (std::vector<MapRename>{{"alpha.mpr", "alpha.mps"}, {"beta.mpr", "beta.mps"}}));
     EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(Contents(), (Files{{"alpha.mps", "A"}, {"beta.mps", "B"}, {"taken.mpr", "T1"}, {"taken.mps", "T2"},
                                  {"gamma.mpr", "G"}}));
 }
+
+TEST_F(RenamingTest, ReversedRenamesTakeBackABulkChange)
+{
+    Put({{"alpha.mpr", "A"}, {"beta.mps", "B"}});
+    const std::vector<MapRename> made =
+        SetAllStatusRenames(OpenFolder::Current("."), {"alpha.mpr", "beta.mps"}, MapStatus::Enabled);
+    EXPECT_EQ(Reversed(made), (std::vector<MapRename>{{"beta.mpr", "beta.mps"}}));
+    EXPECT_TRUE(RenameAsWhole(Reversed(made)));
+    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}}));
+}
+#endif
 
 struct WholeCase {
     const char* what;
@@ -284,15 +297,6 @@ TEST_F(RenamingTest, RenameAsWholeUndoesItsOwnRenamesWhenItFailsOrStops)
     fs::remove("gamma.mps");
     EXPECT_FALSE(RenameAsWhole(renames, [](std::size_t index, std::size_t) { return index < 2; }));
     EXPECT_EQ(Contents(), before);
-}
-
-TEST_F(RenamingTest, ReversedRenamesTakeBackABulkChange)
-{
-    Put({{"alpha.mpr", "A"}, {"beta.mps", "B"}});
-    const std::vector<MapRename> made = SetAllStatusRenames({"alpha.mpr", "beta.mps"}, MapStatus::Enabled);
-    EXPECT_EQ(Reversed(made), (std::vector<MapRename>{{"beta.mpr", "beta.mps"}}));
-    EXPECT_TRUE(RenameAsWhole(Reversed(made)));
-    EXPECT_EQ(Contents(), (Files{{"alpha.mpr", "A"}, {"beta.mps", "B"}}));
 }
 
 #ifndef _WIN32

@@ -46,7 +46,7 @@ struct Way {
 
 const Way kWays[] = {
     {"ReadMapHeader", [](const std::string& file) { return ErrorOf([&] { ReadMapHeader(file); }); }},
-    {"ReadMapText", [](const std::string& file) { return ErrorOf([&] { ReadMapText(file, 1 << 20); }); }},
+    {"ReadMapText", [](const std::string& file) { return ErrorOf([&] { ReadMapText(OpenFolder::Current("."), file, 1 << 20); }); }},
     {"search, listed as a link", [](const std::string& file) { return SearchError(file, EntryType::Symlink); }},
     {"search, type unknown", [](const std::string& file) { return SearchError(file, EntryType::Unknown); }},
 };

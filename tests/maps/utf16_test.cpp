@@ -64,10 +64,11 @@ TEST(Utf16Names, MapsWithNamesBeyondAsciiListReadAndRename)
         << "[Basic]\r\nFormat=2\r\nName=Caf\xE9\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";
     const std::string prefix = folder.path().string() + "\\";
 
-    EXPECT_EQ(ListMapFiles(folder.path().string()), std::vector<std::string>{name});
+    ASSERT_EQ(ListFolder(folder.path().string()).maps.size(), 1u);
+    EXPECT_EQ(ListFolder(folder.path().string()).maps[0].fileName, name);
     EXPECT_EQ(ReadMapHeader(prefix + name).name, "Caf\xE9");
     const std::string disabled = SetMapStatus(prefix + name, MapStatus::Disabled);
-    EXPECT_EQ(ListMapFiles(folder.path().string()), std::vector<std::string>{"Caf\xC3\xA9 \xF0\x9F\x97\xBA.mps"});
+    EXPECT_EQ(ListFolder(folder.path().string()).maps.at(0).fileName, "Caf\xC3\xA9 \xF0\x9F\x97\xBA.mps");
     EXPECT_GT(MapFileSize(disabled), 0u);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/wildcard.h"
 
 #include <gtest/gtest.h>
 

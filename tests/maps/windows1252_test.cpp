@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/utf8_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +25,25 @@ TEST(Windows1252ToUtf8, DecodesEveryByteToItsCharacter)
     EXPECT_EQ(maps::Windows1252ToUtf8("\x81"), "\xC2\x81");
 }
 
-TEST(WithLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
+std::string WithLineFeeds(std::string text)
 {
-    EXPECT_EQ(maps::WithLineFeeds("a\r\nb\rc\nd\r\r\ne\n\r"), "a\nb\nc\nd\n\ne\n\n");
-    EXPECT_EQ(maps::WithLineFeeds("\r"), "\n");
-    EXPECT_EQ(maps::WithLineFeeds(""), "");
-    EXPECT_EQ(maps::WithLineFeeds("no ending"), "no ending");
-    EXPECT_EQ(maps::WithLineFeeds("\r\n\r\nab\r\n\r"), "\n\nab\n\n");
+    maps::ToLineFeeds(text);
+    return text;
+}
+
+TEST(ToLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
+{
+    EXPECT_EQ(WithLineFeeds("a\r\nb\rc\nd\r\r\ne\n\r"), "a\nb\nc\nd\n\ne\n\n");
+    EXPECT_EQ(WithLineFeeds("\r"), "\n");
+    EXPECT_EQ(WithLineFeeds(""), "");
+    EXPECT_EQ(WithLineFeeds("no ending"), "no ending");
+    EXPECT_EQ(WithLineFeeds("\r\n\r\nab\r\n\r"), "\n\nab\n\n");
 }
 
 // The one-pass conversion the programs write a map with, against the two
 // it stands for, on texts whose CRs, line feeds and bytes beyond ASCII fall on
 // either side of every eight-byte step and of the pieces' ends.
-TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
+TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
 {
     std::vector<std::string> texts{"", "\r", "\n", "\r\n", "a\r\nb\rc\nd\r\r\ne\n\r", "Ch\xE2teau \x80\x9F\x81\xFF"};
     std::string everyByte;
@@ -61,12 +68,15 @@ TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
     for (const std::string& text : texts) {
         std::string written;
         std::size_t largest = 0;
-        maps::WriteMapTextAsUtf8(text, [&](std::string_view piece) {
+        const maps::TextPieceWriter write = [&](std::string_view piece) {
             EXPECT_FALSE(piece.empty());
             largest = std::max(largest, piece.size());
             written += piece;
-        });
-        EXPECT_EQ(written, maps::WithLineFeeds(maps::Windows1252ToUtf8(text))) << text.size() << " bytes";
+        };
+        maps::Utf8LineWriter writer(write);
+        writer.Add(text);
+        writer.Finish();
+        EXPECT_EQ(written, WithLineFeeds(maps::Windows1252ToUtf8(text))) << text.size() << " bytes";
         EXPECT_LE(largest, maps::kTextPieceBytes + 8);
     }
 }

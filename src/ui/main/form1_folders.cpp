@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <chrono>
 #include <exception>
-#include <filesystem>
 #include <utility>
 
 #include "main/busy_work.h"
@@ -20,15 +19,6 @@
 
 namespace {
 
-// The current directory's path; "." when the system cannot give it (the
-// folder was removed, say).
-std::string CurrentPath()
-{
-    std::error_code unknown;
-    std::string path = std::filesystem::current_path(unknown).string();
-    return unknown ? std::string(".") : path;
-}
-
 // A folder entered: held open, listed, and the current directory.
 struct EnteredFolder {
     std::shared_ptr<const maps::OpenFolder> folder;
@@ -40,23 +30,20 @@ struct EnteredFolder {
 
 void Form1::ChangeFolder(const std::string& relativePath)
 {
-    std::string target = (std::filesystem::path(folderPath_) / relativePath).lexically_normal().string();
-    if (target.size() > 1 && target.ends_with('/'))
-        target.pop_back();
-    // A folder above is reached from the root: any way through the current
-    // folder asks it first, and it may be the one that does not answer.
-    const bool upward = relativePath.starts_with("..") && target.starts_with('/');
+    const maps::FolderWay way = maps::WayFrom(folderPath_, relativePath);
+    const std::string& target = way.path;
+    const bool fromRoot = way.fromRoot;
     std::optional<EnteredFolder> entered;
     try {
-        entered = CallForResult(target, [from = Folder(), relativePath, target, upward](CallProgress& progress) {
+        entered = CallForResult(target, [from = Folder(), relativePath, target, fromRoot](CallProgress& progress) {
             auto folder = std::make_shared<const maps::OpenFolder>(
-                upward ? maps::OpenFolder::Absolute(target, target) : FolderToCall(from)->Open(relativePath, target));
+                fromRoot ? maps::OpenFolder::Absolute(target, target) : FolderToCall(from)->Open(relativePath, target));
             maps::FolderListing listing = maps::ListFolder(*folder, target, [&progress] { progress.Made(); });
             // A window that gave up on the call shows another folder by now.
             if (progress.GivenUp())
                 return EnteredFolder{};
             folder->MakeCurrent(target);
-            return EnteredFolder{std::move(folder), std::move(listing), CurrentPath()};
+            return EnteredFolder{std::move(folder), std::move(listing), maps::CurrentFolderPath()};
         });
     } catch (const std::exception& error) {
         // Nothing has changed: the list and the commands stay on the old folder.
@@ -109,7 +96,7 @@ void Form1::ShowWhereTheProgramIs()
 {
     // A current directory removed under the program fails on reading, with a
     // message, rather than the start-up.
-    folderPath_ = CurrentPath();
+    folderPath_ = maps::CurrentFolderPath();
     folder_.reset();
     bool answered = true;
     ShowCurrentFolder(ListCurrentFolder(answered).value_or(maps::FolderListing{}));

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QSettings>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include "maps/maps.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ QSettings Settings()
 
 bool Enter(const std::string& folder)
 {
-    std::error_code failed;
-    if (folder.empty())
-        return false;
-    std::filesystem::current_path(folder, failed);
-    return !failed;
+    return !folder.empty() && maps::EnterFolder(folder);
 }
 
 }  // namespace
@@ -50,11 +46,10 @@ void RememberedFolder::EnterStartFolder() const
 
 void RememberedFolder::KeepCurrentFolder()
 {
-    std::error_code gone;
-    const std::filesystem::path here = std::filesystem::current_path(gone);
-    if (gone)
+    const std::string here = maps::CurrentFolderPath();
+    if (here == ".")  // gone
         return;
     QSettings settings = Settings();
-    settings.setValue(kLastFolderKey, QByteArray::fromStdString(here.string()));
+    settings.setValue(kLastFolderKey, QByteArray::fromStdString(here));
     settings.sync();
 }

@@ -58,11 +58,6 @@ bool IsMapFileName(std::string_view name);
 
 // --- The folder ----------------------------------------------------------------
 
-// The map files of a folder (IsMapFileName),
-// sorted ignoring ASCII case, ties by their bytes. Directories are left out.
-// Throws MapError when the folder cannot be read.
-std::vector<std::string> ListMapFiles(const std::string& folder);
-
 // The type the directory reading gave an entry; Unknown where the file system gives none.
 enum class EntryType { RegularFile, Symlink, Other, Unknown };
 
@@ -71,21 +66,20 @@ struct MapEntry {
     EntryType type = EntryType::Unknown;
 };
 
-// A folder's map files, in ListMapFiles's order, and its subfolders (links
-// to folders included, "." and ".." not) in the order the system gives
-// them, from one reading of the folder: a folder of thousands of maps costs
-// a reading each time it is listed.
+// A folder's map files (IsMapFileName; whatever is not a folder), sorted
+// ignoring ASCII case, ties by their bytes, and its subfolders (links to
+// folders included, "." and ".." not) in the order the system gives them,
+// from one reading of the folder: a folder of thousands of maps costs a
+// reading each time it is listed.
 struct FolderListing {
     std::vector<MapEntry> maps;
     std::vector<std::string> subfolders;
 };
+// Throws MapError when the folder cannot be read.
 FolderListing ListFolder(const std::string& folder);
 
 // The length of a file in bytes. Throws MapError when it cannot be taken.
 std::uintmax_t MapFileSize(const std::string& fileName);
-
-// The whole content of a regular file, refused with MapError beyond maxBytes.
-std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes);
 
 // The largest map text the programs show: many times any real map, and
 // small enough that the viewer opens any such file in a fraction of a second.
@@ -106,6 +100,21 @@ std::vector<FolderStep> FolderChain(std::string_view path);
 // The path of the entry `name` of `folder`.
 std::string PathBelow(std::string_view folder, std::string_view name);
 
+// Where a way ("..", "../..", a subfolder's name) leads from a folder.
+struct FolderWay {
+    std::string path;
+    // The way climbs to a folder with an absolute path, which is best
+    // reached down from the root (OpenFolder::Absolute): a way through the
+    // folder left asks that folder first, and it may be the one that does
+    // not answer.
+    bool fromRoot = false;
+};
+
+// Worked out from the names alone, as the user moves through the folders
+// shown: ".." is a step back (none above the root), "." and empty steps are
+// none, and the path ends in a separator only when it is the root.
+FolderWay WayFrom(std::string_view folder, std::string_view way);
+
 // --- Mounts ------------------------------------------------------------------
 
 struct MountPoint {
@@ -113,15 +122,11 @@ struct MountPoint {
     std::string type;  // the file system's type: "ext4", "fuse.sshfs"
 };
 
-// The mount points of a /proc/self/mountinfo text, in its order, each once
-// with the type of its last mount, which covers the others, without the
-// kernel's own pseudo file systems (proc, sysfs, cgroup and their like).
-// Lines it cannot read are left out.
-std::vector<MountPoint> ParseMountInfo(std::string_view text);
-
-// This process's mount points, from the kernel's table alone: no volume is
-// asked anything, so one that does not answer holds nothing up. Empty on
-// Windows and where the table cannot be read.
+// This process's mount points, in the kernel's table's order, each once with
+// the type of its last mount, which covers the others, without the kernel's
+// own pseudo file systems (proc, sysfs, cgroup and their like). From the
+// table alone: no volume is asked anything, so one that does not answer
+// holds nothing up. Empty on Windows and where the table cannot be read.
 std::vector<MountPoint> ListMountPoints();
 
 // The mount point holding the absolute `path`: the longest that is the path
@@ -133,22 +138,17 @@ std::optional<std::size_t> MountPointOf(const std::vector<MountPoint>& mounts, s
 // Map text (Windows-1252) as UTF-8; every byte stands for a character.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
-// CR, LF and CRLF line endings, mixed as they come, all as LF; the second
-// converts in place, for a text too large to hold twice.
-std::string WithLineFeeds(std::string_view text);
+// CR, LF and CRLF line endings, mixed as they come, all as LF, in place:
+// a text too large to hold twice is converted where it is.
 void ToLineFeeds(std::string& text);
 
-// WithLineFeeds(Windows1252ToUtf8(bytes)) in one pass, handed to `write` in
-// pieces of about kTextPieceBytes as it is made: a 16 MiB map is shown as
-// fast as it can be copied, and never held twice.
-inline constexpr std::size_t kTextPieceBytes = 1024 * 1024;
+// A regular file's text as UTF-8 with line feeds (Windows1252ToUtf8, then
+// ToLineFeeds, in one pass), handed to `write` in pieces as it is read: a
+// 16 MiB map is shown as fast as it can be copied, and never held twice.
+// Refused with MapError before anything is written when the file is beyond
+// maxBytes; one that grows beyond it while it is read has its first maxBytes
+// written, and then the same MapError.
 using TextPieceWriter = std::function<void(std::string_view piece)>;
-void WriteMapTextAsUtf8(std::string_view bytes, const TextPieceWriter& write);
-
-// A regular file's text so converted, handed to `write` as it is read. Refused
-// with MapError before anything is written when the file is beyond maxBytes;
-// one that grows beyond it while it is read has its first maxBytes written,
-// and then the same MapError.
 void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write);
 
 // A Windows name (UTF-16) as the core's UTF-8. A lone surrogate, which a
@@ -208,11 +208,6 @@ struct MapRename {
 // between two leaves no file half renamed.
 using RenameProgress = std::function<bool(std::size_t index, std::size_t count)>;
 
-// SetAllStatus, returning the renames it made, in list order: what an undo
-// has to reverse, also when `proceed` stopped it early.
-std::vector<MapRename> SetAllStatusRenames(const std::vector<std::string>& fileNames, MapStatus status,
-                                           const RenameProgress& proceed = {});
-
 // Told of each rename carried out, those that give a name back included.
 using RenameDone = std::function<void(const MapRename& rename)>;
 
@@ -242,9 +237,6 @@ struct SearchCriteria {
     bool large = true;
     bool huge = true;
 };
-
-// Throws MapError naming the pattern when it is not a valid pattern.
-void CheckPattern(std::string_view pattern);
 
 // The pattern a user typed (UTF-8) as the matcher reads map text. A character
 // that Windows-1252 lacks matches no byte: as a literal it makes the pattern
@@ -320,13 +312,21 @@ struct EntryStamp {
 // May block as long as the entry's file system does.
 EntryStamp StampOf(const std::string& path);
 
-// --- A folder held open (POSIX) --------------------------------------------------
+// --- The current directory, and a folder held open (POSIX) -----------------------
+
+// The current directory's path; "." when the system cannot give it (the
+// folder was removed, say, or its path is too long).
+std::string CurrentFolderPath();
+
+// Makes the folder at `path` (absolute, or from the current directory) the
+// current directory; false when it cannot be entered.
+bool EnterFolder(const std::string& path);
 
 // A folder held by a descriptor that opens nothing of it (O_PATH). The calls
 // below that take one resolve their names against it, whatever the current
 // directory becomes meanwhile, so a call made on another thread reaches the
-// folder it was given. Their messages name files as the forms without a
-// folder do; shownPath is how a message names the folder itself.
+// folder it was given. Their messages name files as given, as the forms
+// without a folder do; shownPath is how a message names the folder itself.
 class OpenFolder {
 public:
     // The current directory. Throws MapError naming shownPath.
@@ -365,12 +365,15 @@ FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
                          const std::function<void()>& entryRead = {});
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName);
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
-// Calls `chunkRead` after each read of at most 1 MiB.
+// The whole content of a regular file, refused with MapError beyond
+// maxBytes. Calls `chunkRead` after each read of at most 1 MiB.
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
                         const std::function<void()>& chunkRead = {});
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status);
-// SetAllStatusRenames in the folder; `proceed` is asked before each rename,
-// so that a caller can tell a long run of renames from one that stalls.
+// SetAllStatus in the folder, returning the renames it made, in list order:
+// what an undo has to reverse, also when `proceed` stopped it early.
+// `proceed` is asked before each rename, so that a caller can tell a long
+// run of renames from one that stalls.
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed = {});
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
