@@ -42,7 +42,7 @@ void MakeLine(QWidget* container, const char* name, EtchedLine::Part part, int l
 }
 
 // Three columns filled top to bottom, then left to right, scrolling sideways.
-void ShowInThreeColumns(QListWidget& list)
+void ShowInThreeColumns(QListView& list)
 {
     list.setFlow(QListView::TopToBottom);
     list.setWrapping(true);

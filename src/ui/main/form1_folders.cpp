@@ -69,7 +69,7 @@ void Form1::ChangeFolder(const std::string& relativePath)
     }
     folder_ = std::move(entered->folder);
     folderPath_ = std::move(entered->path);
-    ShowCurrentFolder(entered->listing);
+    ShowCurrentFolder(std::move(entered->listing));
 }
 
 std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered, BusyWork* busy)
@@ -115,9 +115,9 @@ void Form1::ShowWhereTheProgramIs()
     ShowCurrentFolder(ListCurrentFolder(answered).value_or(maps::FolderListing{}));
 }
 
-void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
+void Form1::ShowCurrentFolder(maps::FolderListing listing)
 {
-    fileList_->SetEntries(listing.maps);
+    fileList_->SetEntries(std::move(listing.maps));
     folderList_->ShowFolder(folderPath_, listing.subfolders);
     FolderChanged();
 }

@@ -52,10 +52,10 @@ QString ToolTipAt(QWidget& viewport, QPoint point)
 }
 
 // Whether the list draws the row's text in full, as a user sees it.
-bool DrawnInFull(const QListWidget& list, int row)
+bool DrawnInFull(const QListView& list, int row)
 {
-    const QRect rect = list.visualItemRect(list.item(row)).intersected(list.viewport()->rect());
-    return list.fontMetrics().horizontalAdvance(list.item(row)->text()) < rect.width();
+    const QRect rect = RowRect(list, row).intersected(list.viewport()->rect());
+    return list.fontMetrics().horizontalAdvance(EntryText(list, row)) < rect.width();
 }
 
 QColor PixelOf(QWidget& widget)
@@ -194,7 +194,7 @@ void Form1EverydayTest::lists_cutLongNamesInTheMiddleAndTellThemInFull()
     // the status, stays in view; the results list scrolls by its columns.
     if (!results)
         QVERIFY(!list.horizontalScrollBar()->isVisible());
-    QCOMPARE(ToolTipAt(*list.viewport(), list.visualItemRect(list.item(1)).center()),
+    QCOMPARE(ToolTipAt(*list.viewport(), RowRect(list, 1).center()),
              QString::fromStdString(longName));
 }
 
@@ -278,7 +278,7 @@ void Form1EverydayTest::ctrlOnTheSelectedEntry_keepsItSelected()
 
     if (click)
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          list.visualItemRect(list.item(1)).center());
+                          RowRect(list, 1).center());
     else
         QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
 

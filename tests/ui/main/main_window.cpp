@@ -44,8 +44,8 @@ std::vector<std::string> Names(const PickList& list)
 
 std::string SelectedName(const PickList& list)
 {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.size() == 1 ? selected.front()->text().toStdString() : std::string();
+    const QModelIndexList selected = list.selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? selected.front().data(Qt::DisplayRole).toString().toStdString() : std::string();
 }
 
 bool Pick(PickList& list, const std::string& name)
@@ -56,7 +56,7 @@ bool Pick(PickList& list, const std::string& name)
         return false;
     // Cleared first, so that picking the selected entry again shows it again.
     list.clearSelection();
-    list.setCurrentRow(static_cast<int>(found - names.begin()));
+    list.setCurrentIndex(list.model()->index(static_cast<int>(found - names.begin()), 0));
     return true;
 }
 

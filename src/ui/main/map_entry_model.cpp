@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "main/map_entry_model.h"
+
+#include <iterator>
+
+#include "shared/file_names.h"
+
+int MapEntryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant MapEntryModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role == Qt::DisplayRole)
+        return DisplayFileName(entries_[static_cast<std::size_t>(index.row())].fileName);
+    return {};
+}
+
+Qt::ItemFlags MapEntryModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+void MapEntryModel::SetEntries(std::vector<maps::MapEntry> entries)
+{
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+void MapEntryModel::Append(std::vector<maps::MapEntry> entries)
+{
+    if (entries.empty())
+        return;
+    const int first = static_cast<int>(entries_.size());
+    // One insertion for all of them: a view lays itself out once.
+    beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
+    if (entries_.empty())
+        entries_ = std::move(entries);
+    else
+        entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
+                        std::make_move_iterator(entries.end()));
+    endInsertRows();
+}
+
+void MapEntryModel::Rename(int row, const std::string& fileName)
+{
+    entries_[static_cast<std::size_t>(row)] = {fileName, maps::EntryType::Unknown};
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+}
