@@ -192,7 +192,7 @@ void Form1::ConnectHandlers()
         ComeBackFromDialog();
     });
     connect(searchAction_, &QAction::triggered, this, [this] {
-        form3_->SetMaps(fileList_->Entries(), Folder());
+        form3_->SetMaps(fileList_->SharedEntries(), Folder());
         form3_->exec();
         ComeBackFromDialog();
     });

@@ -7,7 +7,7 @@
 
 int MapEntryModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(entries_->size());
 }
 
 QVariant MapEntryModel::data(const QModelIndex& index, int role) const
@@ -15,7 +15,7 @@ QVariant MapEntryModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole)
-        return DisplayFileName(entries_[static_cast<std::size_t>(index.row())].fileName);
+        return DisplayFileName((*entries_)[static_cast<std::size_t>(index.row())].fileName);
     return {};
 }
 
@@ -26,8 +26,11 @@ Qt::ItemFlags MapEntryModel::flags(const QModelIndex& index) const
 
 void MapEntryModel::SetEntries(std::vector<maps::MapEntry> entries)
 {
+    // A listing grows as it is read: what it holds in reserve would stay
+    // with the list for as long as it shows the folder.
+    entries.shrink_to_fit();
     beginResetModel();
-    entries_ = std::move(entries);
+    entries_ = std::make_shared<std::vector<maps::MapEntry>>(std::move(entries));
     endResetModel();
 }
 
@@ -35,20 +38,27 @@ void MapEntryModel::Append(std::vector<maps::MapEntry> entries)
 {
     if (entries.empty())
         return;
-    const int first = static_cast<int>(entries_.size());
+    const int first = rowCount();
     // One insertion for all of them: a view lays itself out once.
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
-    if (entries_.empty())
-        entries_ = std::move(entries);
+    std::vector<maps::MapEntry>& kept = Writable();
+    if (kept.empty())
+        kept = std::move(entries);
     else
-        entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
-                        std::make_move_iterator(entries.end()));
+        kept.insert(kept.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     endInsertRows();
 }
 
 void MapEntryModel::Rename(int row, const std::string& fileName)
 {
-    entries_[static_cast<std::size_t>(row)] = {fileName, maps::EntryType::Unknown};
+    Writable()[static_cast<std::size_t>(row)] = {fileName, maps::EntryType::Unknown};
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed);
+}
+
+std::vector<maps::MapEntry>& MapEntryModel::Writable()
+{
+    if (entries_.use_count() > 1)
+        entries_ = std::make_shared<std::vector<maps::MapEntry>>(*entries_);
+    return *entries_;
 }

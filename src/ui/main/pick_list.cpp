@@ -101,6 +101,11 @@ const std::vector<maps::MapEntry>& PickList::Entries() const
     return entries_->Entries();
 }
 
+std::shared_ptr<const std::vector<maps::MapEntry>> PickList::SharedEntries() const
+{
+    return entries_->SharedEntries();
+}
+
 std::vector<std::string> PickList::Names() const
 {
     std::vector<std::string> names;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QListView>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     int count() const;
     std::string NameAt(int row) const;
     const std::vector<maps::MapEntry>& Entries() const;
+    // The entries, for a reader that keeps them without a copy.
+    std::shared_ptr<const std::vector<maps::MapEntry>> SharedEntries() const;
     std::vector<std::string> Names() const;
 
     // The selected row, or -1.
