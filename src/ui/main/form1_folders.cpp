@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr std::size_t kEntriesBetweenClockReads = 256;
+
 // The current directory's path; "." when the system cannot give it (the
 // folder was removed, say).
 std::string CurrentPath()
@@ -84,8 +86,12 @@ std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered, Busy
                 progress.Made();
                 ++entries;
                 // The count is not known before the end: the dialog shows
-                // that work goes on, not how much is left.
-                if (const auto now = std::chrono::steady_clock::now(); busy && now - lastShown >= BusyWork::kShownEvery) {
+                // that work goes on, not how much is left. The clock is read
+                // every few hundred entries: read for each, it costs a
+                // folder of a million maps tens of milliseconds.
+                if (!busy || entries % kEntriesBetweenClockReads != 0)
+                    return;
+                if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
                     lastShown = now;
                     progress.Show([busy, entries] { busy->Show(entries, 0); });
                 }

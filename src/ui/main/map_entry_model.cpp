@@ -26,9 +26,6 @@ Qt::ItemFlags MapEntryModel::flags(const QModelIndex& index) const
 
 void MapEntryModel::SetEntries(std::vector<maps::MapEntry> entries)
 {
-    // A listing grows as it is read: what it holds in reserve would stay
-    // with the list for as long as it shows the folder.
-    entries.shrink_to_fit();
     beginResetModel();
     entries_ = std::make_shared<std::vector<maps::MapEntry>>(std::move(entries));
     endResetModel();
