@@ -115,8 +115,10 @@ void Form1ListsTest::entry_worksAnywhereInThousands()
     QFETCH(bool, results);
     QFETCH(int, row);
     const auto form1 = ShowMainWindow();
-    if (results)
-        ShowResults(*form1, names_);
+    if (results) {
+        QCOMPARE(SearchFromTheMenu(*form1, "*", true).messages, QStringList());
+        QCOMPARE(LabelText(*form1, "Label7"), QString("%1 matches found").arg(kMaps));
+    }
     PickList& list = results ? ResultsList(*form1) : FileList(*form1);
     const QString shown = DisplayFileName(names_[static_cast<std::size_t>(row)]);
     QCOMPARE(Entries(list).size(), kMaps);
