@@ -55,9 +55,11 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_SearchWindowAllMatches(benchmark::State& state)
+// From the click on "Search" to the results view shown with at least
+// `matches` entries.
+void MeasureSearchWindow(benchmark::State& state, const std::filesystem::path& folder, int matches)
 {
-    bench::CurrentDirectory here(SharedFixture().folder);
+    bench::CurrentDirectory here(folder);
     Form1 form1;
     bench::ShowAndSettle(form1);
     Form3& form3 = bench::SearchWindow(form1);
@@ -65,16 +67,22 @@ void BM_SearchWindowAllMatches(benchmark::State& state)
     for (auto _ : state) {
         if (bench::InResultsView(form1)) {
             clearReferences.trigger();
+            bench::Settle();
         }
         bench::ShowAndSettle(form3);
         const auto start = Clock::now();
         bench::RunAllMatchesSearch(form3);
         state.SetIterationTime(SecondsSince(start));
-        if (bench::ResultCount(form1) < 2 || !bench::InResultsView(form1)) {
-            state.SkipWithError("the search did not end in the results view");
+        if (bench::ResultCount(form1) < matches || !bench::InResultsView(form1)) {
+            state.SkipWithError("the search did not end in the results view with every match");
             break;
         }
     }
+}
+
+void BM_SearchWindowAllMatches(benchmark::State& state)
+{
+    MeasureSearchWindow(state, SharedFixture().folder, 2);
 }
 BENCHMARK(BM_SearchWindowAllMatches)->Name("search-window/figure")->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -237,28 +245,9 @@ const std::filesystem::path& EveryMapMatches()
     return SmallMaps(100'000, bench::Matching::EveryMap);
 }
 
-// From the click on "Search" to the results view shown with every map.
 void BM_SearchWindowHundredThousand(benchmark::State& state)
 {
-    bench::CurrentDirectory here(EveryMapMatches());
-    Form1 form1;
-    bench::ShowAndSettle(form1);
-    Form3& form3 = bench::SearchWindow(form1);
-    QAction& clearReferences = bench::MenuAction(form1, "FA_Menu");
-    for (auto _ : state) {
-        if (bench::InResultsView(form1)) {
-            clearReferences.trigger();
-            bench::Settle();
-        }
-        bench::ShowAndSettle(form3);
-        const auto start = Clock::now();
-        bench::RunAllMatchesSearch(form3);
-        state.SetIterationTime(SecondsSince(start));
-        if (bench::ResultCount(form1) != 100'000 || !bench::InResultsView(form1)) {
-            state.SkipWithError("the search did not list every map");
-            break;
-        }
-    }
+    MeasureSearchWindow(state, EveryMapMatches(), 100'000);
 }
 BENCHMARK(BM_SearchWindowHundredThousand)
     ->Name("search-results-100k/figure")

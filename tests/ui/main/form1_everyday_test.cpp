@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QToolTip>
 #include <QTreeWidget>
 
 #include "main/form1.h"
@@ -39,16 +38,6 @@ bool RowFullyInView(const QTreeWidget& tree, QTreeWidgetItem* item)
     const QRect row = tree.visualItemRect(item);
     const int textRight = row.left() + tree.iconSize().width() + tree.fontMetrics().horizontalAdvance(item->text(0));
     return tree.viewport()->rect().contains(QRect(row.topLeft(), QPoint(textRight, row.bottom())));
-}
-
-// The tooltip a hover over the point shows.
-QString ToolTipAt(QWidget& viewport, QPoint point)
-{
-    QHelpEvent help(QEvent::ToolTip, point, viewport.mapToGlobal(point));
-    QCoreApplication::sendEvent(&viewport, &help);
-    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return text;
 }
 
 // Whether the list draws the row's text in full, as a user sees it.

@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QToolTip>
 
 #include "main/pick_list.h"
 #include "main_window.h"
@@ -36,16 +35,6 @@ std::string NumberedName(int number, int count)
     if (number == count - 1)
         return name + "_whose_name_is_much_longer_than_any_column_of_the_lists.mps";
     return name + ".mpr";
-}
-
-// The tooltip a hover over the point shows.
-QString ToolTipAt(QWidget& viewport, QPoint point)
-{
-    QHelpEvent help(QEvent::ToolTip, point, viewport.mapToGlobal(point));
-    QCoreApplication::sendEvent(&viewport, &help);
-    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return text;
 }
 
 // What a screen reader reads for the row.

@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 QStringList Entries(const QListView& list)
@@ -34,6 +37,15 @@ int SelectedRow(const QListView& list)
 void ClickRow(QListView& list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(list, row).center());
+}
+
+QString ToolTipAt(QWidget& widget, QPoint point)
+{
+    QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
+    QCoreApplication::sendEvent(&widget, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
 }
 
 QString AccessibleText(QWidget& widget)

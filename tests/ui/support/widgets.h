@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QListView;
+class QPoint;
 class QRect;
 class QWidget;
 class QTreeWidget;
@@ -32,6 +33,8 @@ QRect RowRect(const QListView& list, int row);
 int SelectedRow(const QListView& list);
 // A user's click on the row.
 void ClickRow(QListView& list, int row);
+// The tooltip a hover over the point of the widget shows.
+QString ToolTipAt(QWidget& widget, QPoint point);
 // Opens the entry of the directory list as a user does, with Enter.
 void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item);
 
