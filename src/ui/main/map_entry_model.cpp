@@ -5,6 +5,12 @@
 
 #include "shared/file_names.h"
 
+QModelIndex MapEntryModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const bool inRange = row >= 0 && static_cast<std::size_t>(row) < entries_->size() && column == 0;
+    return inRange && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
 int MapEntryModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(entries_->size());
