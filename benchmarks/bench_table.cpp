@@ -22,6 +22,7 @@ enum class Target {
     AbsoluteTime,  // figure at most `limit` nanoseconds; the ratio is shown only
     ExtraMemory,   // figure - baseline at most `limit` MiB
     MemoryRatio,   // figure's peak memory / baseline's at most `limit`
+    BytesPerEntry, // (figure - baseline) memory at rest / `entries` at most `limit` bytes
     None,          // shown for what it tells; no target
 };
 
@@ -32,7 +33,14 @@ struct Figure {
     Target target;
     double limit;
     const char* baselineKey = nullptr;  // another figure's baseline, when not its own
+    double entries = 0;                 // what BytesPerEntry divides by
 };
+
+// Memory held at rest, the job done, above the same without the entries.
+constexpr Figure AtRestPerEntry(const char* key, const char* label, const char* baselineLabel, double entries)
+{
+    return {key, label, baselineLabel, Target::BytesPerEntry, 100, nullptr, entries};
+}
 
 // Opening a map: within a quarter of a second whatever its lines, and at
 // most three times the file's size above the viewer of an empty map.
@@ -89,11 +97,20 @@ constexpr Figure kFigures[] = {
     {"listing-per-name", "ListFolder, time a name at 1,000,000 maps", "the same at 100,000", Target::Ratio, 1.2},
     {"view-16mib", "quellmir-cli view, 16 MiB map of CRLF lines, whole process", "cat of the same",
      Target::Ratio, 2},
+    {"list-start-up-1m", "Form1 shown in a running program, 1,000,000 maps, less the same in an empty folder",
+     "ListFolder of the same maps", Target::Ratio, 1.3},
+    AtRestPerEntry("list-rest-memory", "memory at rest, Form1 shown, 100,000 maps", "the same, empty folder",
+                   100'000),
+    {"search-results-100k", "search window, All matches, 100,000 maps, Search to the results view",
+     "quellmir-cli list --format tsv of them, warm, whole process", Target::Ratio, 1.3},
+    AtRestPerEntry("results-rest-memory", "memory at rest, All matches listing 100,000 maps",
+                   "Form1 shown in the same folder", 100'000),
 };
 
 struct Sample {
     std::vector<double> nanoseconds;
     std::vector<double> peakBytes;
+    std::vector<double> residentBytes;  // at rest
     QString error;
 };
 
@@ -146,6 +163,9 @@ bool ReadResults(const QString& path, QMap<QString, Sample>& samples)
         if (run.contains("peak_bytes")) {
             sample.peakBytes.push_back(run.value("peak_bytes").toDouble());
         }
+        if (run.contains("resident_bytes")) {
+            sample.residentBytes.push_back(run.value("resident_bytes").toDouble());
+        }
     }
     return true;
 }
@@ -170,12 +190,23 @@ bool Skipped(const QString& problem)
     return problem.startsWith("skipped");
 }
 
+// What a target reads of a sample.
+const std::vector<double>& Measured(const Sample& sample, Target target)
+{
+    switch (target) {
+    case Target::ExtraMemory:
+    case Target::MemoryRatio: return sample.peakBytes;
+    case Target::BytesPerEntry: return sample.residentBytes;
+    default: return sample.nanoseconds;
+    }
+}
+
 // The problem with a sample, or nothing when it can be used.
-std::optional<QString> Unusable(const Sample* sample, bool memory)
+std::optional<QString> Unusable(const Sample* sample, Target target)
 {
     if (!sample) return QString("not run");
     if (!sample->error.isEmpty()) return Skipped(sample->error) ? sample->error : "error: " + sample->error;
-    if ((memory ? sample->peakBytes : sample->nanoseconds).empty()) return QString("no result");
+    if (Measured(*sample, target).empty()) return QString("no result");
     return std::nullopt;
 }
 
@@ -199,7 +230,8 @@ std::optional<PairedRatios> Paired(const Sample& figure, const Sample& baseline)
 // One row of the table; returns whether the target is met.
 bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
 {
-    const bool memory = figure.target == Target::ExtraMemory || figure.target == Target::MemoryRatio;
+    const bool memory = figure.target == Target::ExtraMemory || figure.target == Target::MemoryRatio
+        || figure.target == Target::BytesPerEntry;
     const auto find = [&](const char* key, const char* role) -> const Sample* {
         auto it = samples.constFind(QString(key) + "/" + role);
         return it == samples.constEnd() ? nullptr : &*it;
@@ -208,19 +240,24 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
     const Sample* baseline = find(figure.baselineKey ? figure.baselineKey : figure.key, "baseline");
     QString value, base, ratio, target, verdict;
     bool met = false;
-    std::optional<QString> problem = Unusable(measured, memory);
-    if (!problem) problem = Unusable(baseline, memory);
+    std::optional<QString> problem = Unusable(measured, figure.target);
+    if (!problem) problem = Unusable(baseline, figure.target);
     if (problem) {
         value = *problem;
         met = Skipped(*problem);
         verdict = met ? "skipped" : "MISSED";
     } else if (memory) {
-        const double peak = Median(measured->peakBytes);
-        const double basePeak = Median(baseline->peakBytes);
+        const double peak = Median(Measured(*measured, figure.target));
+        const double basePeak = Median(Measured(*baseline, figure.target));
         value = FormatMiB(peak);
         base = FormatMiB(basePeak);
         ratio = (peak >= basePeak ? "+" : "") + FormatMiB(peak - basePeak);
-        if (figure.target == Target::MemoryRatio) {
+        if (figure.target == Target::BytesPerEntry) {
+            const double perEntry = (peak - basePeak) / figure.entries;
+            ratio += ", " + QString::number(perEntry, 'f', 0) + " B an entry";
+            target = "at most " + QString::number(figure.limit) + " B an entry";
+            met = perEntry <= figure.limit;
+        } else if (figure.target == Target::MemoryRatio) {
             ratio = QString::number(peak / basePeak, 'f', 2);
             target = "at most " + QString::number(figure.limit, 'f', 1) + "x";
             met = peak / basePeak <= figure.limit;

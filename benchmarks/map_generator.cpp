@@ -77,11 +77,11 @@ void WriteFile(const std::filesystem::path& path, const std::string& text)
 
 // The header lines of the usual layout, and the random numbers that made
 // them, for the filler after them.
-std::string HeaderText(std::size_t index, std::mt19937& random)
+std::string HeaderText(std::size_t index, std::mt19937& random, Matching matching = Matching::MostMaps)
 {
     const char* word = kWords[random() % kWords.size()];
     // One map in twenty is of a theater or size that default criteria reject.
-    const bool odd = index % 20 == 19;
+    const bool odd = matching == Matching::MostMaps && index % 20 == 19;
     const char* theater = odd && index % 40 == 19 ? "DESERT" : kTheaters[random() % kTheaters.size()];
     const auto [width, height] = odd && index % 40 == 39 ? std::pair{"80", "80"} : kSizes[random() % kSizes.size()];
 
@@ -106,10 +106,10 @@ std::string HeaderText(std::size_t index, std::mt19937& random)
 
 // The header of the usual map, then notes up to about 1 KB; "\xE9" and "\xFC"
 // are Windows-1252 letters.
-std::string SmallMapText(std::size_t index)
+std::string SmallMapText(std::size_t index, Matching matching = Matching::MostMaps)
 {
     std::mt19937 random(static_cast<std::mt19937::result_type>(index));
-    std::string text = HeaderText(index, random);
+    std::string text = HeaderText(index, random, matching);
     text.insert(text.find("Name=") + 5, "Caf\xE9 ");
     AppendLine(text, "[Notes]");
     for (int line = 0; text.size() < 1000; ++line)
@@ -143,13 +143,13 @@ std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, 
     return names;
 }
 
-void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count)
+void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count, Matching matching)
 {
     for (std::size_t i = 0; i < count; ++i) {
         std::string number = std::to_string(i);
         WriteFile(folder / ("map" + std::string(7 - std::min<std::size_t>(7, number.size()), '0') + number + "." +
                             Extension(i, GeneratedStatus::Mixed)),
-                  SmallMapText(i));
+                  SmallMapText(i, matching));
     }
 }
 

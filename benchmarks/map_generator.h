@@ -10,6 +10,9 @@
 
 namespace bench {
 
+// Which generated maps the default search criteria accept.
+enum class Matching { MostMaps, EveryMap };
+
 // Which extension the generated maps get.
 enum class GeneratedStatus { Enabled, Disabled, Mixed };
 
@@ -27,7 +30,8 @@ std::vector<std::string> GenerateMapFolder(const std::filesystem::path& folder, 
 // Writes `count` small maps of about 1 KB, CRLF lines with bytes beyond
 // ASCII in the name and the notes, as most downloaded maps are: the reads,
 // not the bytes, are what a folder of them costs.
-void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count);
+void GenerateSmallMapFolder(const std::filesystem::path& folder, std::size_t count,
+                            Matching matching = Matching::MostMaps);
 
 // A map of about `bytes` bytes of CRLF lines, each with a byte beyond ASCII,
 // as `folder/fileName`.

@@ -6,9 +6,11 @@
 // of reading a 1 GiB file without a line break against a typical map; the
 // viewer showing the largest file it takes, in one line, in 200,000 lines,
 // in 1.9 million short lines and in nothing but line feeds, against an empty
-// map, in time and memory; and quellmir-cli listing 10,000 maps as tab-separated values, from
+// map, in time and memory; quellmir-cli listing 10,000 maps as tab-separated values, from
 // its spawn to its end, against the core search loop over the same folder in
-// this process.
+// this process; and the memory held at rest by the main window over 100,000
+// maps against an empty folder, and by an "All matches" search listing them
+// all against the main window alone.
 
 #include <benchmark/benchmark.h>
 
@@ -118,13 +120,16 @@ ProbeRun RunProbe(const std::string& job, const std::string& argument)
     return run;
 }
 
-void MeasureProbe(benchmark::State& state, const std::string& job, const std::filesystem::path& argument)
+// `counter` names the memory the probe reports: its peak, or what it holds
+// at rest for the jobs that say so.
+void MeasureProbe(benchmark::State& state, const std::string& job, const std::filesystem::path& argument,
+                  const char* counter = "peak_bytes")
 {
     for (auto _ : state) {
         try {
             const ProbeRun run = RunProbe(job, argument.string());
             state.SetIterationTime(run.seconds);
-            state.counters["peak_bytes"] = run.peakBytes;
+            state.counters[counter] = run.peakBytes;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -167,6 +172,40 @@ void BM_TypicalMapPeak(benchmark::State& state)
     MeasureProbe(state, "read-header", SharedFixture().typicalMap);
 }
 BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 100,000 small maps that every default search accepts, made once for the
+// run and only for the figures that use them.
+const std::filesystem::path& EveryMapMatches()
+{
+    static bench::ScratchFolder scratch;
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path made = scratch.MakeSubfolder("every-map-matches");
+        bench::GenerateSmallMapFolder(made, 100'000, bench::Matching::EveryMap);
+        bench::FlushFileSystems();
+        return made;
+    }();
+    return folder;
+}
+
+void BM_ListAtRest(benchmark::State& state)
+{
+    MeasureProbe(state, "start-up-at-rest", EveryMapMatches(), "resident_bytes");
+}
+BENCHMARK(BM_ListAtRest)->Name("list-rest-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EmptyListAtRest(benchmark::State& state)
+{
+    MeasureProbe(state, "start-up-at-rest", SharedFixture().emptyFolder, "resident_bytes");
+}
+BENCHMARK(BM_EmptyListAtRest)->Name("list-rest-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ResultsAtRest(benchmark::State& state)
+{
+    MeasureProbe(state, "search-at-rest", EveryMapMatches(), "resident_bytes");
+}
+BENCHMARK(BM_ResultsAtRest)->Name("results-rest-memory/figure")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ListAtRest)->Name("results-rest-memory/baseline")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Each viewer file twice: its time over repetitions, and its peak memory
 // from one run.

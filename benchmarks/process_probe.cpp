@@ -6,12 +6,15 @@
 //   read-header FILE  ReadMapHeader of FILE, a failure included
 //   view FOLDER       the main window shown in FOLDER, then the viewer
 //                     showing its first map
+// start-up-at-rest and search-at-rest do the same as start-up and search and
+// print the memory the process holds once the job is done instead.
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -26,27 +29,34 @@
 
 namespace {
 
-long PeakResidentKiB()
+// A line of /proc/self/status, in KiB.
+long StatusKiB(const std::string& key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0) {
+            return std::stol(line.substr(key.size()));
         }
     }
     return -1;
 }
 
-// Skips the teardown: it is no part of the job measured.
-[[noreturn]] void ReportAndEnd()
+enum class Memory { Peak, AtRest };
+
+// Skips the teardown: it is no part of the job measured. At rest, the pages
+// the allocator keeps free go back first, so what is left is what the
+// windows hold.
+[[noreturn]] void ReportAndEnd(Memory memory = Memory::Peak)
 {
-    std::printf("%ld\n", PeakResidentKiB());
+    if (memory == Memory::AtRest)
+        malloc_trim(0);
+    std::printf("%ld\n", StatusKiB(memory == Memory::AtRest ? "VmRSS:" : "VmHWM:"));
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-int RunWindows(int argc, char** argv, const char* folder, bool search)
+int RunWindows(int argc, char** argv, const char* folder, bool search, Memory memory)
 {
     bench::CurrentDirectory here(folder);
     bench::UseQuietOffscreenPlatform();
@@ -63,7 +73,7 @@ int RunWindows(int argc, char** argv, const char* folder, bool search)
             return 1;
         }
     }
-    ReportAndEnd();
+    ReportAndEnd(memory);
 }
 
 int RunViewer(int argc, char** argv, const char* folder)
@@ -102,12 +112,15 @@ int ReadHeader(const char* fileName)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s start-up|search|view FOLDER | read-header FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s start-up|search[-at-rest]|view FOLDER | read-header FILE\n", argv[0]);
         return 2;
     }
     const char* job = argv[1];
-    if (std::strcmp(job, "start-up") == 0 || std::strcmp(job, "search") == 0) {
-        return RunWindows(argc, argv, argv[2], std::strcmp(job, "search") == 0);
+    const std::string windowsJob = job;
+    for (const Memory memory : {Memory::Peak, Memory::AtRest}) {
+        const std::string suffix = memory == Memory::AtRest ? "-at-rest" : "";
+        if (windowsJob == "start-up" + suffix || windowsJob == "search" + suffix)
+            return RunWindows(argc, argv, argv[2], windowsJob == "search" + suffix, memory);
     }
     if (std::strcmp(job, "view") == 0) {
         return RunViewer(argc, argv, argv[2]);

@@ -75,7 +75,7 @@ Form3& SearchWindow(Form1& form1)
         std::fprintf(stderr, "the main window has no search window\n");
         std::abort();
     }
-    form3->SetMaps(RequiredChild<PickList>(form1, "File1").Entries());
+    form3->SetMaps(RequiredChild<PickList>(form1, "File1").SharedEntries());
     return *form3;
 }
 

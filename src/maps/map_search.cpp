@@ -143,6 +143,12 @@ std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector
 {
     return SearchIn(folder.descriptor(), maps, search, progress);
 }
+
+void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
+                        const SearchVisitor& visit)
+{
+    VisitIn(folder.descriptor(), maps, search, visit);
+}
 #endif
 
 }  // namespace maps

@@ -42,7 +42,7 @@ void MakeLine(QWidget* container, const char* name, EtchedLine::Part part, int l
 }
 
 // Three columns filled top to bottom, then left to right, scrolling sideways.
-void ShowInThreeColumns(QListWidget& list)
+void ShowInThreeColumns(QListView& list)
 {
     list.setFlow(QListView::TopToBottom);
     list.setWrapping(true);
@@ -192,7 +192,7 @@ void Form1::ConnectHandlers()
         ComeBackFromDialog();
     });
     connect(searchAction_, &QAction::triggered, this, [this] {
-        form3_->SetMaps(fileList_->Entries(), Folder());
+        form3_->SetMaps(fileList_->SharedEntries(), Folder());
         form3_->exec();
         ComeBackFromDialog();
     });

@@ -96,7 +96,7 @@ private:
     // `answered` is false when the folder did not answer.
     // With `busy`, a long listing shows its dialog.
     std::optional<maps::FolderListing> ListCurrentFolder(bool& answered, BusyWork* busy = nullptr);
-    void ShowCurrentFolder(const maps::FolderListing& listing);
+    void ShowCurrentFolder(maps::FolderListing listing);
     // Takes the current directory's path afresh and shows it, even when it
     // cannot be listed.
     void ShowWhereTheProgramIs();

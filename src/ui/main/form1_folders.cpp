@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr std::size_t kEntriesBetweenClockReads = 256;
+
 // A folder entered: held open, listed, and the current directory.
 struct EnteredFolder {
     std::shared_ptr<const maps::OpenFolder> folder;
@@ -56,7 +58,7 @@ void Form1::ChangeFolder(const std::string& relativePath)
     }
     folder_ = std::move(entered->folder);
     folderPath_ = std::move(entered->path);
-    ShowCurrentFolder(entered->listing);
+    ShowCurrentFolder(std::move(entered->listing));
 }
 
 std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered, BusyWork* busy)
@@ -71,8 +73,12 @@ std::optional<maps::FolderListing> Form1::ListCurrentFolder(bool& answered, Busy
                 progress.Made();
                 ++entries;
                 // The count is not known before the end: the dialog shows
-                // that work goes on, not how much is left.
-                if (const auto now = std::chrono::steady_clock::now(); busy && now - lastShown >= BusyWork::kShownEvery) {
+                // that work goes on, not how much is left. The clock is read
+                // every few hundred entries: read for each, it costs a
+                // folder of a million maps tens of milliseconds.
+                if (!busy || entries % kEntriesBetweenClockReads != 0)
+                    return;
+                if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
                     lastShown = now;
                     progress.Show([busy, entries] { busy->Show(entries, 0); });
                 }
@@ -102,9 +108,9 @@ void Form1::ShowWhereTheProgramIs()
     ShowCurrentFolder(ListCurrentFolder(answered).value_or(maps::FolderListing{}));
 }
 
-void Form1::ShowCurrentFolder(const maps::FolderListing& listing)
+void Form1::ShowCurrentFolder(maps::FolderListing listing)
 {
-    fileList_->SetEntries(listing.maps);
+    fileList_->SetEntries(std::move(listing.maps));
     folderList_->ShowFolder(folderPath_, listing.subfolders);
     FolderChanged();
 }

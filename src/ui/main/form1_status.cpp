@@ -54,8 +54,7 @@ void Form1::ChangeStatus(maps::MapStatus status)
     }
     if (InResultsView()) {
         const int row = resultsList_->SelectedRow();
-        resultsList_->RemoveRow(row);
-        resultsList_->InsertName(row, *newName);
+        resultsList_->RenameRow(row, *newName);
         SelectResultIndex(row);
     }
     ScreenCheck();

@@ -92,8 +92,7 @@ void Form1::RenameResultEntries(const std::vector<maps::MapRename>& renames)
         const auto renamed = newNames.find(resultsList_->NameAt(row));
         if (renamed == newNames.end())
             continue;
-        resultsList_->RemoveRow(row);
-        resultsList_->InsertName(row, renamed->second);
+        resultsList_->RenameRow(row, renamed->second);
     }
     resultsList_->SelectRowQuietly(selected);
 }

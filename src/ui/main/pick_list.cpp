@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "shared/file_names.h"
+#include "main/map_entry_model.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 // with its elide mode rather than letting it run past the edge.
 class ViewportWideDelegate : public QStyledItemDelegate {
 public:
-    explicit ViewportWideDelegate(QListWidget& list)
+    explicit ViewportWideDelegate(QListView& list)
         : QStyledItemDelegate(&list), list_(list)
     {
     }
@@ -35,15 +35,18 @@ public:
     }
 
 private:
-    QListWidget& list_;
+    QListView& list_;
 };
 
 }  // namespace
 
 PickList::PickList(QWidget* parent)
-    : QListWidget(parent)
+    : QListView(parent), entries_(new MapEntryModel(this))
 {
+    setModel(entries_);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // One entry's size stands for all: laying out a million entries asks
+    // for no entry's text.
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideMiddle);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &PickList::OnSelectionChanged);
@@ -58,60 +61,56 @@ void PickList::FitEntriesToWidth()
 void PickList::SetEntries(std::vector<maps::MapEntry> entries)
 {
     const QScopedValueRollback quiet(quiet_, true);
-    clear();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const maps::MapEntry& entry : entries)
-        texts << DisplayFileName(entry.fileName);
-    // One insertion for the whole list rather than one per entry.
-    addItems(texts);
-    entries_ = std::move(entries);
+    entries_->SetEntries(std::move(entries));
 }
 
 void PickList::SetNames(const std::vector<std::string>& names)
 {
-    const QScopedValueRollback quiet(quiet_, true);
-    clear();
-    entries_.clear();
+    SetEntries({});
     AppendNames(names);
 }
 
 void PickList::AppendNames(const std::vector<std::string>& names)
 {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) {
-        texts << DisplayFileName(name);
-        entries_.push_back({name, maps::EntryType::Unknown});
-    }
+    std::vector<maps::MapEntry> added;
+    added.reserve(names.size());
+    for (const std::string& name : names)
+        added.push_back({name, maps::EntryType::Unknown});
     const QScopedValueRollback quiet(quiet_, true);
-    addItems(texts);
+    entries_->Append(std::move(added));
 }
 
-void PickList::InsertName(int row, const std::string& name)
+void PickList::RenameRow(int row, const std::string& name)
 {
-    const QScopedValueRollback quiet(quiet_, true);
-    insertItem(row, DisplayFileName(name));
-    entries_.insert(entries_.begin() + row, {name, maps::EntryType::Unknown});
+    if (row >= 0 && row < count())
+        entries_->Rename(row, name);
 }
 
-void PickList::RemoveRow(int row)
+int PickList::count() const
 {
-    const QScopedValueRollback quiet(quiet_, true);
-    delete takeItem(row);
-    entries_.erase(entries_.begin() + row);
+    return entries_->rowCount();
 }
 
 std::string PickList::NameAt(int row) const
 {
-    return row >= 0 && row < count() ? entries_[static_cast<std::size_t>(row)].fileName : std::string();
+    return row >= 0 && row < count() ? Entries()[static_cast<std::size_t>(row)].fileName : std::string();
+}
+
+const std::vector<maps::MapEntry>& PickList::Entries() const
+{
+    return entries_->Entries();
+}
+
+std::shared_ptr<const std::vector<maps::MapEntry>> PickList::SharedEntries() const
+{
+    return entries_->SharedEntries();
 }
 
 std::vector<std::string> PickList::Names() const
 {
     std::vector<std::string> names;
-    names.reserve(entries_.size());
-    for (const maps::MapEntry& entry : entries_)
+    names.reserve(Entries().size());
+    for (const maps::MapEntry& entry : Entries())
         names.push_back(entry.fileName);
     return names;
 }
@@ -126,8 +125,9 @@ void PickList::SelectRowQuietly(int row)
 {
     const QScopedValueRollback quiet(quiet_, true);
     if (row >= 0 && row < count()) {
-        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        scrollToItem(item(row));
+        const QModelIndex index = entries_->index(row);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
     } else {
         clearSelection();
     }
@@ -141,15 +141,15 @@ void PickList::mousePressEvent(QMouseEvent* event)
     if (!hit.isValid())
         return;
     const int before = SelectedRow();
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     // A press on the entry already selected changes no selection, yet it is
     // a pick all the same.
     if (hit.row() == before && SelectedRow() == before)
         emit picked(before);
 }
 
-// The tooltip is the entry's whole name, taken when asked for: storing one
-// per entry would cost a change signal per map in a folder of thousands.
+// The tooltip is the entry's whole name, shown while the pointer stays on
+// that entry.
 bool PickList::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -161,12 +161,12 @@ bool PickList::viewportEvent(QEvent* event)
             QToolTip::hideText();
         return true;
     }
-    return QListWidget::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
-    QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     // Ctrl+click and Ctrl+Space toggle; here they select, as a plain pick does.
     if (command & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect))
         command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;

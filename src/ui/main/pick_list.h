@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "maps/maps.h"
+
+class MapEntryModel;
 
 // A list whose entries are map files: each shows the name readably and keeps
 // its bytes as on disk, with the type the folder's reading gave it. It reports every pick by the user (a click, also
@@ -14,7 +17,7 @@
 // handler runs. A long entry is cut in the middle, so its extension, which is
 // the map's status, stays in view; its tooltip is the whole name. Once picked,
 // an entry stays selected until another is: Ctrl does not take it away.
-class PickList : public QListWidget {
+class PickList : public QListView {
     Q_OBJECT
 
 public:
@@ -25,10 +28,13 @@ public:
     void SetNames(const std::vector<std::string>& names);
     // Adds entries, of no known type, at the end in one go.
     void AppendNames(const std::vector<std::string>& names);
-    void InsertName(int row, const std::string& name);
-    void RemoveRow(int row);
+    // The entry at `row` takes another name, of no known type.
+    void RenameRow(int row, const std::string& name);
+    int count() const;
     std::string NameAt(int row) const;
-    const std::vector<maps::MapEntry>& Entries() const { return entries_; }
+    const std::vector<maps::MapEntry>& Entries() const;
+    // The entries, for a reader that keeps them without a copy.
+    std::shared_ptr<const std::vector<maps::MapEntry>> SharedEntries() const;
     std::vector<std::string> Names() const;
 
     // The selected row, or -1.
@@ -53,7 +59,5 @@ private:
     void OnSelectionChanged();
 
     bool quiet_ = false;
-    // Each row's name as on disk: reading it back costs no conversion, and
-    // a name that is not UTF-8 keeps its bytes.
-    std::vector<maps::MapEntry> entries_;
+    MapEntryModel* entries_ = nullptr;
 };

@@ -51,7 +51,12 @@ Form3::Form3(QWidget* parent)
 
 void Form3::SetMaps(std::vector<maps::MapEntry> maps, HeldFolder folder)
 {
-    maps_ = std::make_shared<const std::vector<maps::MapEntry>>(std::move(maps));
+    SetMaps(std::make_shared<const std::vector<maps::MapEntry>>(std::move(maps)), std::move(folder));
+}
+
+void Form3::SetMaps(std::shared_ptr<const std::vector<maps::MapEntry>> maps, HeldFolder folder)
+{
+    maps_ = std::move(maps);
     folder_ = std::move(folder);
 }
 

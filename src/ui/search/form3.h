@@ -32,6 +32,8 @@ public:
     // folder's reading gave them, and the folder that holds them; a reported
     // file index counts in this list. Handed in before each showing.
     void SetMaps(std::vector<maps::MapEntry> maps, HeldFolder folder = {});
+    // The same, kept as they are handed: the window copies nothing.
+    void SetMaps(std::shared_ptr<const std::vector<maps::MapEntry>> maps, HeldFolder folder = {});
 
 public slots:
     void reject() override;

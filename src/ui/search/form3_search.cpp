@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
@@ -23,6 +26,14 @@ int ProgressValue(std::size_t index, std::size_t count)
 {
     return count > 1 ? static_cast<int>(index * 100 / (count - 1)) : 100;
 }
+
+// What a run keeps of its results: the matches' names in order, the file
+// index of the last, and why each map left out could not be read.
+struct RunOutcome {
+    std::vector<std::string> matches;
+    int lastMatch = -1;
+    std::vector<std::string> skipped;
+};
 
 }  // namespace
 
@@ -62,15 +73,30 @@ void Form3::Search()
 
 void Form3::RunSearch(const maps::MapSearch& search)
 {
-    std::optional<std::vector<maps::SearchResult>> run;
+    std::optional<RunOutcome> run;
     // The map the window last showed the run reaching, for a run that fails
     // as a whole; used on the window's thread only, but owned with the run,
     // which may outlive this.
     const auto reached = std::make_shared<std::size_t>(0);
     try {
         run = CallForResult(folder_.path, [this, folder = folder_, maps = maps_, search, reached](CallProgress& progress) {
+            // Only what the run shows is kept of each result, so a folder
+            // of maps costs no header a map beyond its reading.
+            RunOutcome outcome;
             int shown = -1;
-            return maps::SearchMaps(*FolderToCall(folder), *maps, search, [&](std::size_t index, std::size_t count) {
+            const std::size_t count = maps->size();
+            maps::VisitSearchResults(*FolderToCall(folder), *maps, search, [&](maps::SearchResult& result,
+                                                                                 std::size_t index) {
+                if (!result.header) {
+                    // One unreadable map must not make the whole folder unsearchable.
+                    outcome.skipped.push_back(std::move(result.error));
+                } else if (result.matched) {
+                    outcome.matches.push_back(std::move(result.fileName));
+                    outcome.lastMatch = static_cast<int>(index);
+                    // The run ends at its first match: there is no progress left to show.
+                    if (search.firstMatchOnly)
+                        return;
+                }
                 progress.Made();
                 // The bar repaints at once, and only when its value changes,
                 // so it moves at the cost of at most a hundred repaints; it
@@ -83,6 +109,7 @@ void Form3::RunSearch(const maps::MapSearch& search)
                     });
                 }
             });
+            return outcome;
         });
     } catch (const std::exception& error) {
         // The pattern was checked as the criteria were read and each map's
@@ -99,43 +126,24 @@ void Form3::RunSearch(const maps::MapSearch& search)
         WarnRunFailed(FolderDoesNotAnswer(folder_.path));
         return;
     }
-    const std::vector<maps::SearchResult>& results = *run;
-    const std::vector<maps::MapEntry>& maps = *maps_;
+    QStringList skipped;
+    for (const std::string& reason : run->skipped)
+        skipped.append(ErrorText(reason));
 
+    if (search.firstMatchOnly && run->lastMatch >= 0) {
+        WarnSkipped(skipped);
+        EndWithFirstMatch(run->lastMatch);
+        return;
+    }
     // The matches go into the results list in one insertion at the end: the
     // run takes no input and repaints only the bar, so no one sees the list
     // fill, and one insertion per match would cost more than the reading.
-    std::vector<std::string> matches;
-    QStringList skipped;
-    int lastMatch = -1;
-    // Results come in listing order; the file list's index of each is found
-    // by walking both together.
-    int fileIndex = -1;
-    for (const maps::SearchResult& result : results) {
-        do
-            ++fileIndex;
-        while (static_cast<std::size_t>(fileIndex) < maps.size()
-               && maps[static_cast<std::size_t>(fileIndex)].fileName != result.fileName);
-        if (!result.header) {
-            // One unreadable map must not make the whole folder unsearchable.
-            skipped.append(ErrorText(result.error));
-        } else if (result.matched) {
-            matches.push_back(result.fileName);
-            lastMatch = fileIndex;
-        }
-    }
-
-    if (search.firstMatchOnly && lastMatch >= 0) {
-        WarnSkipped(skipped);
-        EndWithFirstMatch(lastMatch);
-        return;
-    }
-    if (!matches.empty())
-        emit matchesListed(matches);
+    if (!run->matches.empty())
+        emit matchesListed(run->matches);
     searchButton_->setEnabled(true);
     progressBar_->setValue(0);
     WarnSkipped(skipped);
-    EndWithOutcome(static_cast<int>(matches.size()), lastMatch);
+    EndWithOutcome(static_cast<int>(run->matches.size()), run->lastMatch);
 }
 
 void Form3::EndWithFirstMatch(int fileIndex)

@@ -238,7 +238,7 @@ void HostileFolderTest::listing_showsEveryEntryNamedLikeAMapExceptFolders()
 
     // The name that is not UTF-8 reads with a replacement mark yet keeps its bytes.
     QVERIFY(Select(kNotUtf8));
-    QCOMPARE(FileList(*form1_).currentItem()->text(), QString::fromUtf8("caf\uFFFD.mpr"));
+    QCOMPARE(FileList(*form1_).currentIndex().data().toString(), QString::fromUtf8("caf\uFFFD.mpr"));
     QCOMPARE(SelectedMapName(), Shown(kNotUtf8));
     QCOMPARE(Label("Label8"), QString::fromUtf8("Caf\u00e9 Terrace"));
 }

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QToolTip>
 #include <QTreeWidget>
 
 #include "main/form1.h"
@@ -41,21 +40,11 @@ bool RowFullyInView(const QTreeWidget& tree, QTreeWidgetItem* item)
     return tree.viewport()->rect().contains(QRect(row.topLeft(), QPoint(textRight, row.bottom())));
 }
 
-// The tooltip a hover over the point shows.
-QString ToolTipAt(QWidget& viewport, QPoint point)
-{
-    QHelpEvent help(QEvent::ToolTip, point, viewport.mapToGlobal(point));
-    QCoreApplication::sendEvent(&viewport, &help);
-    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return text;
-}
-
 // Whether the list draws the row's text in full, as a user sees it.
-bool DrawnInFull(const QListWidget& list, int row)
+bool DrawnInFull(const QListView& list, int row)
 {
-    const QRect rect = list.visualItemRect(list.item(row)).intersected(list.viewport()->rect());
-    return list.fontMetrics().horizontalAdvance(list.item(row)->text()) < rect.width();
+    const QRect rect = RowRect(list, row).intersected(list.viewport()->rect());
+    return list.fontMetrics().horizontalAdvance(EntryText(list, row)) < rect.width();
 }
 
 QColor PixelOf(QWidget& widget)
@@ -194,7 +183,7 @@ void Form1EverydayTest::lists_cutLongNamesInTheMiddleAndTellThemInFull()
     // the status, stays in view; the results list scrolls by its columns.
     if (!results)
         QVERIFY(!list.horizontalScrollBar()->isVisible());
-    QCOMPARE(ToolTipAt(*list.viewport(), list.visualItemRect(list.item(1)).center()),
+    QCOMPARE(ToolTipAt(*list.viewport(), RowRect(list, 1).center()),
              QString::fromStdString(longName));
 }
 
@@ -278,7 +267,7 @@ void Form1EverydayTest::ctrlOnTheSelectedEntry_keepsItSelected()
 
     if (click)
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          list.visualItemRect(list.item(1)).center());
+                          RowRect(list, 1).center());
     else
         QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
 

@@ -75,25 +75,10 @@ void Form1MenusTest::cleanup()
 
 void Form1MenusTest::SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches)
 {
-    ModalAnswerer answerer;
-    bool nameBoxFocused = false;
-    bool clicked = false;
-    answerer.SetWindowHandler([&](QWidget& modal) {
-        auto* search = qobject_cast<Form3*>(&modal);
-        if (!search || clicked)
-            return;
-        clicked = true;
-        nameBoxFocused = search->focusWidget() == Child<QLineEdit>(*search, "Text1");
-        Child<QLineEdit>(*search, "Text1")->setText(pattern);
-        Child<QRadioButton>(*search, allMatches ? "Option2" : "Option1")->setChecked(true);
-        // Queued: a box the run shows needs this timer, which does not fire
-        // again while its handler runs.
-        QMetaObject::invokeMethod(Child<QPushButton>(*search, "Command1"), &QPushButton::click, Qt::QueuedConnection);
-    });
-    Child<QAction>(form1, "SF_Menu")->trigger();
-    QVERIFY(clicked);
-    QVERIFY(nameBoxFocused);
-    QCOMPARE(answerer.Texts(), QStringList());
+    const SearchRun run = ::SearchFromTheMenu(form1, pattern, allMatches);
+    QVERIFY(run.searched);
+    QVERIFY(run.nameBoxFocused);
+    QCOMPARE(run.messages, QStringList());
 }
 
 void Form1MenusTest::menuAccessKeys_runTheirEntries()

@@ -259,18 +259,18 @@ void Form1StatusTest::resultsView_showsThreeColumnsOverTheFolderControls()
     QVERIFY(!Child<QAction>(*form1, "FD_Menu")->isEnabled());
 
     PickList* list1 = &ResultsList(*form1);
-    const QRect first = list1->visualItemRect(list1->item(0));
-    const QRect second = list1->visualItemRect(list1->item(1));
+    const QRect first = RowRect(*list1, 0);
+    const QRect second = RowRect(*list1, 1);
     QCOMPARE(second.left(), first.left());
     QVERIFY(second.top() > first.top());
     int perColumn = 1;
-    while (list1->visualItemRect(list1->item(perColumn)).left() == first.left())
+    while (RowRect(*list1, perColumn).left() == first.left())
         ++perColumn;
-    const QRect thirdColumn = list1->visualItemRect(list1->item(2 * perColumn));
+    const QRect thirdColumn = RowRect(*list1, 2 * perColumn);
     QCOMPARE(thirdColumn.top(), first.top());
     QVERIFY(thirdColumn.right() <= list1->viewport()->width());
     QVERIFY(list1->horizontalScrollBar()->maximum() > 0);
-    QVERIFY(list1->visualItemRect(list1->item(3 * perColumn)).left() >= list1->viewport()->width());
+    QVERIFY(RowRect(*list1, 3 * perColumn).left() >= list1->viewport()->width());
 }
 
 void Form1StatusTest::clearAllReferences_onAnEmptyFolderSelectsNothing()

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 
 #include "main/pick_list.h"
+#include "modal_answerer.h"
 #include "search/form3.h"
 #include "shared/file_names.h"
 #include "widgets.h"
@@ -44,8 +49,8 @@ std::vector<std::string> Names(const PickList& list)
 
 std::string SelectedName(const PickList& list)
 {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.size() == 1 ? selected.front()->text().toStdString() : std::string();
+    const QModelIndexList selected = list.selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? selected.front().data(Qt::DisplayRole).toString().toStdString() : std::string();
 }
 
 bool Pick(PickList& list, const std::string& name)
@@ -56,7 +61,7 @@ bool Pick(PickList& list, const std::string& name)
         return false;
     // Cleared first, so that picking the selected entry again shows it again.
     list.clearSelection();
-    list.setCurrentRow(static_cast<int>(found - names.begin()));
+    list.setCurrentIndex(list.model()->index(static_cast<int>(found - names.begin()), 0));
     return true;
 }
 
@@ -73,4 +78,25 @@ void ShowResults(Form1& form1, const std::vector<std::string>& names)
     emit search->runStarted();
     emit search->matchesListed(names);
     emit search->resultsShown(QStringLiteral("%1 matches found").arg(names.size()));
+}
+
+SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches)
+{
+    SearchRun run;
+    ModalAnswerer answerer;
+    answerer.SetWindowHandler([&](QWidget& modal) {
+        auto* search = qobject_cast<Form3*>(&modal);
+        if (!search || run.searched)
+            return;
+        run.searched = true;
+        run.nameBoxFocused = search->focusWidget() == Child<QLineEdit>(*search, "Text1");
+        Child<QLineEdit>(*search, "Text1")->setText(pattern);
+        Child<QRadioButton>(*search, allMatches ? "Option2" : "Option1")->setChecked(true);
+        // Queued: a box the run shows needs this timer, which does not fire
+        // again while its handler runs.
+        QMetaObject::invokeMethod(Child<QPushButton>(*search, "Command1"), &QPushButton::click, Qt::QueuedConnection);
+    });
+    Child<QAction>(form1, "SF_Menu")->trigger();
+    run.messages = answerer.Texts();
+    return run;
 }

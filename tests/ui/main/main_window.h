@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,3 +35,13 @@ bool InResultsView(const Form1& form1);
 // The results view with these entries, as a search run that found them
 // reports it; the first entry is then selected and shown.
 void ShowResults(Form1& form1, const std::vector<std::string>& names);
+
+// What a run of the search window from its menu entry met.
+struct SearchRun {
+    bool searched = false;        // the window came up and Search was clicked
+    bool nameBoxFocused = false;  // the pattern's box had the focus as it came up
+    QStringList messages;         // the message boxes' texts
+};
+// Runs "&Search for a map" as a user does: the pattern and the display
+// choice in the search window, then "Search".
+SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches);

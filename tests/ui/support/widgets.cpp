@@ -2,27 +2,50 @@
 #include "widgets.h"
 
 #include <QAccessible>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
-QStringList Entries(const QListWidget& list)
+QStringList Entries(const QListView& list)
 {
     QStringList texts;
-    for (int row = 0; row < list.count(); ++row)
-        texts << list.item(row)->text();
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        texts << EntryText(list, row);
     return texts;
 }
 
-int SelectedRow(const QListWidget& list)
+QString EntryText(const QListView& list, int row)
 {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.row(selected.first());
+    return list.model()->index(row, 0).data(Qt::DisplayRole).toString();
 }
 
-void ClickRow(QListWidget& list, int row)
+QRect RowRect(const QListView& list, int row)
 {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    return list.visualRect(list.model()->index(row, 0));
+}
+
+int SelectedRow(const QListView& list)
+{
+    const QModelIndexList selected = list.selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ClickRow(QListView& list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(list, row).center());
+}
+
+QString ToolTipAt(QWidget& widget, QPoint point)
+{
+    QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
+    QCoreApplication::sendEvent(&widget, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
 }
 
 QString AccessibleText(QWidget& widget)

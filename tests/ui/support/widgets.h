@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
-class QListWidget;
+class QListView;
+class QPoint;
+class QRect;
 class QWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -22,11 +24,17 @@ T* Child(const QObject& window, const char* name)
 }
 
 // The entries' texts as the list shows them.
-QStringList Entries(const QListWidget& list);
+QStringList Entries(const QListView& list);
+// The text the list shows for the row.
+QString EntryText(const QListView& list, int row);
+// Where the row is drawn, in the list's viewport.
+QRect RowRect(const QListView& list, int row);
 // The selected row, or -1.
-int SelectedRow(const QListWidget& list);
+int SelectedRow(const QListView& list);
 // A user's click on the row.
-void ClickRow(QListWidget& list, int row);
+void ClickRow(QListView& list, int row);
+// The tooltip a hover over the point of the widget shows.
+QString ToolTipAt(QWidget& widget, QPoint point);
 // Opens the entry of the directory list as a user does, with Enter.
 void OpenFolderEntry(QTreeWidget& dir1, QTreeWidgetItem* item);
 

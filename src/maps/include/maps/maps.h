@@ -378,6 +378,8 @@ std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::
                                            MapStatus status, const RenameProgress& proceed = {});
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
                                      const MapSearch& search, const SearchProgress& progress = {});
+void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
+                        const SearchVisitor& visit);
 
 #endif
 
