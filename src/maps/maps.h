@@ -281,6 +281,7 @@ struct SearchResult {
     // The file's length when it was opened; known also for a map whose header
     // could not be read, once the file itself could be opened.
     std::optional<std::uintmax_t> bytes;
+    std::string prepared;  // what VisitSearchResults's preparer made of it
 };
 
 // Called after each map is read and tested, except the one that ends a first-match-only run.
@@ -298,9 +299,17 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
 // moved from.
 using SearchVisitor = std::function<void(SearchResult& result, std::size_t index)>;
 
+// Called on a reader's thread with each result once it is read and tested,
+// before it waits its turn: the work a caller does with every result (its
+// line of output) is then shared among the readers instead of following
+// them on one thread. It must not touch what the visitor uses; what it
+// returns is handed over as the result's `prepared`.
+using SearchPreparer = std::function<std::string(const SearchResult& result)>;
+
 // SearchMaps handing each result over instead of keeping them all, so that a
 // folder of a million maps can be written out as it is read.
-void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit);
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
+                        const SearchPreparer& prepare = {});
 
 #ifndef _WIN32
 
