@@ -43,14 +43,18 @@ void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
     records.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string_view name = nameOf(items[i]);
-        starts.push_back(static_cast<Offset>(folded.size()));
+        const std::size_t start = folded.size();
+        starts.push_back(static_cast<Offset>(start));
+        folded.resize(start + name.size());
+        char* const fold = folded.data() + start;
+        for (std::size_t b = 0; b < name.size(); ++b)
+            fold[b] = FoldAscii(name[b]);
+        unsigned char head[kKeyBytes] = {};
+        std::copy_n(fold, std::min(name.size(), kKeyBytes), head);
         Record record{{0, 0, 0, 0}, static_cast<Offset>(i)};
-        for (std::size_t b = 0; b < kKeyBytes; ++b) {
-            std::uint32_t& word = record.key[b / sizeof(std::uint32_t)];
-            word = word << 8 | (b < name.size() ? static_cast<unsigned char>(FoldAscii(name[b])) : 0u);
-        }
-        for (const char c : name)
-            folded += FoldAscii(c);
+        for (std::size_t w = 0; w < kKeyWords; ++w)
+            record.key[w] = std::uint32_t{head[4 * w]} << 24 | std::uint32_t{head[4 * w + 1]} << 16 |
+                            std::uint32_t{head[4 * w + 2]} << 8 | std::uint32_t{head[4 * w + 3]};
         records.push_back(record);
     }
     starts.push_back(static_cast<Offset>(folded.size()));
@@ -80,10 +84,18 @@ void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
         order[i] = records[i].index;
     std::vector<Record>().swap(records);
     std::string().swap(folded);
+    // The items are fetched from memory a few dozen ahead of their moves, so
+    // that their loads overlap instead of each waiting for the one before.
+    constexpr std::size_t kFetchAhead = 32;
     std::vector<Item> sorted;
     sorted.reserve(items.size());
-    for (const Offset index : order)
-        sorted.push_back(std::move(items[index]));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + kFetchAhead < order.size())
+            __builtin_prefetch(&items[order[i + kFetchAhead]]);
+#endif
+        sorted.push_back(std::move(items[order[i]]));
+    }
     items = std::move(sorted);
 }
 

@@ -19,9 +19,10 @@ bool IsMapFileName(std::string_view name)
 {
     if (name.size() < 4)
         return false;
+    // No byte beyond ASCII lowers to an ASCII letter: folding ASCII alone decides.
     const std::string_view extension = name.substr(name.size() - 4);
-    return extension[0] == '.' && LowerChar(extension[1]) == 'm' && LowerChar(extension[2]) == 'p'
-        && (LowerChar(extension[3]) == 'r' || LowerChar(extension[3]) == 's');
+    return extension[0] == '.' && FoldAscii(extension[1]) == 'm' && FoldAscii(extension[2]) == 'p'
+        && (FoldAscii(extension[3]) == 'r' || FoldAscii(extension[3]) == 's');
 }
 
 namespace {

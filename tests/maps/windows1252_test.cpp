@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/utf8_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ TEST(WithLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
 
 // The one-pass conversion the programs write a map with, against the two
 // it stands for, on texts whose CRs, line feeds and bytes beyond ASCII fall on
-// either side of every eight-byte step and of the pieces' ends.
+// either side of every eight- and sixteen-byte step and of the pieces' ends,
+// given whole and in pieces of every length from one byte up, so that a CRLF
+// falls across two of them.
 TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
 {
     std::vector<std::string> texts{"", "\r", "\n", "\r\n", "a\r\nb\rc\nd\r\r\ne\n\r", "Ch\xE2teau \x80\x9F\x81\xFF"};
@@ -43,9 +46,14 @@ TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
     for (int code = 0; code < 256; ++code)
         everyByte += static_cast<char>(code);
     texts.push_back(everyByte + everyByte);
-    for (std::size_t at = 0; at < 17; ++at)
-        for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n"})
-            texts.push_back(std::string(at, 'x') + inserted + std::string(17 - at, 'y'));
+    for (std::size_t at = 0; at < 50; ++at)
+        for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n", "\r\r\xE9\r"})
+            texts.push_back(std::string(at, 'x') + inserted + std::string(50 - at, 'y'));
+    // A CR or a byte beyond ASCII in every position of a run.
+    std::string dense;
+    for (int i = 0; i < 400; ++i)
+        dense += i % 3 == 0 ? "\r\n" : i % 5 == 0 ? "\x80\x99" : i % 7 == 0 ? "\r" : "\xE9a";
+    texts.push_back(dense);
     for (const std::size_t before : {maps::kTextPieceBytes - 3, maps::kTextPieceBytes - 1, maps::kTextPieceBytes})
         for (const char* inserted : {"\r\n", "\x80\x80\x80", "\xFF\r"})
             texts.push_back(std::string(before, 'x') + inserted + "tail");
@@ -66,8 +74,17 @@ TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
             largest = std::max(largest, piece.size());
             written += piece;
         });
-        EXPECT_EQ(written, maps::WithLineFeeds(maps::Windows1252ToUtf8(text))) << text.size() << " bytes";
+        const std::string expected = maps::WithLineFeeds(maps::Windows1252ToUtf8(text));
+        EXPECT_EQ(written, expected) << text.size() << " bytes";
         EXPECT_LE(largest, maps::kTextPieceBytes + 8);
+
+        std::string inPieces;
+        const maps::TextPieceWriter append = [&](std::string_view piece) { inPieces += piece; };
+        maps::Utf8LineWriter writer(append);
+        for (std::size_t at = 0, length = 1; at < text.size(); at += length, length = length % 67 + 1)
+            writer.Add(std::string_view(text).substr(at, length));
+        writer.Finish();
+        EXPECT_EQ(inPieces, expected) << text.size() << " bytes in pieces";
     }
 }
 
