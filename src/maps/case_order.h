@@ -7,17 +7,57 @@
 #include "maps/text_case.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace maps {
 
 namespace case_order {
+
+// Below this many a part, a list is sorted on one thread: a thread costs
+// about as much to start as sorting a few thousand records.
+inline constexpr std::size_t kRecordsPerSortThread = 16384;
+
+// std::sort's order (the comparison is a total order on the names, so any
+// correct sort gives the same list), in halves sorted on two threads and
+// then merged, down to `depth` levels: the sort of a large folder is most
+// of its listing after the reading of the folder itself, and holds back
+// the first read of a search.
+template <typename Iterator, typename Compare>
+void SortInParts(Iterator first, Iterator last, Compare less, int depth)
+{
+    const auto count = static_cast<std::size_t>(last - first);
+    if (depth <= 0 || count < 2 * kRecordsPerSortThread) {
+        std::sort(first, last, less);
+        return;
+    }
+    const Iterator middle = first + static_cast<std::ptrdiff_t>(count / 2);
+    std::thread firstHalf;
+    try {
+        firstHalf = std::thread([=] { SortInParts(first, middle, less, depth - 1); });
+    } catch (const std::system_error&) {
+        std::sort(first, last, less);
+        return;
+    }
+    SortInParts(middle, last, less, depth - 1);
+    firstHalf.join();
+    std::inplace_merge(first, middle, last, less);
+}
+
+// Levels of halving: a part for each core, at most eight.
+inline int SortDepth()
+{
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return std::bit_width(cores) - 1;
+}
 
 // Each name is folded once into one buffer of exactly their length, and each
 // sort record carries its first sixteen folded bytes as numbers: most
@@ -64,14 +104,15 @@ void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
     };
     // No name holds a zero byte, so equal keys mean equal first bytes and, for
     // a name shorter than the key, equal names; string_view compares as unsigned bytes.
-    std::sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+    const auto less = [&](const Record& a, const Record& b) {
         for (std::size_t w = 0; w < kKeyWords; ++w)
             if (a.key[w] != b.key[w])
                 return a.key[w] < b.key[w];
         if (const int byRest = rest(a.index).compare(rest(b.index)); byRest != 0)
             return byRest < 0;
         return std::string_view(nameOf(items[a.index])) < std::string_view(nameOf(items[b.index]));
-    });
+    };
+    SortInParts(records.begin(), records.end(), less, SortDepth());
     // The items moved in order into a second list. Following the permutation's
     // cycles in place would make each move wait for the one before it to come
     // from memory; in record order the moves are independent, and the sort
