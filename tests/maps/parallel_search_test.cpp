@@ -152,6 +152,32 @@ TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
         }
 }
 
+// What the preparer makes of a result on its reader's thread comes with that
+// result, in listing order, and the results are those of a search without it.
+TEST_F(ParallelSearchTest, APreparersTextComesWithItsResult)
+{
+    AddTable(6);
+    const auto madeOf = [](const SearchResult& result) {
+        return result.fileName + (result.matched ? " matched " : " unread ") + result.error;
+    };
+    SetReaderCount(1);
+    const auto alone = Described(SearchMaps(entries_, {}));
+    for (const std::size_t readers : {1, 16}) {
+        SetReaderCount(readers);
+        std::vector<SearchResult> results;
+        VisitSearchResults(
+            entries_, {},
+            [&](SearchResult& result, std::size_t index) {
+                EXPECT_EQ(index, results.size());
+                EXPECT_EQ(result.prepared, madeOf(result)) << index;
+                result.prepared.clear();
+                results.push_back(std::move(result));
+            },
+            madeOf);
+        EXPECT_EQ(Described(results), alone) << readers << " readers";
+    }
+}
+
 // A visitor that throws ends the search there, with every reader stopped.
 TEST_F(ParallelSearchTest, AVisitorsFailureEndsTheSearch)
 {
