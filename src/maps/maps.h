@@ -141,7 +141,7 @@ void ToLineFeeds(std::string& text);
 // WithLineFeeds(Windows1252ToUtf8(bytes)) in one pass, handed to `write` in
 // pieces of about kTextPieceBytes as it is made: a 16 MiB map is shown as
 // fast as it can be copied, and never held twice.
-inline constexpr std::size_t kTextPieceBytes = 1024 * 1024;
+inline constexpr std::size_t kTextPieceBytes = 256 * 1024;
 using TextPieceWriter = std::function<void(std::string_view piece)>;
 void WriteMapTextAsUtf8(std::string_view bytes, const TextPieceWriter& write);
 

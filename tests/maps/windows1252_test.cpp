@@ -52,7 +52,7 @@ TEST(WriteMapTextAsUtf8, GivesWhatTheTwoConversionsGiveInPieces)
     // A CR or a byte beyond ASCII in every position of a run.
     std::string dense;
     for (int i = 0; i < 400; ++i)
-        dense += i % 3 == 0 ? "\r\n" : i % 5 == 0 ? "\x80\x99" : i % 7 == 0 ? "\r" : "\xE9a";
+        dense += i % 3 == 0 ? "\r\n" : i % 5 == 0 ? "\x80\x99" : i % 7 == 0 ? "\r" : "\xE9" "a";
     texts.push_back(dense);
     for (const std::size_t before : {maps::kTextPieceBytes - 3, maps::kTextPieceBytes - 1, maps::kTextPieceBytes})
         for (const char* inserted : {"\r\n", "\x80\x80\x80", "\xFF\r"})
