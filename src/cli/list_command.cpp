@@ -222,6 +222,7 @@ public:
     int Run(Context& context) override
     {
         const maps::MapSearch search = filters_.Search();
+        const maps::ReadersAhead readersAhead;
         const std::vector<maps::MapEntry> listing = filters_.ByStatus(ListMaps());
         bool partly = false;
         RowWriter writer(context.out, format_);

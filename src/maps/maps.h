@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -305,6 +306,26 @@ using SearchVisitor = std::function<void(SearchResult& result, std::size_t index
 // them on one thread. It must not touch what the visitor uses; what it
 // returns is handed over as the result's `prepared`.
 using SearchPreparer = std::function<std::string(const SearchResult& result)>;
+
+// Starts the readers of this thread's next search now, on a thread of their
+// own, so that they start while the folder is listed and sorted rather than
+// after: starting a dozen threads took longer than reading a thousand maps.
+// The next search on this thread uses them (as many as it wants) and
+// waits for them all to end; those of no search end with this object.
+class ReadersAhead {
+public:
+    ReadersAhead();
+    ~ReadersAhead();
+    ReadersAhead(const ReadersAhead&) = delete;
+    ReadersAhead& operator=(const ReadersAhead&) = delete;
+
+    class Parked;
+    // For the search: the readers, once; null when there are none.
+    Parked* TakeParked();
+
+private:
+    std::unique_ptr<Parked> parked_;
+};
 
 // SearchMaps handing each result over instead of keeping them all, so that a
 // folder of a million maps can be written out as it is read.

@@ -152,6 +152,50 @@ TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
         }
 }
 
+std::size_t Threads()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// Readers started before the folder is listed give the next search what
+// its own readers give, whatever its size and however it ends, and none of
+// them is left once the search or the object has ended; no FIFO is opened
+// (a FIFO opened for reading would hang the search).
+TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
+{
+    AddTable(6);
+    MapSearch firstBravo2;
+    firstBravo2.criteria.namePattern = "bravo2*";
+    firstBravo2.firstMatchOnly = true;
+    const std::size_t threads = Threads();
+    const std::size_t descriptors = OpenDescriptors();
+    for (const MapSearch& search : {MapSearch{}, firstBravo2})
+        for (const std::size_t readers : {1, 3, 16}) {
+            SetReaderCount(readers);
+            const auto own = Described(SearchMaps(entries_, search));
+            {
+                const ReadersAhead ahead;
+                EXPECT_EQ(Described(SearchMaps(entries_, search)), own) << readers << " readers";
+                // A search on one thread leaves them parked to the object's end.
+                if (readers > 1) {
+                    EXPECT_EQ(Threads(), threads) << readers << " readers";
+                }
+                // A second search on the same thread starts its own.
+                EXPECT_EQ(Described(SearchMaps(entries_, search)), own) << readers << " readers";
+            }
+            EXPECT_EQ(Threads(), threads);
+            EXPECT_EQ(OpenDescriptors(), descriptors);
+        }
+    {
+        // None of them is left when no search takes them.
+        const ReadersAhead unused;
+    }
+    EXPECT_EQ(Threads(), threads);
+}
+
 // What the preparer makes of a result on its reader's thread comes with that
 // result, in listing order, and the results are those of a search without it.
 TEST_F(ParallelSearchTest, APreparersTextComesWithItsResult)
