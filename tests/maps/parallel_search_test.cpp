@@ -127,12 +127,22 @@ TEST_F(ParallelSearchTest, FirstMatchOnlyEndsAtTheFirstMatchInListingOrder)
     }
 }
 
-std::size_t OpenDescriptors()
+std::size_t EntryCount(const fs::path& folder)
 {
     std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
         ++count;
     return count;
+}
+
+std::size_t OpenDescriptors()
+{
+    return EntryCount("/proc/self/fd");
+}
+
+std::size_t Threads()
+{
+    return EntryCount("/proc/self/task");
 }
 
 TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
@@ -150,14 +160,6 @@ TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
             SearchMaps(entries_, search);
             EXPECT_EQ(OpenDescriptors(), before) << "mode " << static_cast<int>(mode);
         }
-}
-
-std::size_t Threads()
-{
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task"))
-        ++count;
-    return count;
 }
 
 // Readers started before the folder is listed give the next search what
