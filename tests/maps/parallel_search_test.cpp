@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -140,9 +142,16 @@ std::size_t OpenDescriptors()
     return EntryCount("/proc/self/fd");
 }
 
-std::size_t Threads()
+// The threads of this process once those that have ended are gone: a joined
+// thread may still be listed for a moment as the kernel finishes its exit.
+std::size_t Threads(std::size_t expected)
 {
-    return EntryCount("/proc/self/task");
+    std::size_t count = EntryCount("/proc/self/task");
+    for (int wait = 0; wait < 200 && count > expected; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        count = EntryCount("/proc/self/task");
+    }
+    return count;
 }
 
 TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
@@ -172,7 +181,7 @@ TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
     MapSearch firstBravo2;
     firstBravo2.criteria.namePattern = "bravo2*";
     firstBravo2.firstMatchOnly = true;
-    const std::size_t threads = Threads();
+    const std::size_t threads = EntryCount("/proc/self/task");
     const std::size_t descriptors = OpenDescriptors();
     for (const MapSearch& search : {MapSearch{}, firstBravo2})
         for (const std::size_t readers : {1, 3, 16}) {
@@ -183,19 +192,19 @@ TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
                 EXPECT_EQ(Described(SearchMaps(entries_, search)), own) << readers << " readers";
                 // A search on one thread leaves them parked to the object's end.
                 if (readers > 1) {
-                    EXPECT_EQ(Threads(), threads) << readers << " readers";
+                    EXPECT_EQ(Threads(threads), threads) << readers << " readers";
                 }
                 // A second search on the same thread starts its own.
                 EXPECT_EQ(Described(SearchMaps(entries_, search)), own) << readers << " readers";
             }
-            EXPECT_EQ(Threads(), threads);
+            EXPECT_EQ(Threads(threads), threads);
             EXPECT_EQ(OpenDescriptors(), descriptors);
         }
     {
         // None of them is left when no search takes them.
         const ReadersAhead unused;
     }
-    EXPECT_EQ(Threads(), threads);
+    EXPECT_EQ(Threads(threads), threads);
 }
 
 // What the preparer makes of a result on its reader's thread comes with that
