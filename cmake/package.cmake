@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so invisible to dpkg-shlibdeps: the SVG plugins draw the
-# window icon, and the fixed layouts are measured in the condensed DejaVu face.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-extra")
+# window icon, the fixed layouts are measured in the condensed DejaVu face,
+# and libarchive opens the packs an import reads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-extra, libarchive13")
 # quellmir-cli's completion is a script for bash-completion, which loads it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 

@@ -43,6 +43,8 @@ std::optional<std::uintmax_t> SizeOf(const maps::SearchResult& result, bool wasR
 // Output goes out in pieces of this size as the maps are read, so that a
 // folder of a million maps is never held whole as text.
 constexpr std::size_t kOutputPiece = 64 * 1024;
+// Room for a typical row at once, so that its fields need no reallocation.
+constexpr std::size_t kRowBytes = 192;
 
 // One line of the tab-separated list, appended field by field: a folder of
 // 10,000 maps would otherwise cost a dozen temporary strings a line.
@@ -89,18 +91,20 @@ nlohmann::json JsonObject(const Row& row)
 }
 
 // One element of the JSON array, as the array's own dump with an indent of
-// two would write it: dumped alone, then indented one level. No string of a
-// dump holds a raw line break, so every line break starts a line.
-void AppendJsonElement(std::string& text, const Row& row, bool first)
+// two would write it but for the separator before it: dumped alone, then
+// indented one level. No string of a dump holds a raw line break, so every
+// line break starts a line.
+std::string JsonElement(const Row& row)
 {
-    std::string object = JsonText(JsonObject(row));
-    object.pop_back();  // its final line feed
-    text += first ? "\n  " : ",\n  ";
-    for (const char c : object) {
-        text += c;
-        if (c == '\n')
+    const std::string object = JsonText(JsonObject(row));
+    std::string text;
+    text.reserve(object.size() + object.size() / 8);
+    for (std::size_t i = 0; i + 1 < object.size(); ++i) {  // not its final line feed
+        text += object[i];
+        if (object[i] == '\n')
             text += "  ";
     }
+    return text;
 }
 
 std::string Table(const std::vector<Row>& rows);
@@ -117,14 +121,34 @@ public:
             text_ = "[";
     }
 
+    // Whether a row goes out as soon as it comes, as the text RowText makes.
+    bool Streams() const { return format_ != "text"; }
+
+    // A row's own text in a streamed format; safe on any thread.
+    std::string RowText(const Row& row) const
+    {
+        if (format_ == "json")
+            return JsonElement(row);
+        std::string text;
+        text.reserve(kRowBytes);
+        AppendTsvRow(text, row);
+        return text;
+    }
+
     void Add(Row row)
     {
-        if (format_ == "tsv")
-            AppendTsvRow(text_, row);
-        else if (format_ == "json")
-            AppendJsonElement(text_, row, rows_++ == 0);
+        if (Streams())
+            AddText(RowText(row));
         else
             table_.push_back(std::move(row));
+    }
+
+    // A row as RowText made it.
+    void AddText(std::string_view rowText)
+    {
+        if (format_ == "json")
+            text_ += rows_++ == 0 ? "\n  " : ",\n  ";
+        text_ += rowText;
         if (text_.size() >= kOutputPiece) {
             out_ << text_;
             text_.clear();
@@ -198,28 +222,49 @@ public:
     int Run(Context& context) override
     {
         const maps::MapSearch search = filters_.Search();
+        const maps::ReadersAhead readersAhead;
         const std::vector<maps::MapEntry> listing = filters_.ByStatus(ListMaps());
         bool partly = false;
         RowWriter writer(context.out, format_);
-        maps::VisitSearchResults(listing, search, [&](maps::SearchResult& result, std::size_t) {
-            Row row;
-            row.status = maps::StatusOf(result.fileName);
-            if (!result.header) {
-                Report(context, result.error);
-                partly = true;
-                // With a filter that reads maps, one that cannot be read is no match.
-                if (filters_.ReadsMaps())
+        // Nearly every row is of a readable match whose size the search took
+        // as it opened the map: the readers make its text, and the visitor
+        // only writes it out. Any other row may need a look of its own or a
+        // message, which keep to the visitor's thread and its order.
+        maps::SearchPreparer prepare;
+        if (writer.Streams()) {
+            prepare = [&writer](const maps::SearchResult& result) {
+                if (!result.header || !result.matched || !result.bytes)
+                    return std::string();
+                return writer.RowText(Row{result.fileName, maps::StatusOf(result.fileName), FactsOf(*result.header),
+                                          result.bytes, {}});
+            };
+        }
+        maps::VisitSearchResults(
+            listing, search,
+            [&](maps::SearchResult& result, std::size_t) {
+                if (!result.prepared.empty()) {
+                    writer.AddText(result.prepared);
                     return;
-                row.error = std::move(result.error);
-            } else if (!result.matched) {
-                return;
-            } else {
-                row.facts = FactsOf(*result.header);
-            }
-            row.bytes = SizeOf(result, row.facts.has_value(), context, partly);
-            row.file = std::move(result.fileName);
-            writer.Add(std::move(row));
-        });
+                }
+                Row row;
+                row.status = maps::StatusOf(result.fileName);
+                if (!result.header) {
+                    Report(context, result.error);
+                    partly = true;
+                    // With a filter that reads maps, one that cannot be read is no match.
+                    if (filters_.ReadsMaps())
+                        return;
+                    row.error = std::move(result.error);
+                } else if (!result.matched) {
+                    return;
+                } else {
+                    row.facts = FactsOf(*result.header);
+                }
+                row.bytes = SizeOf(result, row.facts.has_value(), context, partly);
+                row.file = std::move(result.fileName);
+                writer.Add(std::move(row));
+            },
+            prepare);
         writer.End();
         return partly ? kPartlyDone : kDone;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/output.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace cli {
@@ -15,7 +16,7 @@ void AppendHexByte(std::string& out, unsigned char byte)
     out += kHexDigits[byte & 0x0F];
 }
 
-bool IsC0OrDel(unsigned char byte)
+constexpr bool IsC0OrDel(unsigned char byte)
 {
     return byte < 0x20 || byte == 0x7F;
 }
@@ -55,26 +56,36 @@ void Report(Context& context, std::string_view message)
     context.err << "quellmir-cli: " << Escaped(message) << '\n';
 }
 
+// The bytes that may start an escape: C0, DEL, the backslash, and 0xC2, the
+// first byte of a C1 character (and of other characters, told apart when met).
+constexpr std::array<bool, 256> kMayStartEscape = [] {
+    std::array<bool, 256> may{};
+    for (int byte = 0; byte < 256; ++byte)
+        may[static_cast<std::size_t>(byte)] = IsC0OrDel(static_cast<unsigned char>(byte)) || byte == '\\' || byte == 0xC2;
+    return may;
+}();
+
 void AppendEscaped(std::string& out, std::string_view text)
 {
     // Runs without anything to escape, nearly every name, go in whole.
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        if (IsC0OrDel(byte) || byte == '\\')
-            length = 1;
-        else if (StartsC1(text, i))
-            length = 2;
-        else
+        if (!kMayStartEscape[byte])
             continue;
+        std::size_t length = 1;
+        if (byte == 0xC2) {
+            if (!StartsC1(text, i))
+                continue;
+            length = 2;
+        }
         out.append(text, plain, i - plain);
         for (std::size_t k = 0; k < length; ++k)
             AppendEscape(out, static_cast<unsigned char>(text[i + k]));
         i += length - 1;
         plain = i + 1;
     }
-    out.append(text, plain);
+    out.append(text.data() + plain, text.size() - plain);
 }
 
 std::string Escaped(std::string_view text)

@@ -7,11 +7,14 @@
 #include "maps/text_case.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,15 +22,66 @@ namespace maps {
 
 namespace case_order {
 
-// Each name is folded once into one buffer of exactly their length, and each
-// sort record carries its first sixteen folded bytes as numbers: most
-// comparisons of a large folder end there, also where its names share a long
-// prefix, without touching the names elsewhere in memory, so the sort of a
-// million names costs little more a name than that of a thousand. Offsets
-// are of 32 bits wherever the names allow: a million names then cost 20 MiB
-// of records and offsets beside the folded names.
+// Below this many a part, a list is sorted on one thread: a thread costs
+// about as much to start as sorting a few thousand records.
+inline constexpr std::size_t kRecordsPerSortThread = 16384;
+
+// std::sort's order (the comparison is a total order on the names, so any
+// correct sort gives the same list), in halves sorted on two threads and
+// then merged, down to `depth` levels: the sort of a large folder is most
+// of its listing after the reading of the folder itself, and holds back
+// the first read of a search. Each merge copies its first half into
+// `scratch` (room for half the range); the two halves' merges use its two
+// halves, so that one buffer, freed with the sort, serves them all, and the
+// listing's peak memory stays where the sorted list is made.
+template <typename Record, typename Compare>
+void SortInParts(Record* first, Record* last, Compare less, int depth, Record* scratch)
+{
+    const auto count = static_cast<std::size_t>(last - first);
+    if (depth <= 0 || count < 2 * kRecordsPerSortThread) {
+        std::sort(first, last, less);
+        return;
+    }
+    const std::size_t left = count / 2;
+    Record* const middle = first + left;
+    Record* const rightScratch = scratch + left / 2;
+    std::thread firstHalf;
+    try {
+        firstHalf = std::thread([=] { SortInParts(first, middle, less, depth - 1, scratch); });
+    } catch (const std::system_error&) {
+        std::sort(first, last, less);
+        return;
+    }
+    SortInParts(middle, last, less, depth - 1, rightScratch);
+    firstHalf.join();
+    // The output never overtakes the second half's next record.
+    std::copy(first, middle, scratch);
+    const Record* a = scratch;
+    const Record* const aEnd = scratch + left;
+    const Record* b = middle;
+    Record* out = first;
+    while (a != aEnd && b != last)
+        *out++ = less(*b, *a) ? *b++ : *a++;
+    std::copy(a, aEnd, out);
+}
+
+// Levels of halving: a part for each core, at most eight.
+inline int SortDepth()
+{
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return std::bit_width(cores) - 1;
+}
+
+// Each sort record carries a name's first sixteen folded bytes as numbers,
+// and the folded bytes past them go into one buffer: most comparisons of a
+// large folder end at the numbers, also where its names share a long prefix,
+// without touching the names elsewhere in memory, so the sort of a million
+// names costs little more a name than that of a thousand. Offsets are of 32
+// bits wherever the names allow: a million names then cost 24 MiB of records
+// and offsets, and their folded tails (none for names of sixteen bytes or
+// fewer, nearly all) beside.
 template <typename Offset, typename Item, typename NameOf>
-void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
+void Sort(std::vector<Item>& items, NameOf nameOf)
 {
     constexpr std::size_t kKeyWords = 4;
     constexpr std::size_t kKeyBytes = kKeyWords * sizeof(std::uint32_t);
@@ -35,39 +89,50 @@ void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
         std::uint32_t key[kKeyWords];  // the first folded bytes, the first the highest; zeros past the end
         Offset index;
     };
-    std::string folded;
-    folded.reserve(foldedBytes);
-    std::vector<Offset> starts;  // of each item's folded name, and the end
+    std::size_t tailBytes = 0;
+    for (const Item& item : items) {
+        const std::size_t size = std::string_view(nameOf(item)).size();
+        tailBytes += size - std::min(size, kKeyBytes);
+    }
+    std::string folded;  // the folded bytes of each name past its first sixteen
+    folded.reserve(tailBytes);
+    std::vector<Offset> starts;  // of each item's folded tail, and the end
     starts.reserve(items.size() + 1);
     std::vector<Record> records;
     records.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string_view name = nameOf(items[i]);
         starts.push_back(static_cast<Offset>(folded.size()));
+        unsigned char head[kKeyBytes] = {};
+        const std::size_t headBytes = std::min(name.size(), kKeyBytes);
+        for (std::size_t b = 0; b < headBytes; ++b)
+            head[b] = static_cast<unsigned char>(FoldAscii(name[b]));
+        for (std::size_t b = headBytes; b < name.size(); ++b)
+            folded += FoldAscii(name[b]);
         Record record{{0, 0, 0, 0}, static_cast<Offset>(i)};
-        for (std::size_t b = 0; b < kKeyBytes; ++b) {
-            std::uint32_t& word = record.key[b / sizeof(std::uint32_t)];
-            word = word << 8 | (b < name.size() ? static_cast<unsigned char>(FoldAscii(name[b])) : 0u);
-        }
-        for (const char c : name)
-            folded += FoldAscii(c);
+        for (std::size_t w = 0; w < kKeyWords; ++w)
+            record.key[w] = std::uint32_t{head[4 * w]} << 24 | std::uint32_t{head[4 * w + 1]} << 16 |
+                            std::uint32_t{head[4 * w + 2]} << 8 | std::uint32_t{head[4 * w + 3]};
         records.push_back(record);
     }
     starts.push_back(static_cast<Offset>(folded.size()));
     const auto rest = [&](Offset index) {
-        const std::size_t begin = std::min<std::size_t>(starts[index] + kKeyBytes, starts[index + 1]);
-        return std::string_view(folded).substr(begin, starts[index + 1] - begin);
+        return std::string_view(folded).substr(starts[index], starts[index + 1] - starts[index]);
     };
     // No name holds a zero byte, so equal keys mean equal first bytes and, for
     // a name shorter than the key, equal names; string_view compares as unsigned bytes.
-    std::sort(records.begin(), records.end(), [&](const Record& a, const Record& b) {
+    const auto less = [&](const Record& a, const Record& b) {
         for (std::size_t w = 0; w < kKeyWords; ++w)
             if (a.key[w] != b.key[w])
                 return a.key[w] < b.key[w];
         if (const int byRest = rest(a.index).compare(rest(b.index)); byRest != 0)
             return byRest < 0;
         return std::string_view(nameOf(items[a.index])) < std::string_view(nameOf(items[b.index]));
-    });
+    };
+    {
+        std::vector<Record> scratch(records.size() >= 2 * kRecordsPerSortThread ? records.size() / 2 : 0);
+        SortInParts(records.data(), records.data() + records.size(), less, SortDepth(), scratch.data());
+    }
     // The items moved in order into a second list. Following the permutation's
     // cycles in place would make each move wait for the one before it to come
     // from memory; in record order the moves are independent, and the sort
@@ -80,10 +145,18 @@ void Sort(std::vector<Item>& items, NameOf nameOf, std::size_t foldedBytes)
         order[i] = records[i].index;
     std::vector<Record>().swap(records);
     std::string().swap(folded);
+    // The items are fetched from memory a few dozen ahead of their moves, so
+    // that their loads overlap instead of each waiting for the one before.
+    constexpr std::size_t kFetchAhead = 32;
     std::vector<Item> sorted;
     sorted.reserve(items.size());
-    for (const Offset index : order)
-        sorted.push_back(std::move(items[index]));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (i + kFetchAhead < order.size())
+            __builtin_prefetch(&items[order[i + kFetchAhead]]);
+#endif
+        sorted.push_back(std::move(items[order[i]]));
+    }
     items = std::move(sorted);
 }
 
@@ -96,9 +169,9 @@ void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
     for (const Item& item : items)
         foldedBytes += std::string_view(nameOf(item)).size();
     if (foldedBytes < std::numeric_limits<std::uint32_t>::max() && items.size() < std::numeric_limits<std::uint32_t>::max())
-        case_order::Sort<std::uint32_t>(items, nameOf, foldedBytes);
+        case_order::Sort<std::uint32_t>(items, nameOf);
     else
-        case_order::Sort<std::size_t>(items, nameOf, foldedBytes);
+        case_order::Sort<std::size_t>(items, nameOf);
 }
 
 }  // namespace maps

@@ -69,7 +69,8 @@ private:
     std::vector<Run> runs_;
 };
 
-void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit)
+void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
+             const SearchPreparer& prepare = {})
 {
     // A bad pattern is the user's to fix before a folder of maps is read for nothing.
     if (search.tests.name)
@@ -101,6 +102,8 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
         }
         // Tested on the reader's thread too: the tests are pure.
         result.matched = result.header && PassesTests(*result.header, search.criteria, search.tests);
+        if (prepare)
+            result.prepared = prepare(result);
         return result;
     };
     ReadInOrder(maps.size(), ReaderCount(maps.size()), read, [&](std::size_t index, SearchResult& result) {
@@ -126,9 +129,10 @@ std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry
 
 }  // namespace
 
-void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit)
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
+                        const SearchPreparer& prepare)
 {
-    VisitIn(platform::kCurrentDir, maps, search, visit);
+    VisitIn(platform::kCurrentDir, maps, search, visit, prepare);
 }
 
 std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -34,7 +35,7 @@ class OrderedSlots {
 public:
     OrderedSlots(std::size_t count, std::size_t readers, const ReadOne& read)
         : count_(count), run_(std::clamp<std::size_t>(count / (readers * 8), 1, kMaxRun)), read_(read),
-          slots_(std::min(count, kReadWindow))
+          slots_(std::min(count, kReadWindow)), ready_(slots_.size(), false)
     {
     }
 
@@ -65,6 +66,12 @@ public:
             } catch (...) {
                 failure = std::current_exception();
             }
+            // The run's slots are this reader's alone until they are marked
+            // ready, so the results move in outside the lock.
+            if (!failure) {
+                for (std::size_t i = first; i < end; ++i)
+                    slots_[i % slots_.size()] = std::move(results[i - first]);
+            }
             const std::lock_guard lock(mutex_);
             if (failure) {
                 failure_ = failure;
@@ -74,7 +81,7 @@ public:
                 return;
             }
             for (std::size_t i = first; i < end; ++i)
-                slots_[i % slots_.size()] = std::move(results[i - first]);
+                ready_[i % slots_.size()] = true;
             if (consumerWaiting_ && first <= handedOver_ && handedOver_ < end)
                 resultReady_.notify_one();
         }
@@ -82,27 +89,36 @@ public:
 
     // Moves the results from `index` on that are ready, at least one, into
     // `taken`; rethrows a reader's failure.
+    // `index` is the one after those taken last, which are then let go.
     void Take(std::size_t index, std::vector<SearchResult>& taken)
     {
         taken.clear();
-        std::unique_lock lock(mutex_);
-        while (!slots_[index % slots_.size()] && !failure_) {
-            consumerWaiting_ = true;
-            resultReady_.wait(lock);
-            consumerWaiting_ = false;
+        std::size_t ready = 0;
+        {
+            std::unique_lock lock(mutex_);
+            // The slots before `index` are free for the readers from now.
+            handedOver_ = index;
+            if (readersWaiting_ > 0)
+                roomMade_.notify_all();
+            while (!ready_[index % slots_.size()] && !failure_) {
+                consumerWaiting_ = true;
+                resultReady_.wait(lock);
+                consumerWaiting_ = false;
+            }
+            if (failure_)
+                std::rethrow_exception(failure_);
+            while (index + ready < count_ && ready < kMaxTaken && ready_[(index + ready) % slots_.size()]) {
+                ready_[(index + ready) % slots_.size()] = false;
+                ++ready;
+            }
         }
-        if (failure_)
-            std::rethrow_exception(failure_);
-        for (std::size_t i = index; i < count_; ++i) {
+        // No reader writes these slots before handedOver_ has passed them,
+        // so they are moved out without holding the readers up.
+        for (std::size_t i = index; i < index + ready; ++i) {
             std::optional<SearchResult>& slot = slots_[i % slots_.size()];
-            if (!slot)
-                break;
             taken.push_back(std::move(*slot));
             slot.reset();
         }
-        handedOver_ = index + taken.size();
-        if (readersWaiting_ > 0)
-            roomMade_.notify_all();
     }
 
     void Stop()
@@ -116,6 +132,9 @@ private:
     // The longest run a reader takes: long enough to spare the lock, short
     // enough that the readers of a small folder all get work.
     static constexpr std::size_t kMaxRun = 32;
+    // The most results the consumer takes at once, so that it soon lets
+    // their slots go to the readers again.
+    static constexpr std::size_t kMaxTaken = 1024;
 
     const std::size_t count_;
     const std::size_t run_;
@@ -124,6 +143,7 @@ private:
     std::condition_variable roomMade_;
     std::condition_variable resultReady_;
     std::vector<std::optional<SearchResult>> slots_;
+    std::vector<bool> ready_;     // which slots hold a result not yet taken; under the lock
     std::size_t next_ = 0;        // the next index a reader takes
     std::size_t handedOver_ = 0;  // the next index the consumer takes
     std::size_t readersWaiting_ = 0;
@@ -132,32 +152,135 @@ private:
     std::exception_ptr failure_;
 };
 
+}  // namespace
+
+// Readers started on a thread of their own while the caller lists the
+// folder, each parked until the search hands them its slots. The ones the
+// search does not want, or all of them when no search comes, end unused.
+class ReadersAhead::Parked {
+public:
+    Parked() : starter_([this] { StartAll(); }) {}
+    ~Parked() { Finish(); }
+    Parked(const Parked&) = delete;
+    Parked& operator=(const Parked&) = delete;
+
+    // Hands the readers the slots, `wanted` of them at most, and waits until
+    // one has started or none can: false when none has, so the caller reads alone.
+    bool Take(OrderedSlots& slots, std::size_t wanted)
+    {
+        std::unique_lock lock(mutex_);
+        slots_ = &slots;
+        wanted_ = wanted;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return started_ > 0 || startingDone_; });
+        return started_ > 0;
+    }
+
+    // Stops the readers that have not begun and waits for every one.
+    void Finish()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+            changed_.notify_all();
+        }
+        if (starter_.joinable())
+            starter_.join();
+        for (std::thread& thread : threads_)
+            thread.join();
+        threads_.clear();
+    }
+
+private:
+    void StartAll()
+    {
+        const std::size_t count = DefaultReaders();
+        for (std::size_t i = 0; i < count; ++i) {
+            {
+                const std::lock_guard lock(mutex_);
+                if (stopped_ || (slots_ && started_ >= wanted_))
+                    break;
+            }
+            try {
+                threads_.emplace_back([this] { Park(); });
+            } catch (const std::system_error&) {
+                break;
+            }
+            const std::lock_guard lock(mutex_);
+            ++started_;
+            changed_.notify_all();
+        }
+        const std::lock_guard lock(mutex_);
+        startingDone_ = true;
+        changed_.notify_all();
+    }
+
+    void Park()
+    {
+        OrderedSlots* slots = nullptr;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopped_ || slots_; });
+            if (stopped_ || reading_ >= wanted_)
+                return;
+            ++reading_;
+            slots = slots_;
+        }
+        slots->Read();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    OrderedSlots* slots_ = nullptr;
+    std::size_t wanted_ = 0;
+    std::size_t started_ = 0;  // threads started
+    std::size_t reading_ = 0;  // of them, those that took the slots
+    bool startingDone_ = false;
+    bool stopped_ = false;
+    std::vector<std::thread> threads_;  // the starter's until it has ended
+    std::thread starter_;               // last: it starts once the rest is made
+};
+
+namespace {
+
+thread_local ReadersAhead* t_ahead = nullptr;
+
 // Stops the readers and waits for them however the consumer leaves.
 class Readers {
 public:
-    Readers(OrderedSlots& slots, std::size_t count) : slots_(slots)
+    // The readers started ahead when there are, else threads of its own.
+    Readers(OrderedSlots& slots, std::size_t count, ReadersAhead::Parked* parked) : slots_(slots), parked_(parked)
     {
+        if (parked_) {
+            started_ = parked_->Take(slots, count);
+            return;
+        }
         try {
             for (std::size_t i = 0; i < count; ++i)
                 threads_.emplace_back([&slots] { slots.Read(); });
         } catch (const std::system_error&) {
             // Fewer threads than wanted read all the same.
         }
+        started_ = !threads_.empty();
     }
     ~Readers()
     {
         slots_.Stop();
+        if (parked_)
+            parked_->Finish();
         for (std::thread& thread : threads_)
             thread.join();
     }
     Readers(const Readers&) = delete;
     Readers& operator=(const Readers&) = delete;
 
-    bool Started() const { return !threads_.empty(); }
+    bool Started() const { return started_; }
 
 private:
     OrderedSlots& slots_;
+    ReadersAhead::Parked* parked_;
     std::vector<std::thread> threads_;
+    bool started_ = false;
 };
 
 void ReadOnThisThread(std::size_t count, const ReadOne& read, const ConsumeOne& consume)
@@ -170,6 +293,31 @@ void ReadOnThisThread(std::size_t count, const ReadOne& read, const ConsumeOne& 
 }
 
 }  // namespace
+
+ReadersAhead::ReadersAhead()
+{
+    if (DefaultReaders() <= 1 || t_ahead)
+        return;
+    try {
+        parked_ = std::make_unique<Parked>();
+    } catch (const std::system_error&) {
+        return;  // the search starts its own
+    }
+    t_ahead = this;
+}
+
+ReadersAhead::~ReadersAhead()
+{
+    if (t_ahead == this)
+        t_ahead = nullptr;
+}
+
+ReadersAhead::Parked* ReadersAhead::TakeParked()
+{
+    // One search takes them; a later one starts its own.
+    t_ahead = nullptr;
+    return parked_.get();
+}
 
 void SetReaderCount(std::size_t readers)
 {
@@ -191,7 +339,7 @@ void ReadInOrder(std::size_t count, std::size_t readers, const ReadOne& read, co
         return;
     }
     OrderedSlots slots(count, readers, read);
-    const Readers pool(slots, readers);
+    const Readers pool(slots, readers, t_ahead ? t_ahead->TakeParked() : nullptr);
     if (!pool.Started()) {
         ReadOnThisThread(count, read, consume);
         return;

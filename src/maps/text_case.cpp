@@ -37,11 +37,6 @@ char UpperChar(char c)
     return c;
 }
 
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 std::string LowerCaseMapText(std::string_view text)
 {
     std::string result(text);

@@ -15,6 +15,10 @@ std::string ToUpper(std::string_view text);
 
 // ASCII letters only, for file names: they are bytes on disk, often UTF-8,
 // where a byte above 0x7F is part of a character and no letter of its own.
-char FoldAscii(char c);
+// Inline: the sort of a large folder folds every byte of every name.
+constexpr char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
 }  // namespace maps

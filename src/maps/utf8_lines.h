@@ -12,7 +12,7 @@
 namespace maps {
 
 // The size of the pieces handed to `write`, give or take a character.
-inline constexpr std::size_t kTextPieceBytes = 1024 * 1024;
+inline constexpr std::size_t kTextPieceBytes = 256 * 1024;
 
 class Utf8LineWriter {
 public:

@@ -83,11 +83,4 @@ void ToLineFeeds(std::string& text)
     text.resize(out);
 }
 
-std::string WithLineFeeds(std::string_view text)
-{
-    std::string result(text);
-    ToLineFeeds(result);
-    return result;
-}
-
 }  // namespace maps

@@ -2,6 +2,7 @@
 // The commands' main paths, as table rows.
 #include "cli/set_file.h"
 #include "cli_case.h"
+#include "maps/reader_pool.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string UsageError(const std::string& message)
 
 TEST(QuellmirCli, List)
 {
-    RunCases({
+    const std::vector<Case> cases{
         {"the text table, byte counts aligned on their last digit",
          kThree,
          {"list"},
@@ -151,7 +152,14 @@ TEST(QuellmirCli, List)
          2,
          {},
          UsageError("--format: xml not in {text,tsv,json}")},
-    });
+    };
+    // On one reader, and on a pool whose readers make the rows' text.
+    for (const std::size_t readers : {1, 4}) {
+        SCOPED_TRACE(std::to_string(readers) + " readers");
+        maps::SetReaderCount(readers);
+        RunCases(cases);
+    }
+    maps::SetReaderCount(0);
 }
 
 TEST(QuellmirCli, ShowAndView)

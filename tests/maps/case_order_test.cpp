@@ -52,6 +52,24 @@ TEST(SortIgnoringCase, GivesTheListingOrderFromAnyOrder)
     }
 }
 
+// A list long enough to be sorted in parts on several threads and merged:
+// each number's names in the order above, the numbers in turn.
+TEST(SortIgnoringCase, GivesTheSameOrderToAListSortedInParts)
+{
+    std::vector<std::string> ordered;
+    for (int number = 0; number < 4000; ++number) {
+        std::string prefix = std::to_string(number);
+        prefix.insert(0, 6 - prefix.size(), '0');
+        for (const std::string& name : kOrdered)
+            ordered.push_back(prefix + "-" + name);
+    }
+    ASSERT_GT(ordered.size(), 4 * case_order::kRecordsPerSortThread);
+    std::vector<std::string> names = ordered;
+    std::shuffle(names.begin(), names.end(), std::mt19937(1252));
+    SortIgnoringCase(names, [](const std::string& name) -> const std::string& { return name; });
+    EXPECT_TRUE(names == ordered);
+}
+
 TEST(SortIgnoringCase, KeepsWhatItemsCarryAndHandlesEmptyAndSingleLists)
 {
     struct Item {

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -127,11 +129,28 @@ TEST_F(ParallelSearchTest, FirstMatchOnlyEndsAtTheFirstMatchInListingOrder)
     }
 }
 
-std::size_t OpenDescriptors()
+std::size_t EntryCount(const fs::path& folder)
 {
     std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
         ++count;
+    return count;
+}
+
+std::size_t OpenDescriptors()
+{
+    return EntryCount("/proc/self/fd");
+}
+
+// The threads of this process once those that have ended are gone: a joined
+// thread may still be listed for a moment as the kernel finishes its exit.
+std::size_t Threads(std::size_t expected)
+{
+    std::size_t count = EntryCount("/proc/self/task");
+    for (int wait = 0; wait < 200 && count > expected; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        count = EntryCount("/proc/self/task");
+    }
     return count;
 }
 
@@ -150,6 +169,68 @@ TEST_F(ParallelSearchTest, LeavesNoDescriptorOpen)
             SearchMaps(entries_, search);
             EXPECT_EQ(OpenDescriptors(), before) << "mode " << static_cast<int>(mode);
         }
+}
+
+// Readers started before the folder is listed give the next search what
+// its own readers give, whatever its size and however it ends, and none of
+// them is left once the search or the object has ended; no FIFO is opened
+// (a FIFO opened for reading would hang the search).
+TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
+{
+    AddTable(6);
+    MapSearch firstBravo2;
+    firstBravo2.criteria.namePattern = "bravo2*";
+    firstBravo2.firstMatchOnly = true;
+    const std::size_t threads = EntryCount("/proc/self/task");
+    const std::size_t descriptors = OpenDescriptors();
+    for (const MapSearch& search : {MapSearch{}, firstBravo2})
+        for (const std::size_t readers : {1, 3, 16}) {
+            SetReaderCount(readers);
+            const auto own = Described(SearchMaps(entries_, search));
+            {
+                const ReadersAhead ahead;
+                EXPECT_EQ(Described(SearchMaps(entries_, search)), own) << readers << " readers";
+                // A search on one thread leaves them parked to the object's end.
+                if (readers > 1) {
+                    EXPECT_EQ(Threads(threads), threads) << readers << " readers";
+                }
+                // A second search on the same thread starts its own.
+                EXPECT_EQ(Described(SearchMaps(entries_, search)), own) << readers << " readers";
+            }
+            EXPECT_EQ(Threads(threads), threads);
+            EXPECT_EQ(OpenDescriptors(), descriptors);
+        }
+    {
+        // None of them is left when no search takes them.
+        const ReadersAhead unused;
+    }
+    EXPECT_EQ(Threads(threads), threads);
+}
+
+// What the preparer makes of a result on its reader's thread comes with that
+// result, in listing order, and the results are those of a search without it.
+TEST_F(ParallelSearchTest, APreparersTextComesWithItsResult)
+{
+    AddTable(6);
+    const auto madeOf = [](const SearchResult& result) {
+        return result.fileName + (result.matched ? " matched " : " unread ") + result.error;
+    };
+    SetReaderCount(1);
+    const auto alone = Described(SearchMaps(entries_, {}));
+    for (const std::size_t readers : {1, 16}) {
+        SetReaderCount(readers);
+        std::vector<SearchResult> results;
+        VisitSearchResults(
+            entries_, {},
+            [&](SearchResult& result, std::size_t index) {
+                EXPECT_EQ(index, results.size());
+                EXPECT_EQ(result.prepared, madeOf(result)) << index;
+                result.prepared.clear();
+                results.push_back(std::move(result));
+            },
+            madeOf);
+        EXPECT_EQ(Described(results), alone) << readers << " readers";
+    }
 }
 
 // A visitor that throws ends the search there, with every reader stopped.

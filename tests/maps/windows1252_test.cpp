@@ -42,7 +42,9 @@ TEST(ToLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
 
 // The one-pass conversion the programs write a map with, against the two
 // it stands for, on texts whose CRs, line feeds and bytes beyond ASCII fall on
-// either side of every eight-byte step and of the pieces' ends.
+// either side of every eight- and sixteen-byte step and of the pieces' ends,
+// given whole and in pieces of every length from one byte up, so that a CRLF
+// falls across two of them.
 TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
 {
     std::vector<std::string> texts{"", "\r", "\n", "\r\n", "a\r\nb\rc\nd\r\r\ne\n\r", "Ch\xE2teau \x80\x9F\x81\xFF"};
@@ -50,9 +52,14 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
     for (int code = 0; code < 256; ++code)
         everyByte += static_cast<char>(code);
     texts.push_back(everyByte + everyByte);
-    for (std::size_t at = 0; at < 17; ++at)
-        for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n"})
-            texts.push_back(std::string(at, 'x') + inserted + std::string(17 - at, 'y'));
+    for (std::size_t at = 0; at < 50; ++at)
+        for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n", "\r\r\xE9\r"})
+            texts.push_back(std::string(at, 'x') + inserted + std::string(50 - at, 'y'));
+    // A CR or a byte beyond ASCII in every position of a run.
+    std::string dense;
+    for (int i = 0; i < 400; ++i)
+        dense += i % 3 == 0 ? "\r\n" : i % 5 == 0 ? "\x80\x99" : i % 7 == 0 ? "\r" : "\xE9" "a";
+    texts.push_back(dense);
     for (const std::size_t before : {maps::kTextPieceBytes - 3, maps::kTextPieceBytes - 1, maps::kTextPieceBytes})
         for (const char* inserted : {"\r\n", "\x80\x80\x80", "\xFF\r"})
             texts.push_back(std::string(before, 'x') + inserted + "tail");
@@ -76,8 +83,17 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
         maps::Utf8LineWriter writer(write);
         writer.Add(text);
         writer.Finish();
-        EXPECT_EQ(written, WithLineFeeds(maps::Windows1252ToUtf8(text))) << text.size() << " bytes";
+        const std::string expected = WithLineFeeds(maps::Windows1252ToUtf8(text));
+        EXPECT_EQ(written, expected) << text.size() << " bytes";
         EXPECT_LE(largest, maps::kTextPieceBytes + 8);
+
+        std::string inPieces;
+        const maps::TextPieceWriter append = [&](std::string_view piece) { inPieces += piece; };
+        maps::Utf8LineWriter pieceWriter(append);
+        for (std::size_t at = 0, length = 1; at < text.size(); at += length, length = length % 67 + 1)
+            pieceWriter.Add(std::string_view(text).substr(at, length));
+        pieceWriter.Finish();
+        EXPECT_EQ(inPieces, expected) << text.size() << " bytes in pieces";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -273,6 +274,7 @@ struct SearchResult {
     // The file's length when it was opened; known also for a map whose header
     // could not be read, once the file itself could be opened.
     std::optional<std::uintmax_t> bytes;
+    std::string prepared;  // what VisitSearchResults's preparer made of it
 };
 
 // Called after each map is read and tested, except the one that ends a first-match-only run.
@@ -290,9 +292,38 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
 // moved from.
 using SearchVisitor = std::function<void(SearchResult& result, std::size_t index)>;
 
+// Called on a reader's thread with each result once it is read and tested,
+// before it waits its turn: the work a caller does with every result (its
+// line of output) is then shared among the readers instead of following
+// them on one thread. It must not touch what the visitor uses; what it
+// returns is handed over as the result's `prepared`.
+using SearchPreparer = std::function<std::string(const SearchResult& result)>;
+
+// Starts the readers of this thread's next search now, on a thread of their
+// own, so that they start while the folder is listed and sorted rather than
+// after: on a busy machine, fifteen threads started one after another took
+// as long as listing 10,000 maps.
+// The next search on this thread uses them (as many as it wants) and
+// waits for them all to end; those of no search end with this object.
+class ReadersAhead {
+public:
+    ReadersAhead();
+    ~ReadersAhead();
+    ReadersAhead(const ReadersAhead&) = delete;
+    ReadersAhead& operator=(const ReadersAhead&) = delete;
+
+    class Parked;
+    // For the search: the readers, once; null when there are none.
+    Parked* TakeParked();
+
+private:
+    std::unique_ptr<Parked> parked_;
+};
+
 // SearchMaps handing each result over instead of keeping them all, so that a
 // folder of a million maps can be written out as it is read.
-void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit);
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
+                        const SearchPreparer& prepare = {});
 
 #ifndef _WIN32
 
