@@ -2,7 +2,7 @@
 // Map text as UTF-8 with line feeds, as fast as the bytes can be copied:
 // runs of ASCII without a CR go sixteen bytes at a time (eight without SSE2),
 // and each other byte on its own through the same rules as Windows1252ToUtf8
-// and WithLineFeeds.
+// and ToLineFeeds.
 #include "maps/utf8_lines.h"
 #include "maps/maps.h"
 #include "maps/utf8.h"
