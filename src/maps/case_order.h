@@ -79,9 +79,11 @@ inline int SortDepth()
 // names costs little more a name than that of a thousand. Offsets are of 32
 // bits wherever the names allow: a million names then cost 24 MiB of records
 // and offsets, and their folded tails (none for names of sixteen bytes or
-// fewer, nearly all) beside.
-template <typename Offset, typename Item, typename NameOf>
-void Sort(std::vector<Item>& items, NameOf nameOf)
+// fewer, nearly all) beside. The records and folded tails are let go before
+// the order is handed out, so that what the caller builds from it costs
+// little more than they did.
+template <typename Offset, typename NameAt>
+std::vector<Offset> Order(std::size_t count, NameAt nameAt)
 {
     constexpr std::size_t kKeyWords = 4;
     constexpr std::size_t kKeyBytes = kKeyWords * sizeof(std::uint32_t);
@@ -90,18 +92,18 @@ void Sort(std::vector<Item>& items, NameOf nameOf)
         Offset index;
     };
     std::size_t tailBytes = 0;
-    for (const Item& item : items) {
-        const std::size_t size = std::string_view(nameOf(item)).size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t size = std::string_view(nameAt(i)).size();
         tailBytes += size - std::min(size, kKeyBytes);
     }
     std::string folded;  // the folded bytes of each name past its first sixteen
     folded.reserve(tailBytes);
-    std::vector<Offset> starts;  // of each item's folded tail, and the end
-    starts.reserve(items.size() + 1);
+    std::vector<Offset> starts;  // of each name's folded tail, and the end
+    starts.reserve(count + 1);
     std::vector<Record> records;
-    records.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string_view name = nameOf(items[i]);
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view name = nameAt(i);
         starts.push_back(static_cast<Offset>(folded.size()));
         unsigned char head[kKeyBytes] = {};
         const std::size_t headBytes = std::min(name.size(), kKeyBytes);
@@ -127,51 +129,66 @@ void Sort(std::vector<Item>& items, NameOf nameOf)
                 return a.key[w] < b.key[w];
         if (const int byRest = rest(a.index).compare(rest(b.index)); byRest != 0)
             return byRest < 0;
-        return std::string_view(nameOf(items[a.index])) < std::string_view(nameOf(items[b.index]));
+        return std::string_view(nameAt(a.index)) < std::string_view(nameAt(b.index));
     };
     {
         std::vector<Record> scratch(records.size() >= 2 * kRecordsPerSortThread ? records.size() / 2 : 0);
         SortInParts(records.data(), records.data() + records.size(), less, SortDepth(), scratch.data());
     }
-    // The items moved in order into a second list. Following the permutation's
-    // cycles in place would make each move wait for the one before it to come
-    // from memory; in record order the moves are independent, and the sort
-    // of a million shuffled names took 360 ms instead of 470. The offsets'
-    // list takes the order, and the records and folded names are let go
-    // first, so that the second list costs little more than they did.
     std::vector<Offset>& order = starts;
     order.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         order[i] = records[i].index;
-    std::vector<Record>().swap(records);
-    std::string().swap(folded);
-    // The items are fetched from memory a few dozen ahead of their moves, so
-    // that their loads overlap instead of each waiting for the one before.
+    return std::move(order);
+}
+
+// Hands `take` each index in the order, `fetch` being told a few dozen ahead,
+// so that the loads of what is taken overlap instead of each waiting for the
+// one before: in order the takes are independent of each other, where
+// following the permutation's cycles in place would chain them (a million
+// shuffled names took 360 ms instead of 470 that way).
+template <typename Offset, typename Take, typename Fetch>
+void Visit(const std::vector<Offset>& order, Take take, Fetch fetch)
+{
     constexpr std::size_t kFetchAhead = 32;
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-#if defined(__GNUC__) || defined(__clang__)
         if (i + kFetchAhead < order.size())
-            __builtin_prefetch(&items[order[i + kFetchAhead]]);
-#endif
-        sorted.push_back(std::move(items[order[i]]));
+            fetch(static_cast<std::size_t>(order[i + kFetchAhead]));
+        take(static_cast<std::size_t>(order[i]));
     }
-    items = std::move(sorted);
 }
 
 }  // namespace case_order
 
+// Calls `take` with the indexes of `count` names (`nameAt(i)` the i-th) in
+// listing order, and `fetch` with each a few dozen before.
+template <typename NameAt, typename Take, typename Fetch>
+void InListingOrder(std::size_t count, NameAt nameAt, Take take, Fetch fetch)
+{
+    std::size_t nameBytes = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        nameBytes += std::string_view(nameAt(i)).size();
+    if (nameBytes < std::numeric_limits<std::uint32_t>::max() && count < std::numeric_limits<std::uint32_t>::max())
+        case_order::Visit(case_order::Order<std::uint32_t>(count, nameAt), take, fetch);
+    else
+        case_order::Visit(case_order::Order<std::size_t>(count, nameAt), take, fetch);
+}
+
+// The items in listing order, moved into a second list in that order.
 template <typename Item, typename NameOf>
 void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
 {
-    std::size_t foldedBytes = 0;
-    for (const Item& item : items)
-        foldedBytes += std::string_view(nameOf(item)).size();
-    if (foldedBytes < std::numeric_limits<std::uint32_t>::max() && items.size() < std::numeric_limits<std::uint32_t>::max())
-        case_order::Sort<std::uint32_t>(items, nameOf);
-    else
-        case_order::Sort<std::size_t>(items, nameOf);
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    InListingOrder(
+        items.size(), [&](std::size_t i) { return std::string_view(nameOf(items[i])); },
+        [&](std::size_t i) { sorted.push_back(std::move(items[i])); },
+        [&](std::size_t i) {
+#if defined(__GNUC__) || defined(__clang__)
+            __builtin_prefetch(&items[i]);
+#endif
+        });
+    items = std::move(sorted);
 }
 
 }  // namespace maps
