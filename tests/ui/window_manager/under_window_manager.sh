@@ -52,10 +52,10 @@ fail() {
     exit 1
 }
 
-# Polls a check for up to five seconds.
+# Polls a check every tenth of a second, `attempts` times (five seconds unless told).
 eventually() {
     local attempt
-    for attempt in $(seq 50); do
+    for attempt in $(seq "${attempts:-50}"); do
         "$@" && return 0
         sleep 0.1
     done
@@ -91,7 +91,9 @@ openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
 esac
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-eventually wm_running || fail "$wm did not start on $display"
+# A window manager can take many seconds to start while a full test run
+# loads the machine: it is given half a minute.
+attempts=300 eventually wm_running || fail "$wm did not start on $display"
 
 mkdir "$work/maps"
 write_map() {
