@@ -101,7 +101,9 @@ std::vector<Offset> Order(std::size_t count, NameAt nameAt)
     std::vector<Offset> starts;  // of each name's folded tail, and the end
     starts.reserve(count + 1);
     std::vector<Record> records;
-    records.reserve(count);
+    // Bounded only so that the compiler sees the size cannot wrap: a count
+    // beyond it fails at the first record past it all the same.
+    records.reserve(std::min(count, records.max_size()));
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view name = nameAt(i);
         starts.push_back(static_cast<Offset>(folded.size()));
@@ -172,23 +174,6 @@ void InListingOrder(std::size_t count, NameAt nameAt, Take take, Fetch fetch)
         case_order::Visit(case_order::Order<std::uint32_t>(count, nameAt), take, fetch);
     else
         case_order::Visit(case_order::Order<std::size_t>(count, nameAt), take, fetch);
-}
-
-// The items in listing order, moved into a second list in that order.
-template <typename Item, typename NameOf>
-void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
-{
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    InListingOrder(
-        items.size(), [&](std::size_t i) { return std::string_view(nameOf(items[i])); },
-        [&](std::size_t i) { sorted.push_back(std::move(items[i])); },
-        [&](std::size_t i) {
-#if defined(__GNUC__) || defined(__clang__)
-            __builtin_prefetch(&items[i]);
-#endif
-        });
-    items = std::move(sorted);
 }
 
 }  // namespace maps

@@ -6,10 +6,24 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace maps {
 namespace {
+
+// The items in listing order, as a listing orders its maps.
+template <typename Item, typename NameOf>
+void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
+{
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    InListingOrder(
+        items.size(), [&](std::size_t i) { return std::string_view(nameOf(items[i])); },
+        [&](std::size_t i) { sorted.push_back(std::move(items[i])); }, [](std::size_t) {});
+    items = std::move(sorted);
+}
 
 // A folder's names in listing order: letters ignore case and tie by their
 // bytes (capitals first); '[' and '_' lie between the capitals and the small

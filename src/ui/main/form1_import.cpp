@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -22,6 +21,7 @@
 #include <thread>
 
 #include "import/import.h"
+#include "maps/maps.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
 #include "shared/file_names.h"
@@ -106,7 +106,7 @@ std::shared_ptr<Form1::ImportRun> Form1::StartImport(const std::vector<std::stri
     auto run = std::make_shared<ImportRun>();
     run->sources = sources;
     // A full name: the user may open another folder while a stuck import waits.
-    run->folder = FileNameBytes(QDir::currentPath());
+    run->folder = maps::CurrentFolderPath();
     run->options.keepBoth = keepBoth;
     ImportRun* shared = run.get();
     run->options.progress = [shared](std::size_t read) {

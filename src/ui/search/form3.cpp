@@ -49,11 +49,6 @@ Form3::Form3(QWidget* parent)
     connect(searchButton_, &QPushButton::clicked, this, &Form3::Search);
 }
 
-void Form3::SetMaps(std::vector<maps::MapEntry> maps, HeldFolder folder)
-{
-    SetMaps(std::make_shared<const std::vector<maps::MapEntry>>(std::move(maps)), std::move(folder));
-}
-
 void Form3::SetMaps(std::shared_ptr<const std::vector<maps::MapEntry>> maps, HeldFolder folder)
 {
     maps_ = std::move(maps);

@@ -30,9 +30,8 @@ public:
 
     // The maps a run searches, in the file list's order, with the types the
     // folder's reading gave them, and the folder that holds them; a reported
-    // file index counts in this list. Handed in before each showing.
-    void SetMaps(std::vector<maps::MapEntry> maps, HeldFolder folder = {});
-    // The same, kept as they are handed: the window copies nothing.
+    // file index counts in this list. Handed in before each showing, and kept
+    // as handed: the window copies nothing.
     void SetMaps(std::shared_ptr<const std::vector<maps::MapEntry>> maps, HeldFolder folder = {});
 
 public slots:

@@ -145,7 +145,7 @@ void Form3Test::OpenWindow(const QList<FixtureMap>& maps, const std::vector<std:
     // A dialog with a parent gets no task bar entry of its own.
     parent_ = std::make_unique<QWidget>();
     search_ = new Form3(parent_.get());
-    search_->SetMaps(entries);
+    search_->SetMaps(std::make_shared<const std::vector<maps::MapEntry>>(entries));
     connect(search_, &Form3::runStarted, this, [this] { events_ << "run started"; });
     connect(search_, &Form3::mapPicked, this, [this](int index) { events_ << QString("picked %1").arg(index); });
     connect(search_, &Form3::matchesListed, this,
