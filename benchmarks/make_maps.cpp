@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes a folder of made-up maps, the same the benchmarks use, for trying
-// the program on a large folder by hand: make_maps FOLDER [COUNT [enabled|disabled|mixed]]
+// the program on a large folder by hand: make_maps FOLDER [COUNT [enabled|disabled|mixed|small]]
+// ("small": the reads benchmarks' maps of about 1 KB, mixed).
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: %s FOLDER [COUNT [enabled|disabled|mixed]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [COUNT [enabled|disabled|mixed|small]]\n", argv[0]);
         return 2;
     }
     try {
@@ -23,11 +24,15 @@ int main(int argc, char** argv)
             status = bench::GeneratedStatus::Enabled;
         } else if (argc > 3 && std::strcmp(argv[3], "disabled") == 0) {
             status = bench::GeneratedStatus::Disabled;
-        } else if (argc > 3 && std::strcmp(argv[3], "mixed") != 0) {
+        } else if (argc > 3 && std::strcmp(argv[3], "mixed") != 0 && std::strcmp(argv[3], "small") != 0) {
             std::fprintf(stderr, "unknown status %s\n", argv[3]);
             return 2;
         }
         std::filesystem::create_directories(argv[1]);
+        if (argc > 3 && std::strcmp(argv[3], "small") == 0) {
+            bench::GenerateSmallMapFolder(argv[1], count);
+            return 0;
+        }
         bench::GenerateMapFolder(argv[1], count, status);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
