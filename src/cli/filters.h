@@ -27,6 +27,8 @@ public:
     // The listed maps whose status --status wants (all without it), by their
     // names alone.
     std::vector<maps::MapEntry> ByStatus(std::vector<maps::MapEntry> listing) const;
+    // Whether ByStatus keeps every map: no --status.
+    bool ByStatusKeepsAll() const { return !status_; }
 
     // The core search with a test for each filter given and none for the
     // others. Throws maps::MapError for an invalid pattern.

@@ -222,7 +222,13 @@ public:
     int Run(Context& context) override
     {
         const maps::MapSearch search = filters_.Search();
-        const maps::ReadersAhead readersAhead;
+        // Without a status filter the search reads the listing as it is, so
+        // its readers may read the maps while the folder is being listed.
+        std::optional<maps::ReadersAhead> readersAhead;
+        if (filters_.ByStatusKeepsAll())
+            readersAhead.emplace(search);
+        else
+            readersAhead.emplace();
         const std::vector<maps::MapEntry> listing = filters_.ByStatus(ListMaps());
         bool partly = false;
         RowWriter writer(context.out, format_);

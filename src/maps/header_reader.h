@@ -24,4 +24,8 @@ MapHeader ReadMapHeaderAt(platform::Dir dir, const std::string& fileName);
 MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,
                               std::optional<std::uintmax_t>& bytes);
 
+// The one place a search reads a listed map: one unreadable map must not make
+// the whole folder unsearchable, so its failure becomes the result's error.
+SearchResult ReadListedEntry(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe);
+
 }  // namespace maps

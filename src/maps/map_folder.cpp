@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "maps/case_order.h"
+#include "maps/early_reads.h"
 #include "maps/maps.h"
 #include "maps/platform.h"
+#include "maps/reader_pool.h"
 #include "maps/regular_file.h"
 #include "maps/utf8_lines.h"
 #include "maps/text_case.h"
@@ -43,6 +45,8 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
     std::vector<std::size_t> ends;
     std::vector<EntryType> types;
     FolderListing listing;
+    // The readers of a search to come may read the maps as they are found.
+    EarlyReads* const early = folder == "." || folder.empty() ? EarlyReadsForListing(dir) : nullptr;
     const int error = platform::ReadFolder(dir, folder, [&](std::string_view name, EntryType type, bool isFolder) {
         if (entryRead)
             entryRead();
@@ -51,6 +55,8 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
         if (isFolder) {
             listing.subfolders.emplace_back(name);
         } else if (IsMapFileName(name)) {
+            if (early)
+                early->Found(name, type);
             names += name;
             ends.push_back(names.size());
             types.push_back(type);
@@ -58,18 +64,27 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
     });
     if (error != 0)
         fail(error);
+    if (early)
+        early->FolderRead(ends.size());
     const auto nameAt = [&](std::size_t i) {
         const std::size_t start = i == 0 ? 0 : ends[i - 1];
         return std::string_view(names).substr(start, ends[i] - start);
     };
     listing.maps.reserve(ends.size());
     InListingOrder(
-        ends.size(), nameAt, [&](std::size_t i) { listing.maps.push_back({std::string(nameAt(i)), types[i]}); },
+        ends.size(), nameAt,
+        [&](std::size_t i) {
+            listing.maps.push_back({std::string(nameAt(i)), types[i]});
+            if (early)
+                early->Sorted(i);
+        },
         [&](std::size_t i) {
 #if defined(__GNUC__) || defined(__clang__)
             __builtin_prefetch(names.data() + (i == 0 ? 0 : ends[i - 1]));
 #endif
         });
+    if (early)
+        early->ListingDone();
     return listing;
 }
 

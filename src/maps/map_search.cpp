@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "maps/early_reads.h"
 #include "maps/header_reader.h"
 #include "maps/maps.h"
 #include "maps/platform.h"
@@ -12,17 +13,14 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace maps {
 
-namespace {
-
-// The one place a search reads a listed map: one unreadable map must not make
-// the whole folder unsearchable, so its failure becomes the result's error.
-SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
+SearchResult ReadListedEntry(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe)
 {
     SearchResult result;
     result.fileName = entry.fileName;
@@ -33,6 +31,8 @@ SearchResult ReadEntry(const MapEntry& entry, const FolderCheck& folder, CachePr
     }
     return result;
 }
+
+namespace {
 
 std::string_view FolderOf(const std::string& fileName)
 {
@@ -77,6 +77,7 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
         CheckPattern(search.criteria.namePattern);
 
     const FolderChecks folders(dir, maps);
+    EarlyReads* const earlyReads = EarlyReadsForSearch(dir);
     ReadAhead readAhead(maps, dir);
     // The read-ahead's lock is taken only once it has work: from the start
     // when it always hints, else from the first read that turns out cold.
@@ -93,7 +94,9 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
                 readAhead.BeforeReading(index);
         }
         CacheProbe probe;
-        SearchResult result = ReadEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
+        std::optional<SearchResult> early = earlyReads ? earlyReads->Take(index, maps[index]) : std::nullopt;
+        SearchResult result = early ? std::move(*early)
+                                    : ReadListedEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
         if (probe.cold || probe.unsupported) {
             const std::lock_guard lock(aheadLock);
             readAhead.Report(probe);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "maps/reader_pool.h"
 
+#include "maps/early_reads.h"
+#include "maps/wildcard.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -35,9 +39,19 @@ class OrderedSlots {
 public:
     OrderedSlots(std::size_t count, std::size_t readers, const ReadOne& read)
         : count_(count), run_(std::clamp<std::size_t>(count / (readers * 8), 1, kMaxRun)), read_(read),
-          slots_(std::min(count, kReadWindow)), ready_(slots_.size(), false)
+          window_(std::min(count, kReadWindow)), slots_(new unsigned char[window_ * sizeof(SearchResult)]),
+          ready_(window_, false)
     {
+        static_assert(alignof(SearchResult) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     }
+    ~OrderedSlots()
+    {
+        for (std::size_t i = 0; i < window_; ++i)
+            if (ready_[i])
+                std::destroy_at(Slot(i));
+    }
+    OrderedSlots(const OrderedSlots&) = delete;
+    OrderedSlots& operator=(const OrderedSlots&) = delete;
 
     void Read()
     {
@@ -47,7 +61,7 @@ public:
             std::size_t end = 0;
             {
                 std::unique_lock lock(mutex_);
-                while (!stopped_ && next_ < count_ && next_ >= handedOver_ + slots_.size()) {
+                while (!stopped_ && next_ < count_ && next_ >= handedOver_ + window_) {
                     ++readersWaiting_;
                     roomMade_.wait(lock);
                     --readersWaiting_;
@@ -55,7 +69,7 @@ public:
                 if (stopped_ || next_ >= count_)
                     return;
                 first = next_;
-                end = std::min({count_, first + run_, handedOver_ + slots_.size()});
+                end = std::min({count_, first + run_, handedOver_ + window_});
                 next_ = end;
             }
             results.clear();
@@ -70,7 +84,7 @@ public:
             // ready, so the results move in outside the lock.
             if (!failure) {
                 for (std::size_t i = first; i < end; ++i)
-                    slots_[i % slots_.size()] = std::move(results[i - first]);
+                    new (Slot(i % window_)) SearchResult(std::move(results[i - first]));
             }
             const std::lock_guard lock(mutex_);
             if (failure) {
@@ -81,7 +95,7 @@ public:
                 return;
             }
             for (std::size_t i = first; i < end; ++i)
-                ready_[i % slots_.size()] = true;
+                ready_[i % window_] = true;
             if (consumerWaiting_ && first <= handedOver_ && handedOver_ < end)
                 resultReady_.notify_one();
         }
@@ -93,6 +107,8 @@ public:
     void Take(std::size_t index, std::vector<SearchResult>& taken)
     {
         taken.clear();
+        // Room for all at once, so that no slot is left half taken.
+        taken.reserve(std::min(kMaxTaken, count_));
         std::size_t ready = 0;
         {
             std::unique_lock lock(mutex_);
@@ -100,24 +116,24 @@ public:
             handedOver_ = index;
             if (readersWaiting_ > 0)
                 roomMade_.notify_all();
-            while (!ready_[index % slots_.size()] && !failure_) {
+            while (!ready_[index % window_] && !failure_) {
                 consumerWaiting_ = true;
                 resultReady_.wait(lock);
                 consumerWaiting_ = false;
             }
             if (failure_)
                 std::rethrow_exception(failure_);
-            while (index + ready < count_ && ready < kMaxTaken && ready_[(index + ready) % slots_.size()]) {
-                ready_[(index + ready) % slots_.size()] = false;
+            while (index + ready < count_ && ready < kMaxTaken && ready_[(index + ready) % window_]) {
+                ready_[(index + ready) % window_] = false;
                 ++ready;
             }
         }
         // No reader writes these slots before handedOver_ has passed them,
         // so they are moved out without holding the readers up.
         for (std::size_t i = index; i < index + ready; ++i) {
-            std::optional<SearchResult>& slot = slots_[i % slots_.size()];
+            SearchResult* const slot = Slot(i % window_);
             taken.push_back(std::move(*slot));
-            slot.reset();
+            std::destroy_at(slot);
         }
     }
 
@@ -129,6 +145,11 @@ public:
     }
 
 private:
+    SearchResult* Slot(std::size_t at) const
+    {
+        return std::launder(reinterpret_cast<SearchResult*>(slots_.get() + at * sizeof(SearchResult)));
+    }
+
     // The longest run a reader takes: long enough to spare the lock, short
     // enough that the readers of a small folder all get work.
     static constexpr std::size_t kMaxRun = 32;
@@ -142,7 +163,10 @@ private:
     std::mutex mutex_;
     std::condition_variable roomMade_;
     std::condition_variable resultReady_;
-    std::vector<std::optional<SearchResult>> slots_;
+    const std::size_t window_;
+    // Each slot's result is made by its reader, so that the memory of the
+    // slots is first touched by the readers, not by the caller before any starts.
+    std::unique_ptr<unsigned char[]> slots_;
     std::vector<bool> ready_;     // which slots hold a result not yet taken; under the lock
     std::size_t next_ = 0;        // the next index a reader takes
     std::size_t handedOver_ = 0;  // the next index the consumer takes
@@ -159,10 +183,37 @@ private:
 // search does not want, or all of them when no search comes, end unused.
 class ReadersAhead::Parked {
 public:
-    Parked() : starter_([this] { StartAll(); }) {}
+    explicit Parked(bool readWhileListing) : readWhileListing_(readWhileListing), starter_([this] { StartAll(); }) {}
     ~Parked() { Finish(); }
     Parked(const Parked&) = delete;
     Parked& operator=(const Parked&) = delete;
+
+    // The reads while listing, made for the first listing that asks.
+    EarlyReads* ForListing(platform::Dir dir)
+    {
+        const std::lock_guard lock(mutex_);
+        if (!readWhileListing_ || early_)
+            return nullptr;
+        // The listing wakes a reader only when none reads: a wake-up costs the
+        // waker several microseconds, and the readers wake each other as the
+        // names they have to read pile up.
+        early_ = std::make_unique<EarlyReads>(dir, [this](bool last) {
+            if (!last && (active_.load(std::memory_order_relaxed) > 0 || idle_.load(std::memory_order_relaxed) == 0))
+                return;
+            const std::lock_guard wake(mutex_);
+            if (last)
+                changed_.notify_all();
+            else
+                changed_.notify_one();
+        });
+        return early_.get();
+    }
+
+    EarlyReads* ForSearch(platform::Dir dir)
+    {
+        const std::lock_guard lock(mutex_);
+        return early_ && early_->Listed() && early_->dir() == dir ? early_.get() : nullptr;
+    }
 
     // Hands the readers the slots, `wanted` of them at most, and waits until
     // one has started or none can: false when none has, so the caller reads alone.
@@ -170,6 +221,7 @@ public:
     {
         std::unique_lock lock(mutex_);
         slots_ = &slots;
+        searching_ = true;
         wanted_ = wanted;
         changed_.notify_all();
         changed_.wait(lock, [this] { return started_ > 0 || startingDone_; });
@@ -182,6 +234,8 @@ public:
         {
             const std::lock_guard lock(mutex_);
             stopped_ = true;
+            if (early_)
+                early_->Stop();
             changed_.notify_all();
         }
         if (starter_.joinable())
@@ -215,12 +269,29 @@ private:
         changed_.notify_all();
     }
 
+    // Reads the maps the listing has found until the search hands over its
+    // slots, then reads for the search.
     void Park()
     {
         OrderedSlots* slots = nullptr;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return stopped_ || slots_; });
+            for (;;) {
+                ++idle_;
+                changed_.wait(lock, [this] { return stopped_ || slots_ || (early_ && early_->HasWork()); });
+                --idle_;
+                if (stopped_ || slots_)
+                    break;
+                EarlyReads* const early = early_.get();
+                ++active_;
+                lock.unlock();
+                do {
+                    if (early->Backlog() > kBacklogPerReader * static_cast<std::size_t>(active_.load()) && idle_ > 0)
+                        changed_.notify_one();
+                } while (!searching_.load(std::memory_order_relaxed) && early->ReadOne());
+                lock.lock();
+                --active_;
+            }
             if (stopped_ || reading_ >= wanted_)
                 return;
             ++reading_;
@@ -229,8 +300,15 @@ private:
         slots->Read();
     }
 
+    const bool readWhileListing_;
+    // Names waiting to be read for each reader at work past which one more wakes.
+    static constexpr std::size_t kBacklogPerReader = 32;
+    std::atomic<int> idle_{0};    // readers waiting for names; changed under the lock
+    std::atomic<int> active_{0};  // readers reading names
+    std::atomic<bool> searching_{false};  // set with slots_: the names' reads are the search's from then
     std::mutex mutex_;
     std::condition_variable changed_;
+    std::unique_ptr<EarlyReads> early_;  // under the lock until made; kept to the end
     OrderedSlots* slots_ = nullptr;
     std::size_t wanted_ = 0;
     std::size_t started_ = 0;  // threads started
@@ -294,16 +372,46 @@ void ReadOnThisThread(std::size_t count, const ReadOne& read, const ConsumeOne& 
 
 }  // namespace
 
-ReadersAhead::ReadersAhead()
+namespace {
+
+bool ReadsNoMap(const MapSearch& search)
+{
+    if (!search.tests.name)
+        return false;
+    try {
+        CheckPattern(search.criteria.namePattern);
+        return false;
+    } catch (const MapError&) {
+        return true;  // the search's own message, before any map is read
+    }
+}
+
+}  // namespace
+
+ReadersAhead::ReadersAhead() : ReadersAhead(nullptr) {}
+
+ReadersAhead::ReadersAhead(const MapSearch& search) : ReadersAhead(ReadsNoMap(search) ? nullptr : &search) {}
+
+ReadersAhead::ReadersAhead(const MapSearch* listedSearch)
 {
     if (DefaultReaders() <= 1 || t_ahead)
         return;
     try {
-        parked_ = std::make_unique<Parked>();
+        parked_ = std::make_unique<Parked>(listedSearch != nullptr);
     } catch (const std::system_error&) {
         return;  // the search starts its own
     }
     t_ahead = this;
+}
+
+EarlyReads* EarlyReadsForListing(platform::Dir dir)
+{
+    return t_ahead && t_ahead->parked() ? t_ahead->parked()->ForListing(dir) : nullptr;
+}
+
+EarlyReads* EarlyReadsForSearch(platform::Dir dir)
+{
+    return t_ahead && t_ahead->parked() ? t_ahead->parked()->ForSearch(dir) : nullptr;
 }
 
 ReadersAhead::~ReadersAhead()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "maps/maps.h"
+#include "maps/platform.h"
 
 #include <cstddef>
 #include <functional>
@@ -40,5 +41,13 @@ std::size_t ReaderCount(std::size_t maps);
 using ReadOne = std::function<SearchResult(std::size_t index)>;
 using ConsumeOne = std::function<bool(std::size_t index, SearchResult& result)>;
 void ReadInOrder(std::size_t count, std::size_t readers, const ReadOne& read, const ConsumeOne& consume);
+
+class EarlyReads;
+// The reads of this thread's ReadersAhead for the listing that is to read the
+// folder `dir` refers to: for the first listing only, and null when its
+// readers are not to read while listing.
+EarlyReads* EarlyReadsForListing(platform::Dir dir);
+// Those reads for a search through `dir`, once their listing has ended; null otherwise.
+EarlyReads* EarlyReadsForSearch(platform::Dir dir);
 
 }  // namespace maps

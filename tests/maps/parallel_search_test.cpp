@@ -207,6 +207,52 @@ TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
     EXPECT_EQ(Threads(threads), threads);
 }
 
+// Readers that read the maps while their folder is listed give the search of
+// that listing what its own readers give, however it ends, also when the
+// caller left some of the listing's entries out before the search; none of
+// them is left afterwards, and no FIFO is opened (it would hang the search).
+TEST_F(ParallelSearchTest, ReadsWhileListingGiveWhatTheSearchsOwnGive)
+{
+    AddTable(30);  // a few hundred names, so that the listing wakes the readers several times
+    const OpenFolder folder = OpenFolder::Absolute(folder_.path().string(), "maps");
+    MapSearch firstBravo20;
+    firstBravo20.criteria.namePattern = "bravo20*";
+    firstBravo20.firstMatchOnly = true;
+    MapSearch noMatch;
+    noMatch.criteria.namePattern = "zz*";
+    const auto everyOther = [](std::vector<MapEntry> listing) {
+        for (std::size_t i = 0; i < listing.size() / 2; ++i)
+            listing.erase(listing.begin() + static_cast<std::ptrdiff_t>(i));
+        return listing;
+    };
+    const std::size_t threads = EntryCount("/proc/self/task");
+    const std::size_t descriptors = OpenDescriptors();
+    for (const MapSearch& search : {MapSearch{}, firstBravo20, noMatch})
+        for (const std::size_t readers : {1, 3, 16}) {
+            SetReaderCount(readers);
+            const std::vector<MapEntry> listed = ListFolder(folder, "maps").maps;
+            const auto own = Described(SearchMaps(folder, listed, search));
+            const auto ownOfSome = Described(SearchMaps(folder, everyOther(listed), search));
+            {
+                const ReadersAhead ahead(search);
+                const std::vector<MapEntry> listing = ListFolder(folder, "maps").maps;
+                EXPECT_EQ(Described(SearchMaps(folder, listing, search)), own) << readers << " readers";
+            }
+            {
+                const ReadersAhead ahead(search);
+                const std::vector<MapEntry> some = everyOther(ListFolder(folder, "maps").maps);
+                EXPECT_EQ(Described(SearchMaps(folder, some, search)), ownOfSome) << readers << " readers";
+            }
+            {
+                // Listed, read, and never searched.
+                const ReadersAhead ahead(search);
+                ListFolder(folder, "maps");
+            }
+            EXPECT_EQ(Threads(threads), threads);
+            EXPECT_EQ(OpenDescriptors(), descriptors);
+        }
+}
+
 // What the preparer makes of a result on its reader's thread comes with that
 // result, in listing order, and the results are those of a search without it.
 TEST_F(ParallelSearchTest, APreparersTextComesWithItsResult)

@@ -308,6 +308,12 @@ using SearchPreparer = std::function<std::string(const SearchResult& result)>;
 class ReadersAhead {
 public:
     ReadersAhead();
+    // For a search of the next listing's maps as it lists them: the readers
+    // also read the maps while the folder is listed, a few thousand at most,
+    // and the search takes those results. The listing of the current folder
+    // or of an OpenFolder, and a search through the same; a search of other
+    // entries reads them itself.
+    explicit ReadersAhead(const MapSearch& search);
     ~ReadersAhead();
     ReadersAhead(const ReadersAhead&) = delete;
     ReadersAhead& operator=(const ReadersAhead&) = delete;
@@ -315,8 +321,11 @@ public:
     class Parked;
     // For the search: the readers, once; null when there are none.
     Parked* TakeParked();
+    // For the core: the readers still parked; null when there are none.
+    Parked* parked() const { return parked_.get(); }
 
 private:
+    explicit ReadersAhead(const MapSearch* listedSearch);
     std::unique_ptr<Parked> parked_;
 };
 
