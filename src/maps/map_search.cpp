@@ -98,7 +98,6 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
         SearchResult result = early ? std::move(*early)
                                     : ReadListedEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
         if (probe.cold || probe.unsupported) {
-            const std::lock_guard lock(aheadLock);
             readAhead.Report(probe);
             probing = readAhead.Probing();
             aheadActive = true;

@@ -33,13 +33,15 @@ bool ReadAhead::Active() const
 
 bool ReadAhead::Probing() const
 {
-    return mode_ == ReadAheadMode::WhenCold && !probe_.unsupported;
+    return mode_ == ReadAheadMode::WhenCold && !unsupported_.load(std::memory_order_relaxed);
 }
 
 void ReadAhead::Report(const CacheProbe& probe)
 {
-    probe_.cold = probe_.cold || probe.cold;
-    probe_.unsupported = probe_.unsupported || probe.unsupported;
+    if (probe.cold)
+        cold_.store(true, std::memory_order_relaxed);
+    if (probe.unsupported)
+        unsupported_.store(true, std::memory_order_relaxed);
 }
 
 void ReadAhead::StartHinting(std::size_t index)
@@ -60,7 +62,7 @@ void ReadAhead::BeforeReading(std::size_t index)
 {
     if (mode_ == ReadAheadMode::Off)
         return;
-    if (std::exchange(probe_.cold, false) || (mode_ == ReadAheadMode::Always && index == 0))
+    if (cold_.exchange(false, std::memory_order_relaxed) || (mode_ == ReadAheadMode::Always && index == 0))
         StartHinting(index);
     if (!hinting_)
         return;

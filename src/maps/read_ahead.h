@@ -11,6 +11,7 @@
 #include "maps/maps.h"
 #include "maps/platform.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     bool Active() const;
     // Whether the reads are to probe the cache; each tells its probe to Report.
     bool Probing() const;
+    // Takes no lock: a reader whose read turned out cold must not wait for
+    // the one sending hints, whose opens may each wait for the disk.
     void Report(const CacheProbe& probe);
 
 private:
@@ -61,7 +64,8 @@ private:
     const platform::Dir dir_;
     const ReadAheadMode mode_;
     const std::size_t depth_;
-    CacheProbe probe_;
+    std::atomic<bool> cold_{false};         // a read turned out cold since the last BeforeReading
+    std::atomic<bool> unsupported_{false};  // the file system cannot tell
     bool hinting_ = false;
     std::size_t nextHint_ = 0;   // the first map neither hinted nor passed
     std::size_t hints_ = 0;       // sent since the hinting started
