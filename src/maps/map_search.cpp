@@ -10,6 +10,7 @@
 #include "maps/wildcard.h"
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -40,33 +41,31 @@ std::string_view FolderOf(const std::string& fileName)
     return slash == std::string::npos ? std::string_view() : std::string_view(fileName).substr(0, slash + 1);
 }
 
-// One look at each folder of the entries, however many maps it holds, taken
-// before any reader starts; a listing's entries all share one.
+// One look at each folder of the entries, however many maps it holds: the
+// folder of the entries named without one at once, any other the first time
+// a reader meets it. The names are not scanned before the readers start,
+// which at a million entries kept the caller 40 ms from the first read.
 class FolderChecks {
 public:
-    FolderChecks(platform::Dir dir, const std::vector<MapEntry>& maps)
-    {
-        for (std::size_t i = 0; i < maps.size(); ++i) {
-            const std::string_view folder = FolderOf(maps[i].fileName);
-            if (runs_.empty() || folder != runs_.back().folder)
-                runs_.push_back({i, std::string(folder), std::make_unique<FolderCheck>(dir, std::string(folder))});
-        }
-    }
+    explicit FolderChecks(platform::Dir dir) : dir_(dir), here_(dir, std::string()) {}
 
-    const FolderCheck& For(std::size_t index) const
+    const FolderCheck& For(const std::string& fileName)
     {
-        const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
-                                            [](std::size_t i, const Run& run) { return i < run.first; });
-        return *std::prev(after)->check;
+        const std::string_view folder = FolderOf(fileName);
+        if (folder.empty())
+            return here_;
+        const std::lock_guard lock(mutex_);
+        auto at = others_.find(folder);
+        if (at == others_.end())
+            at = others_.emplace(std::string(folder), std::make_unique<FolderCheck>(dir_, std::string(folder))).first;
+        return *at->second;
     }
 
 private:
-    struct Run {
-        std::size_t first;
-        std::string folder;
-        std::unique_ptr<FolderCheck> check;
-    };
-    std::vector<Run> runs_;
+    const platform::Dir dir_;
+    const FolderCheck here_;
+    std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<FolderCheck>, std::less<>> others_;
 };
 
 void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
@@ -76,7 +75,7 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
     if (search.tests.name)
         CheckPattern(search.criteria.namePattern);
 
-    const FolderChecks folders(dir, maps);
+    FolderChecks folders(dir);
     EarlyReads* const earlyReads = EarlyReadsForSearch(dir);
     ReadAhead readAhead(maps, dir);
     // The read-ahead's lock is taken only once it has work: from the start
@@ -94,9 +93,10 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
                 readAhead.BeforeReading(index);
         }
         CacheProbe probe;
-        std::optional<SearchResult> early = earlyReads ? earlyReads->Take(index, maps[index]) : std::nullopt;
-        SearchResult result = early ? std::move(*early)
-                                    : ReadListedEntry(maps[index], folders.For(index), probing ? &probe : nullptr);
+        const MapEntry& entry = maps[index];
+        std::optional<SearchResult> early = earlyReads ? earlyReads->Take(index, entry) : std::nullopt;
+        SearchResult result =
+            early ? std::move(*early) : ReadListedEntry(entry, folders.For(entry.fileName), probing ? &probe : nullptr);
         if (probe.cold || probe.unsupported) {
             readAhead.Report(probe);
             probing = readAhead.Probing();
