@@ -3,6 +3,7 @@
 
 #include "maps/header_reader.h"
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -19,9 +20,16 @@ enum State : std::uint8_t {
     kLeft,     // the search reads it or has taken it; or it is no regular file
 };
 
-constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
 // Names found between two wake-ups of the readers.
 constexpr std::size_t kWakeEvery = 64;
+// Cells of the table by name: twice the slots, so that a look-up meets few others.
+constexpr std::size_t kNameCells = 2 * kMaxEarlyReads;
+static_assert((kNameCells & (kNameCells - 1)) == 0);
+
+std::size_t CellOf(std::string_view name)
+{
+    return std::hash<std::string_view>{}(name) & (kNameCells - 1);
+}
 
 }  // namespace
 
@@ -62,25 +70,26 @@ void EarlyReads::Found(std::string_view name, EntryType type)
 {
     if (found_ == kMaxEarlyReads)
         return;
-    if (!check_)
+    if (!check_) {
         check_ = std::make_unique<FolderCheck>(dir_, std::string());
+        byName_.assign(kNameCells, 0);
+    }
     // Only a file the listing typed regular is opened before its turn.
     const std::uint8_t state = type == EntryType::RegularFile ? kPending : kLeft;
     new (found_storage_.get() + found_ * sizeof(FoundMap)) FoundMap{{std::string(name), type}, {state}};
+    // Names in a folder are unique: no cell holds this one yet.
+    std::size_t cell = CellOf(name);
+    while (byName_[cell] != 0)
+        cell = (cell + 1) & (kNameCells - 1);
+    byName_[cell] = static_cast<std::uint32_t>(found_ + 1);
     published_.store(++found_, std::memory_order_release);
     if (found_ % kWakeEvery == 0)
         workAdded_(false);
 }
 
-void EarlyReads::FolderRead(std::size_t count)
+void EarlyReads::FolderRead()
 {
     workAdded_(true);
-    order_.reserve(count);
-}
-
-void EarlyReads::Sorted(std::size_t foundIndex)
-{
-    order_.push_back(foundIndex < found_ ? static_cast<std::uint32_t>(foundIndex) : kNone);
 }
 
 bool EarlyReads::HasWork() const
@@ -127,14 +136,20 @@ void EarlyReads::Stop()
     stopped_ = true;
 }
 
-std::optional<SearchResult> EarlyReads::Take(std::size_t index, const MapEntry& entry)
+std::optional<SearchResult> EarlyReads::Take(const MapEntry& entry)
 {
-    if (index >= order_.size() || order_[index] == kNone)
+    if (!listed_ || byName_.empty())
         return std::nullopt;
-    const std::uint32_t at = order_[index];
+    std::size_t at = 0;
+    for (std::size_t cell = CellOf(entry.fileName);; cell = (cell + 1) & (kNameCells - 1)) {
+        if (byName_[cell] == 0)
+            return std::nullopt;
+        at = byName_[cell] - 1;
+        if (FoundAt(at).entry.fileName == entry.fileName)
+            break;
+    }
     FoundMap& found = FoundAt(at);
-    // A listing the caller changed since: its entries are no longer these.
-    if (found.entry.type != entry.type || found.entry.fileName != entry.fileName)
+    if (found.entry.type != entry.type)
         return std::nullopt;
     std::uint8_t state = found.state.load(std::memory_order_acquire);
     for (;;) {

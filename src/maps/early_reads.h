@@ -39,11 +39,9 @@ public:
     platform::Dir dir() const { return dir_; }
 
     // The listing's side, on its thread: each map name as it is found, then
-    // the end of the folder with the count found, then the names' indices
-    // in listing order, then the end of the listing.
+    // the end of the folder, then the end of the listing.
     void Found(std::string_view name, EntryType type);
-    void FolderRead(std::size_t count);
-    void Sorted(std::size_t foundIndex);
+    void FolderRead();
     void ListingDone() { listed_ = true; }
     // Whether the listing has ended, so that its results can be taken.
     bool Listed() const { return listed_; }
@@ -57,11 +55,11 @@ public:
     // No more reads start; the ones under way end.
     void Stop();
 
-    // The search's side: the result of the listing's map at `index` (in
-    // listing order), when it was read early and `entry` is still that map;
-    // waits for a read under way. Empty otherwise, and the caller reads it,
-    // which no early read then does.
-    std::optional<SearchResult> Take(std::size_t index, const MapEntry& entry);
+    // The search's side, once the listing has ended: the result of the map
+    // `entry` names, when the listing found it of the same type and it was
+    // read early; waits for a read under way. Empty otherwise, and the caller
+    // reads it, which no early read then does.
+    std::optional<SearchResult> Take(const MapEntry& entry);
 
 private:
     struct FoundMap;
@@ -81,7 +79,9 @@ private:
     std::atomic<std::size_t> published_{0};  // slots the readers may take
     std::atomic<std::size_t> next_{0};       // the next slot a reader tries
     std::atomic<bool> stopped_{false};
-    std::vector<std::uint32_t> order_;  // listing order to slot; kNone when not kept
+    // The slots by their names: open addressing, each cell a slot's index
+    // plus one, 0 for none; written by the listing's thread only, read once it has ended.
+    std::vector<std::uint32_t> byName_;
     bool listed_ = false;
 };
 

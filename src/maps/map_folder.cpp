@@ -65,7 +65,7 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
     if (error != 0)
         fail(error);
     if (early)
-        early->FolderRead(ends.size());
+        early->FolderRead();
     const auto nameAt = [&](std::size_t i) {
         const std::size_t start = i == 0 ? 0 : ends[i - 1];
         return std::string_view(names).substr(start, ends[i] - start);
@@ -73,11 +73,7 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
     listing.maps.reserve(ends.size());
     InListingOrder(
         ends.size(), nameAt,
-        [&](std::size_t i) {
-            listing.maps.push_back({std::string(nameAt(i)), types[i]});
-            if (early)
-                early->Sorted(i);
-        },
+        [&](std::size_t i) { listing.maps.push_back({std::string(nameAt(i)), types[i]}); },
         [&](std::size_t i) {
 #if defined(__GNUC__) || defined(__clang__)
             __builtin_prefetch(names.data() + (i == 0 ? 0 : ends[i - 1]));

@@ -94,7 +94,7 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
         }
         CacheProbe probe;
         const MapEntry& entry = maps[index];
-        std::optional<SearchResult> early = earlyReads ? earlyReads->Take(index, entry) : std::nullopt;
+        std::optional<SearchResult> early = earlyReads ? earlyReads->Take(entry) : std::nullopt;
         SearchResult result =
             early ? std::move(*early) : ReadListedEntry(entry, folders.For(entry.fileName), probing ? &probe : nullptr);
         if (probe.cold || probe.unsupported) {
