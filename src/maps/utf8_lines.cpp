@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Map text as UTF-8 with line feeds, as fast as the bytes can be copied:
-// runs of ASCII without a CR go sixteen bytes at a time (eight without SSE2),
-// and each other byte on its own through the same rules as Windows1252ToUtf8
-// and ToLineFeeds.
+// runs of ASCII without a CR are copied whole (with SSE2, found sixty-four
+// bytes at a time; eight without), and each other byte goes through the same
+// rules as Windows1252ToUtf8 and ToLineFeeds.
 #include "maps/utf8_lines.h"
 #include "maps/maps.h"
 #include "maps/utf8.h"
@@ -23,7 +23,36 @@ namespace maps {
 
 namespace {
 
-#if !(defined(__SSE2__) || defined(_M_X64))
+#if defined(__SSE2__) || defined(_M_X64)
+// A bit for each of the 64 bytes at `bytes` that is beyond ASCII or a CR,
+// the lowest for the first byte.
+std::uint64_t WorkMask(const char* bytes)
+{
+    const __m128i crs = _mm_set1_epi8('\r');
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+        const auto marked = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(sixteen, _mm_cmpeq_epi8(sixteen, crs))));
+        mask |= static_cast<std::uint64_t>(marked) << (16 * i);
+    }
+    return mask;
+}
+
+// Copies the bytes from `from` up to `to` 32 at a time, and moves both on:
+// up to 31 bytes past `to` are read, and as many past the copy written.
+void CopyRun(char*& out, const char*& from, const char* to)
+{
+    const std::size_t length = static_cast<std::size_t>(to - from);
+    for (std::size_t done = 0; done < length; done += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done + 16), high);
+    }
+    out += length;
+    from = to;
+}
+#else
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
@@ -37,10 +66,10 @@ std::uint64_t NeedsWork(std::uint64_t bytes)
 #endif
 
 // Each byte's UTF-8, looked up rather than worked out: a map may hold a byte
-// beyond ASCII in every word. A CR has no entry: its line ending is one LF.
+// beyond ASCII in every word. A CR's is the LF its line ending becomes.
 struct Encoded {
     char bytes[4];
-    std::size_t length;  // 0 for the CR
+    std::size_t length;
 };
 
 const std::array<Encoded, 256>& EncodedBytes()
@@ -49,10 +78,10 @@ const std::array<Encoded, 256>& EncodedBytes()
         std::array<Encoded, 256> encoded{};
         for (int code = 0; code < 256; ++code) {
             std::string text;
-            AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(code)));
+            AppendUtf8(text, code == '\r' ? U'\n' : Windows1252Character(static_cast<unsigned char>(code)));
             Encoded& entry = encoded[static_cast<std::size_t>(code)];
             std::copy(text.begin(), text.end(), entry.bytes);
-            entry.length = code == '\r' ? 0 : text.size();
+            entry.length = text.size();
         }
         return encoded;
     }();
@@ -61,11 +90,10 @@ const std::array<Encoded, 256>& EncodedBytes()
 
 }  // namespace
 
-// A piece is handed over once it holds this much: a run of sixteen bytes
-// that each grow to three then still fits within kTextPieceBytes.
-constexpr std::size_t kPieceFull = kTextPieceBytes - 48;
-// Room past the piece's end for the widest store: sixteen bytes copied at
-// once, and then the four of an encoded byte.
+// A piece is handed over once it holds this much: the most one step adds,
+// 127 bytes that each grow to three, then still fits within kTextPieceBytes.
+constexpr std::size_t kPieceFull = kTextPieceBytes - 384;
+// Room past the piece's end for the widest store: 32 bytes copied at once.
 constexpr std::size_t kPieceSlack = 32;
 
 Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write) : write_(write), piece_(kTextPieceBytes + kPieceSlack) {}
@@ -82,12 +110,10 @@ void Utf8LineWriter::Add(std::string_view bytes)
     afterCr_ = false;
     // The byte at `at` needs its own encoding; a CR's ending is one LF.
     const auto encodeOne = [&] {
-        const Encoded& entry = encoded[static_cast<unsigned char>(*at++)];
-        if (entry.length != 0) {
-            std::memcpy(out, entry.bytes, 4);
-            out += entry.length;
-        } else {
-            *out++ = '\n';
+        const char byte = *at++;
+        std::memcpy(out, encoded[static_cast<unsigned char>(byte)].bytes, 4);
+        out += encoded[static_cast<unsigned char>(byte)].length;
+        if (byte == '\r') {
             if (at == end)
                 afterCr_ = true;
             else if (*at == '\n')
@@ -100,37 +126,34 @@ void Utf8LineWriter::Add(std::string_view bytes)
             out = piece_.data();
         }
 #if defined(__SSE2__) || defined(_M_X64)
-        // Sixteen bytes at a time: a run with nothing to encode is copied
-        // whole, and in any other the bytes that need work are found from
-        // one mask and encoded in turn, each run between them copied at once.
-        // A map may hold a byte beyond ASCII in every word and a CR in every
-        // line. Sixteen bytes past the run stay readable, so a CR at its end
-        // may look at the LF after it and a copy may reach past it.
-        const __m128i crs = _mm_set1_epi8('\r');
-        while (end - at >= 32 && out < full) {
-            const char* const run = at;
-            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
-            auto work = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(sixteen, _mm_cmpeq_epi8(sixteen, crs))));
+        // Sixty-four bytes scanned at a time for the bytes that need work, one
+        // mask for all of them; the runs between those bytes are copied 32
+        // bytes at once, and each byte is encoded without a branch on what it
+        // is. A map may hold a byte beyond ASCII in every word and a CR in
+        // every line: what costs here is a branch the processor cannot guess,
+        // so the loop has as few as the work allows. Reads and copies may
+        // reach 32 bytes past a run: the loop stops with 96 bytes left, and
+        // the piece has the slack for the stores.
+        const char* scan = at;
+        while (end - scan >= 96 && out < full) {
+            std::uint64_t work = WorkMask(scan);
             if (work == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
-                at += 16;
-                out += 16;
+                CopyRun(out, at, scan + 64);
+                scan += 64;
                 continue;
             }
             do {
-                // The byte after a CR that is skipped is a LF, never marked.
-                const char* const next = run + std::countr_zero(work);
+                const char* const next = scan + std::countr_zero(work);
                 work &= work - 1;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
-                out += next - at;
-                at = next;
-                encodeOne();
+                CopyRun(out, at, next);
+                const unsigned char byte = static_cast<unsigned char>(*next);
+                std::memcpy(out, encoded[byte].bytes, 4);
+                out += encoded[byte].length;
+                // The LF of a CRLF is skipped; it is never marked, so no
+                // byte the mask marks is skipped.
+                at = next + 1 + (byte == '\r' && next[1] == '\n');
             } while (work != 0);
-            if (at < run + 16) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
-                out += run + 16 - at;
-                at = run + 16;
-            }
+            scan += 64;
         }
 #else
         // Eight bytes copied at once up to the first that needs its own

@@ -55,6 +55,14 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
     for (std::size_t at = 0; at < 50; ++at)
         for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n", "\r\r\xE9\r"})
             texts.push_back(std::string(at, 'x') + inserted + std::string(50 - at, 'y'));
+    // Bytes on either side of the 64-byte steps, in a text long enough to be
+    // taken that way, with runs between them shorter and longer than a copy's
+    // 32 bytes, and a CRLF whose LF opens the next step.
+    for (std::size_t at = 58; at < 70; ++at)
+        for (const char* inserted : {"\r\n", "\r\r", "\xE9\x9D", "\r\n\r\n", "\x81\r"})
+            for (const std::size_t gap : {1u, 31u, 33u, 64u, 100u})
+                texts.push_back(std::string(at, 'x') + inserted + std::string(gap, 'y') + inserted + "\r" +
+                                std::string(300, 'z') + inserted);
     // A CR or a byte beyond ASCII in every position of a run.
     std::string dense;
     for (int i = 0; i < 400; ++i)
