@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Map text as UTF-8 with line feeds, as fast as the bytes can be copied:
-// runs of ASCII without a CR are copied whole (with SSE2, found sixty-four
-// bytes at a time; eight without), and each other byte goes through the same
-// rules as Windows1252ToUtf8 and ToLineFeeds.
+// sixty-four bytes at a time, converted whole where the processor has the
+// AVX-512 byte instructions, and otherwise (with SSE2) scanned for the bytes
+// that need work, the runs between them copied whole; eight bytes at a time
+// without SSE2. Every byte goes through the same rules as Windows1252ToUtf8
+// and ToLineFeeds.
 #include "maps/utf8_lines.h"
 #include "maps/maps.h"
 #include "maps/utf8.h"
@@ -16,14 +18,49 @@
 #include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
+#define QUELLMIR_SSE2_STEPS 1
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUELLMIR_WIDE_STEPS 1
+#include <immintrin.h>
 #endif
 
 namespace maps {
 
 namespace {
 
-#if defined(__SSE2__) || defined(_M_X64)
+// Each byte's UTF-8, looked up rather than worked out: a map may hold a byte
+// beyond ASCII in every word. A CR's is the LF its line ending becomes.
+struct Encoded {
+    char bytes[4];
+    std::size_t length;
+};
+
+const std::array<Encoded, 256>& EncodedBytes()
+{
+    static const std::array<Encoded, 256> table = [] {
+        std::array<Encoded, 256> encoded{};
+        for (int code = 0; code < 256; ++code) {
+            std::string text;
+            AppendUtf8(text, code == '\r' ? U'\n' : Windows1252Character(static_cast<unsigned char>(code)));
+            Encoded& entry = encoded[static_cast<std::size_t>(code)];
+            std::copy(text.begin(), text.end(), entry.bytes);
+            entry.length = text.size();
+        }
+        return encoded;
+    }();
+    return table;
+}
+
+#ifdef QUELLMIR_SSE2_STEPS
+// A step takes the 64 bytes at `at` and writes what they become at `out`,
+// which it moves on. It reads the byte after them (a CR before a LF is
+// dropped and the LF kept, whichever step takes it), may read 31 more, and
+// may write 64 past what it writes.
+constexpr std::size_t kStepBytes = 64;
+constexpr std::size_t kStepReach = 96;
+
 // A bit for each of the 64 bytes at `bytes` that is beyond ASCII or a CR,
 // the lowest for the first byte.
 std::uint64_t WorkMask(const char* bytes)
@@ -52,7 +89,99 @@ void CopyRun(char*& out, const char*& from, const char* to)
     out += length;
     from = to;
 }
-#else
+
+// The bytes of the step at `step` that need work found from one mask and
+// encoded in turn, each run between them copied at once; a map may hold a
+// byte beyond ASCII in every word and a CR in every line. The run after the
+// last of them is left for the next step to copy with its own (`from` stays
+// behind), unless the step has none.
+void ScanStep(char*& out, const char*& from, const char* step, const std::array<Encoded, 256>& encoded)
+{
+    std::uint64_t work = WorkMask(step);
+    if (work == 0) {
+        CopyRun(out, from, step + kStepBytes);
+        return;
+    }
+    do {
+        const char* const next = step + std::countr_zero(work);
+        work &= work - 1;
+        CopyRun(out, from, next);
+        const auto byte = static_cast<unsigned char>(*next);
+        std::memcpy(out, encoded[byte].bytes, 4);
+        out += encoded[byte].length - static_cast<std::size_t>(byte == '\r' && next[1] == '\n');
+        from = next + 1;
+    } while (work != 0);
+}
+#endif
+
+#ifdef QUELLMIR_WIDE_STEPS
+#define QUELLMIR_WIDE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi2,popcnt")))
+
+bool HasWideSteps()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+                            __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    return has;
+}
+
+// Where each byte of two 32-byte halves goes when it is paired with its
+// UTF-8 lead byte: lead, byte, lead, byte...
+struct PairIndexes {
+    alignas(64) std::uint8_t first[64];
+    alignas(64) std::uint8_t second[64];
+};
+
+constexpr PairIndexes kPairIndexes = [] {
+    PairIndexes indexes{};
+    for (int i = 0; i < 32; ++i) {
+        indexes.first[2 * i] = static_cast<std::uint8_t>(i);
+        indexes.first[2 * i + 1] = static_cast<std::uint8_t>(64 + i);
+        indexes.second[2 * i] = static_cast<std::uint8_t>(32 + i);
+        indexes.second[2 * i + 1] = static_cast<std::uint8_t>(96 + i);
+    }
+    return indexes;
+}();
+
+// Writes the pairs of 32 bytes that are kept: a lead where its byte is
+// beyond ASCII (a bit of `beyond`), the byte where it is not dropped.
+QUELLMIR_WIDE_TARGET void PackPairs(char*& out, __m512i pairs, std::uint64_t beyond, std::uint64_t kept)
+{
+    const std::uint64_t keep = _pdep_u64(beyond & 0xFFFFFFFFu, 0x5555555555555555ULL) |
+                               _pdep_u64(kept & 0xFFFFFFFFu, 0xAAAAAAAAAAAAAAAAULL);
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, pairs));
+    out += std::popcount(keep);
+}
+
+// The whole step in a few vector instructions, without a branch on where the
+// bytes that need work are: each byte paired with its Latin-1 lead byte, then
+// the pairs packed, keeping a lead only before a byte beyond ASCII and
+// dropping a CR before a LF. False, having written nothing, when a byte of
+// 0x80..0x9F is there, whose character is not Latin-1's.
+QUELLMIR_WIDE_TARGET bool WideStep(char*& out, const char* at)
+{
+    const __m512i bytes = _mm512_loadu_si512(at);
+    const __mmask64 beyond = _mm512_movepi8_mask(bytes);
+    if (_mm512_mask_cmplt_epu8_mask(beyond, bytes, _mm512_set1_epi8(static_cast<char>(0xA0))) != 0)
+        return false;
+    const __mmask64 crs = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'));
+    const __mmask64 dropped =
+        crs & _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at + 1), _mm512_set1_epi8('\n'));
+    // A byte beyond ASCII keeps its low six bits after its lead, C2 or C3.
+    __m512i text = _mm512_mask_mov_epi8(bytes, crs, _mm512_set1_epi8('\n'));
+    text = _mm512_mask_mov_epi8(text, beyond, _mm512_and_si512(text, _mm512_set1_epi8(static_cast<char>(0xBF))));
+    const __m512i leads = _mm512_mask_mov_epi8(_mm512_set1_epi8(static_cast<char>(0xC2)),
+                                               _mm512_cmpge_epu8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xC0))),
+                                               _mm512_set1_epi8(static_cast<char>(0xC3)));
+    const std::uint64_t kept = ~dropped;
+    PackPairs(out, _mm512_permutex2var_epi8(leads, _mm512_load_si512(kPairIndexes.first), text), beyond, kept);
+    PackPairs(out, _mm512_permutex2var_epi8(leads, _mm512_load_si512(kPairIndexes.second), text), beyond >> 32,
+              kept >> 32);
+    return true;
+}
+#endif
+
+#if !defined(QUELLMIR_SSE2_STEPS)
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
@@ -65,38 +194,24 @@ std::uint64_t NeedsWork(std::uint64_t bytes)
 }
 #endif
 
-// Each byte's UTF-8, looked up rather than worked out: a map may hold a byte
-// beyond ASCII in every word. A CR's is the LF its line ending becomes.
-struct Encoded {
-    char bytes[4];
-    std::size_t length;
-};
-
-const std::array<Encoded, 256>& EncodedBytes()
-{
-    static const std::array<Encoded, 256> table = [] {
-        std::array<Encoded, 256> encoded{};
-        for (int code = 0; code < 256; ++code) {
-            std::string text;
-            AppendUtf8(text, code == '\r' ? U'\n' : Windows1252Character(static_cast<unsigned char>(code)));
-            Encoded& entry = encoded[static_cast<std::size_t>(code)];
-            std::copy(text.begin(), text.end(), entry.bytes);
-            entry.length = text.size();
-        }
-        return encoded;
-    }();
-    return table;
-}
-
 }  // namespace
 
 // A piece is handed over once it holds this much: the most one step adds,
-// 127 bytes that each grow to three, then still fits within kTextPieceBytes.
+// 64 bytes that each grow to three and the stores' reach past them, then
+// still fits within kTextPieceBytes.
 constexpr std::size_t kPieceFull = kTextPieceBytes - 384;
-// Room past the piece's end for the widest store: 32 bytes copied at once.
-constexpr std::size_t kPieceSlack = 32;
+// Room past the piece's end for the widest store.
+constexpr std::size_t kPieceSlack = 64;
 
-Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write) : write_(write), piece_(kTextPieceBytes + kPieceSlack) {}
+Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write, Steps steps)
+    : write_(write), piece_(kTextPieceBytes + kPieceSlack)
+{
+#ifdef QUELLMIR_WIDE_STEPS
+    wide_ = steps == Steps::Fastest && HasWideSteps();
+#else
+    static_cast<void>(steps);
+#endif
+}
 
 void Utf8LineWriter::Add(std::string_view bytes)
 {
@@ -125,35 +240,20 @@ void Utf8LineWriter::Add(std::string_view bytes)
             write_(std::string_view(piece_.data(), static_cast<std::size_t>(out - piece_.data())));
             out = piece_.data();
         }
-#if defined(__SSE2__) || defined(_M_X64)
-        // Sixty-four bytes scanned at a time for the bytes that need work, one
-        // mask for all of them; the runs between those bytes are copied 32
-        // bytes at once, and each byte is encoded without a branch on what it
-        // is. A map may hold a byte beyond ASCII in every word and a CR in
-        // every line: what costs here is a branch the processor cannot guess,
-        // so the loop has as few as the work allows. Reads and copies may
-        // reach 32 bytes past a run: the loop stops with 96 bytes left, and
-        // the piece has the slack for the stores.
-        const char* scan = at;
-        while (end - scan >= 96 && out < full) {
-            std::uint64_t work = WorkMask(scan);
-            if (work == 0) {
-                CopyRun(out, at, scan + 64);
-                scan += 64;
-                continue;
+#ifdef QUELLMIR_SSE2_STEPS
+        // `at` may stay behind `step` by a run that a scanned step left.
+        for (const char* step = at; end - step >= static_cast<std::ptrdiff_t>(kStepReach) && out < full;
+             step += kStepBytes) {
+#ifdef QUELLMIR_WIDE_STEPS
+            if (wide_) {
+                CopyRun(out, at, step);
+                if (WideStep(out, step)) {
+                    at = step + kStepBytes;
+                    continue;
+                }
             }
-            do {
-                const char* const next = scan + std::countr_zero(work);
-                work &= work - 1;
-                CopyRun(out, at, next);
-                const unsigned char byte = static_cast<unsigned char>(*next);
-                std::memcpy(out, encoded[byte].bytes, 4);
-                out += encoded[byte].length;
-                // The LF of a CRLF is skipped; it is never marked, so no
-                // byte the mask marks is skipped.
-                at = next + 1 + (byte == '\r' && next[1] == '\n');
-            } while (work != 0);
-            scan += 64;
+#endif
+            ScanStep(out, at, step, encoded);
         }
 #else
         // Eight bytes copied at once up to the first that needs its own
