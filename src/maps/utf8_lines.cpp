@@ -21,7 +21,9 @@
 #define QUELLMIR_SSE2_STEPS 1
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
+// Not on Windows: mingw's compiler keeps the stack aligned to 16 bytes only,
+// and may spill a 64-byte register there with an aligned store.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32)
 #define QUELLMIR_WIDE_STEPS 1
 #include <immintrin.h>
 #endif
@@ -112,6 +114,16 @@ void ScanStep(char*& out, const char*& from, const char* step, const std::array<
         from = next + 1;
     } while (work != 0);
 }
+
+// The steps from `at` while kStepReach bytes are left and the piece has
+// room; `at` may stay behind by the run a step left.
+void ScannedSteps(char*& out, const char*& at, const char* end, const char* full,
+                  const std::array<Encoded, 256>& encoded)
+{
+    for (const char* step = at; end - step >= static_cast<std::ptrdiff_t>(kStepReach) && out < full;
+         step += kStepBytes)
+        ScanStep(out, at, step, encoded);
+}
 #endif
 
 #ifdef QUELLMIR_WIDE_STEPS
@@ -179,6 +191,32 @@ QUELLMIR_WIDE_TARGET bool WideStep(char*& out, const char* at)
               kept >> 32);
     return true;
 }
+
+// The steps from `at` while kStepReach bytes are left and the piece has
+// room, each taken whole where it can be. Kept in locals, the two pointers
+// stay in registers: a store through a char pointer might change them.
+QUELLMIR_WIDE_TARGET void WideSteps(char*& out, const char*& at, const char* end, const char* full,
+                                    const std::array<Encoded, 256>& encoded)
+{
+    char* to = out;
+    const char* from = at;
+    for (const char* step = from; end - step >= static_cast<std::ptrdiff_t>(kStepReach) && to < full;
+         step += kStepBytes) {
+        CopyRun(to, from, step);
+        if (WideStep(to, step)) {
+            from = step + kStepBytes;
+            continue;
+        }
+        // Rare, and taken out of line, so only these two copies leave registers.
+        char* scannedTo = to;
+        const char* scannedFrom = from;
+        ScanStep(scannedTo, scannedFrom, step, encoded);
+        to = scannedTo;
+        from = scannedFrom;
+    }
+    out = to;
+    at = from;
+}
 #endif
 
 #if !defined(QUELLMIR_SSE2_STEPS)
@@ -241,20 +279,12 @@ void Utf8LineWriter::Add(std::string_view bytes)
             out = piece_.data();
         }
 #ifdef QUELLMIR_SSE2_STEPS
-        // `at` may stay behind `step` by a run that a scanned step left.
-        for (const char* step = at; end - step >= static_cast<std::ptrdiff_t>(kStepReach) && out < full;
-             step += kStepBytes) {
 #ifdef QUELLMIR_WIDE_STEPS
-            if (wide_) {
-                CopyRun(out, at, step);
-                if (WideStep(out, step)) {
-                    at = step + kStepBytes;
-                    continue;
-                }
-            }
+        if (wide_)
+            WideSteps(out, at, end, full, encoded);
+        else
 #endif
-            ScanStep(out, at, step, encoded);
-        }
+            ScannedSteps(out, at, end, full, encoded);
 #else
         // Eight bytes copied at once up to the first that needs its own
         // encoding, found from the word's mask (the lowest byte first), and
