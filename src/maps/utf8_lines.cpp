@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -242,7 +243,7 @@ constexpr std::size_t kPieceFull = kTextPieceBytes - 384;
 constexpr std::size_t kPieceSlack = 64;
 
 Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write, Steps steps)
-    : write_(write), piece_(kTextPieceBytes + kPieceSlack)
+    : write_(write), piece_(std::make_unique_for_overwrite<char[]>(kTextPieceBytes + kPieceSlack))
 {
 #ifdef QUELLMIR_WIDE_STEPS
     wide_ = steps == Steps::Fastest && HasWideSteps();
@@ -254,8 +255,8 @@ Utf8LineWriter::Utf8LineWriter(const TextPieceWriter& write, Steps steps)
 void Utf8LineWriter::Add(std::string_view bytes)
 {
     const std::array<Encoded, 256>& encoded = EncodedBytes();
-    char* const full = piece_.data() + kPieceFull;
-    char* out = piece_.data() + used_;
+    char* const full = piece_.get() + kPieceFull;
+    char* out = piece_.get() + used_;
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     if (afterCr_ && at < end && *at == '\n')
@@ -275,8 +276,8 @@ void Utf8LineWriter::Add(std::string_view bytes)
     };
     while (at < end) {
         if (out >= full) {
-            write_(std::string_view(piece_.data(), static_cast<std::size_t>(out - piece_.data())));
-            out = piece_.data();
+            write_(std::string_view(piece_.get(), static_cast<std::size_t>(out - piece_.get())));
+            out = piece_.get();
         }
 #ifdef QUELLMIR_SSE2_STEPS
 #ifdef QUELLMIR_WIDE_STEPS
@@ -314,13 +315,13 @@ void Utf8LineWriter::Add(std::string_view bytes)
                 encodeOne();
         }
     }
-    used_ = static_cast<std::size_t>(out - piece_.data());
+    used_ = static_cast<std::size_t>(out - piece_.get());
 }
 
 void Utf8LineWriter::Finish()
 {
     if (used_ > 0)
-        write_(std::string_view(piece_.data(), used_));
+        write_(std::string_view(piece_.get(), used_));
     used_ = 0;
 }
 

@@ -6,8 +6,8 @@
 #include "maps/maps.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace maps {
 
@@ -30,7 +30,7 @@ public:
 
 private:
     const TextPieceWriter& write_;
-    std::vector<char> piece_;
+    std::unique_ptr<char[]> piece_;  // left unset: its pages are touched only as it fills
     std::size_t used_ = 0;
     bool afterCr_ = false;  // the last byte added was a CR: a LF next is part of its ending
     bool wide_ = false;     // 64 bytes converted at once with AVX-512
