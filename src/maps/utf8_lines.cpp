@@ -236,8 +236,8 @@ std::uint64_t NeedsWork(std::uint64_t bytes)
 }  // namespace
 
 // A piece is handed over once it holds this much: the most one step adds,
-// 64 bytes that each grow to three and the stores' reach past them, then
-// still fits within kTextPieceBytes.
+// the 63 bytes the step before it left and its own 64, each grown to three,
+// then still fits within kTextPieceBytes.
 constexpr std::size_t kPieceFull = kTextPieceBytes - 384;
 // Room past the piece's end for the widest store.
 constexpr std::size_t kPieceSlack = 64;
