@@ -15,7 +15,8 @@ namespace maps {
 inline constexpr std::size_t kTextPieceBytes = 256 * 1024;
 
 // The processor's instructions a writer uses: the fastest it has, or only
-// the scan every x86-64 processor has (the tests run both).
+// the scan every x86-64 processor has (the tests run both; on other
+// processors the two are the same).
 enum class Steps { Fastest, Scanned };
 
 class Utf8LineWriter {
