@@ -27,6 +27,9 @@
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32)
 #define QUELLMIR_WIDE_STEPS 1
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 #endif
 
 namespace maps {
@@ -130,13 +133,24 @@ void ScannedSteps(char*& out, const char*& at, const char* end, const char* full
 #ifdef QUELLMIR_WIDE_STEPS
 #define QUELLMIR_WIDE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi2,popcnt")))
 
+#if __has_include(<sys/platform/x86.h>)
+// What the C library found as the program started, with the system's
+// support for the registers: asking the processor again would cost every
+// start of the program, not only a view, and each question costs much in a
+// virtual machine.
 bool HasWideSteps()
 {
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                            __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-                            __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
-    return has;
+    return CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512_VBMI) &&
+           CPU_FEATURE_ACTIVE(AVX512_VBMI2) && CPU_FEATURE_ACTIVE(BMI2) && CPU_FEATURE_ACTIVE(POPCNT);
 }
+#else
+bool HasWideSteps()
+{
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+}
+#endif
 
 // Where each byte of two 32-byte halves goes when it is paired with its
 // UTF-8 lead byte: lead, byte, lead, byte...
