@@ -32,7 +32,7 @@ private:
 
     int descriptor_;
     int error_ = 0;
-    std::array<char, 65536> buffer_{};
+    std::array<char, 65536> buffer_;  // left unset: a long text never touches it
 };
 
 // The errno behind a failed stream when it writes through a

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,22 +188,24 @@ void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const Te
     // Pieces the size of a pipe's, read into one buffer: no page of the text
     // is held more than once, and the buffer and the piece made from it stay
     // in the processor's cache between the read and the write (a 16 MiB map
-    // took a fifth less time than with 256 KiB read into a 1 MiB piece).
-    std::vector<char> buffer(64 * 1024);
+    // took a fifth less time than with 256 KiB read into a 1 MiB piece), left
+    // unset, as the reads fill it.
+    constexpr std::size_t kReadBytes = 64 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
     std::uintmax_t read = 0;
     for (;;) {
-        const std::size_t got = file.Read(buffer.data(), buffer.size());
+        const std::size_t got = file.Read(buffer.get(), kReadBytes);
         if (got == 0)
             break;
         read += got;
         // Grown past the limit since it was opened: what is written stays
         // within the limit, and the message says the rest is missing.
         if (read > maxBytes) {
-            writer.Add(std::string_view(buffer.data(), got - static_cast<std::size_t>(read - maxBytes)));
+            writer.Add(std::string_view(buffer.get(), got - static_cast<std::size_t>(read - maxBytes)));
             writer.Finish();
             ThrowTooLarge(fileName, read);
         }
-        writer.Add(std::string_view(buffer.data(), got));
+        writer.Add(std::string_view(buffer.get(), got));
     }
     writer.Finish();
 }

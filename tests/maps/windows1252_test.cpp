@@ -42,7 +42,7 @@ TEST(ToLineFeeds, TurnsEachLineEndingIntoOneLineFeed)
 
 // The one-pass conversion the programs write a map with, against the two
 // it stands for, on texts whose CRs, line feeds and bytes beyond ASCII fall on
-// either side of every eight- and sixteen-byte step and of the pieces' ends,
+// either side of every eight-, sixteen- and 64-byte step and of the pieces' ends,
 // given whole and in pieces of every length from one byte up, so that a CRLF
 // falls across two of them.
 TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
@@ -55,6 +55,14 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
     for (std::size_t at = 0; at < 50; ++at)
         for (const char* inserted : {"\r\n", "\r", "\xE9", "\x80\r\n", "\r\r\xE9\r"})
             texts.push_back(std::string(at, 'x') + inserted + std::string(50 - at, 'y'));
+    // Bytes on either side of the 64-byte steps, in a text long enough to be
+    // taken that way, with runs between them shorter and longer than a copy's
+    // 32 bytes, and a CRLF whose LF opens the next step.
+    for (std::size_t at = 58; at < 70; ++at)
+        for (const char* inserted : {"\r\n", "\r\r", "\xE9\x9D", "\r\n\r\n", "\x81\r"})
+            for (const std::size_t gap : {1u, 31u, 33u, 64u, 100u})
+                texts.push_back(std::string(at, 'x') + inserted + std::string(gap, 'y') + inserted + "\r" +
+                                std::string(300, 'z') + inserted);
     // A CR or a byte beyond ASCII in every position of a run.
     std::string dense;
     for (int i = 0; i < 400; ++i)
@@ -63,15 +71,24 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
     for (const std::size_t before : {maps::kTextPieceBytes - 3, maps::kTextPieceBytes - 1, maps::kTextPieceBytes})
         for (const char* inserted : {"\r\n", "\x80\x80\x80", "\xFF\r"})
             texts.push_back(std::string(before, 'x') + inserted + "tail");
+    // Random text, once with bytes of 0x80..0x9F as often as others beyond
+    // ASCII, once with them rare, so that steps taken whole where they are
+    // missing meet steps scanned byte by byte.
     std::mt19937 random(1252);
-    std::string mixed(3 * maps::kTextPieceBytes + 5, ' ');
-    for (char& c : mixed) {
-        const unsigned roll = random() % 64;
-        c = roll == 0 ? '\r' : roll == 1 ? '\n' : roll < 6 ? static_cast<char>(0x80 + random() % 128)
-                                                          : static_cast<char>('a' + roll % 26);
+    for (const unsigned highControlsIn : {2u, 400u}) {
+        std::string mixed(3 * maps::kTextPieceBytes + 5, ' ');
+        for (char& c : mixed) {
+            const unsigned roll = random() % 64;
+            const unsigned beyond = random() % highControlsIn == 0 ? 0x80 + random() % 32 : 0xA0 + random() % 96;
+            c = roll == 0   ? '\r'
+                : roll == 1 ? '\n'
+                : roll < 6  ? static_cast<char>(beyond)
+                            : static_cast<char>('a' + roll % 26);
+        }
+        texts.push_back(mixed);
     }
-    texts.push_back(mixed);
 
+    for (const maps::Steps steps : {maps::Steps::Fastest, maps::Steps::Scanned})
     for (const std::string& text : texts) {
         std::string written;
         std::size_t largest = 0;
@@ -80,7 +97,7 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
             largest = std::max(largest, piece.size());
             written += piece;
         };
-        maps::Utf8LineWriter writer(write);
+        maps::Utf8LineWriter writer(write, steps);
         writer.Add(text);
         writer.Finish();
         const std::string expected = WithLineFeeds(maps::Windows1252ToUtf8(text));
@@ -89,7 +106,7 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
 
         std::string inPieces;
         const maps::TextPieceWriter append = [&](std::string_view piece) { inPieces += piece; };
-        maps::Utf8LineWriter pieceWriter(append);
+        maps::Utf8LineWriter pieceWriter(append, steps);
         for (std::size_t at = 0, length = 1; at < text.size(); at += length, length = length % 67 + 1)
             pieceWriter.Add(std::string_view(text).substr(at, length));
         pieceWriter.Finish();
