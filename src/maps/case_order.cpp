@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+#include "maps/case_order.h"
+
+#include "maps/text_case.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+namespace maps {
+
+namespace {
+
+using Record = ListingOrder::Record;
+using Part = ListingOrder::Part;
+
+constexpr std::size_t kKeyBytes = 16;
+// A part closes once its store passes this, so that its offsets fit 32 bits.
+constexpr std::size_t kMaxStore = std::size_t{1} << 30;
+
+// What a part's place in the merge holds once the part is all taken: after every name.
+constexpr std::uint8_t kSentinel = 0xFE;
+constexpr Record kAfterAll{~std::uint64_t{0}, ~std::uint64_t{0}, 0, 0, kSentinel, 0};
+
+bool IsStored(const Record& record)
+{
+    return record.size == ListingOrder::kStored;
+}
+
+std::string_view StoredName(const Record& record, const std::string& store)
+{
+    std::uint32_t size = 0;
+    std::memcpy(&size, store.data() + record.stored, sizeof size);
+    return std::string_view(store).substr(record.stored + sizeof size, size);
+}
+
+// The folded bytes past the sixteenth, after the name in the store.
+std::string_view FoldedTail(const Record& record, const std::string& store)
+{
+    if (!IsStored(record))
+        return {};
+    const std::string_view name = StoredName(record, store);
+    return std::string_view(name.data() + name.size(), name.size() - kKeyBytes);
+}
+
+unsigned char FoldedByte(const Record& record, std::size_t at)
+{
+    const std::uint64_t word = at < 8 ? record.high : record.low;
+    return static_cast<unsigned char>(word >> (56 - 8 * (at % 8)));
+}
+
+// The name, from its record alone where it is short (`room` holds it then).
+std::string_view NameOf(const Record& record, const std::string& store, char (&room)[kKeyBytes])
+{
+    if (IsStored(record))
+        return StoredName(record, store);
+    // All sixteen bytes made, without a branch, and as many kept as the name has.
+    for (std::size_t at = 0; at < kKeyBytes; ++at) {
+        const unsigned capital = record.capitals >> (kKeyBytes - 1 - at) & 1u;
+        room[at] = static_cast<char>(FoldedByte(record, at) - capital * ('a' - 'A'));
+    }
+    const std::size_t size = std::min<std::size_t>(record.size, kKeyBytes);
+    return std::string_view(room, size);
+}
+
+// The first sixteen folded bytes are equal. Folded, a short name is its key
+// and a stored one its key and tail; names equal folded have one length, and
+// first differ by their bytes where one has a capital and the other not,
+// the capital first. Out of line, so that the comparison of the keys, which
+// nearly always decides, stays small enough to inline into the sort and merge.
+[[gnu::noinline]] bool LessPastTheKey(const Record& a, const std::string& aStore, const Record& b, const std::string& bStore)
+{
+    if (a.size == kSentinel || b.size == kSentinel)
+        return b.size == kSentinel && a.size != kSentinel;
+    if (IsStored(a) || IsStored(b)) {
+        if (const int byTail = FoldedTail(a, aStore).compare(FoldedTail(b, bStore)); byTail != 0)
+            return byTail < 0;
+    }
+    if (a.capitals != b.capitals)
+        return a.capitals > b.capitals;
+    return IsStored(a) && StoredName(a, aStore).substr(kKeyBytes) < StoredName(b, bStore).substr(kKeyBytes);
+}
+
+// Most comparisons of a large folder end at the keys, also where its names
+// share a long prefix, without touching the names elsewhere in memory.
+bool Less(const Record& a, const std::string& aStore, const Record& b, const std::string& bStore)
+{
+    // Without branches: in a merge which comes first is anybody's guess.
+    if ((a.high ^ b.high) | (a.low ^ b.low))
+        return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
+    return LessPastTheKey(a, aStore, b, bStore);
+}
+
+void Sort(Part& part)
+{
+    std::sort(part.records.begin(), part.records.end(),
+              [&store = part.store](const Record& a, const Record& b) { return Less(a, store, b, store); });
+}
+
+using Take = std::function<void(std::string_view name, EntryType type)>;
+
+void TakeRecord(const Record& record, const std::string& store, const Take& take)
+{
+    char room[kKeyBytes];
+    take(NameOf(record, store, room), static_cast<EntryType>(record.type));
+}
+
+// The sorted parts merged through a tree of losers: each name costs one
+// comparison for each level of the tree, a handful for a million names.
+void Merge(const std::deque<Part>& parts, std::size_t count, const Take& take)
+{
+    if (parts.size() == 1) {
+        for (const Record& record : parts.front().records)
+            TakeRecord(record, parts.front().store, take);
+        return;
+    }
+    std::size_t leaves = 1;
+    while (leaves < parts.size())
+        leaves *= 2;
+    static const std::string kNoStore;
+    std::vector<const Record*> head(leaves, &kAfterAll);
+    std::vector<const Record*> end(leaves, &kAfterAll);
+    std::vector<const std::string*> store(leaves, &kNoStore);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i].records.empty()) {
+            head[i] = parts[i].records.data();
+            end[i] = head[i] + parts[i].records.size();
+            store[i] = &parts[i].store;
+        }
+    }
+    const auto before = [&](std::size_t i, std::size_t j) { return Less(*head[i], *store[i], *head[j], *store[j]); };
+    // loser[node] is the part whose next name lost at that node; the
+    // leaves, leaves + i, are the parts themselves.
+    std::vector<std::size_t> loser(leaves);
+    std::vector<std::size_t> winner(2 * leaves);
+    for (std::size_t i = 0; i < leaves; ++i)
+        winner[leaves + i] = i;
+    for (std::size_t node = leaves - 1; node >= 1; --node) {
+        const std::size_t a = winner[2 * node];
+        const std::size_t b = winner[2 * node + 1];
+        const bool bFirst = before(b, a);
+        winner[node] = bFirst ? b : a;
+        loser[node] = bFirst ? a : b;
+    }
+    std::size_t first = winner[1];
+    for (std::size_t taken = 0; taken < count; ++taken) {
+        TakeRecord(*head[first], *store[first], take);
+        if (++head[first] == end[first])
+            head[first] = end[first] = &kAfterAll;
+        for (std::size_t node = (leaves + first) / 2; node >= 1; node /= 2) {
+            if (before(loser[node], first))
+                std::swap(loser[node], first);
+        }
+    }
+}
+
+}  // namespace
+
+ListingOrder::~ListingOrder()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+        claimed_ = closed_.size();
+    }
+    changed_.notify_all();
+    if (sorter_.joinable())
+        sorter_.join();
+}
+
+void ListingOrder::Add(std::string_view name, EntryType type)
+{
+    if (open_.records.size() == kPartNames || open_.store.size() > kMaxStore)
+        ClosePart();
+    Record record{0, 0, 0, 0, 0, static_cast<std::uint8_t>(type)};
+    const std::size_t head = std::min(name.size(), kKeyBytes);
+    for (std::size_t at = 0; at < head; ++at) {
+        const auto byte = static_cast<unsigned char>(name[at]);
+        const std::uint64_t folded = static_cast<unsigned char>(FoldAscii(static_cast<char>(byte)));
+        (at < 8 ? record.high : record.low) |= folded << (56 - 8 * (at % 8));
+        if (folded != byte)
+            record.capitals = static_cast<std::uint16_t>(record.capitals | 1u << (kKeyBytes - 1 - at));
+    }
+    if (name.size() > kKeyBytes) {
+        record.size = kStored;
+        record.stored = static_cast<std::uint32_t>(open_.store.size());
+        const auto size = static_cast<std::uint32_t>(name.size());
+        open_.store.append(reinterpret_cast<const char*>(&size), sizeof size);
+        open_.store += name;
+        for (const char byte : name.substr(kKeyBytes))
+            open_.store += FoldAscii(byte);
+    } else {
+        record.size = static_cast<std::uint8_t>(name.size());
+    }
+    open_.records.push_back(record);
+    ++count_;
+}
+
+void ListingOrder::ClosePart()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        closed_.push_back(std::move(open_));
+    }
+    open_ = Part{};
+    open_.records.reserve(kPartNames);
+    if (!sorter_.joinable() && !noSorter_) {
+        try {
+            sorter_ = std::thread([this] { SortParts(); });
+        } catch (const std::system_error&) {
+            noSorter_ = true;
+        }
+    }
+    changed_.notify_all();
+}
+
+bool ListingOrder::SortNextPart()
+{
+    Part* part = nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        if (claimed_ == closed_.size())
+            return false;
+        part = &closed_[claimed_++];
+    }
+    Sort(*part);
+    {
+        const std::lock_guard lock(mutex_);
+        ++sorted_;
+    }
+    changed_.notify_all();
+    return true;
+}
+
+void ListingOrder::SortParts()
+{
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return finished_ || claimed_ < closed_.size(); });
+            if (claimed_ == closed_.size())
+                return;
+        }
+        SortNextPart();
+    }
+}
+
+void ListingOrder::Visit(const Take& take)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (!open_.records.empty())
+            closed_.push_back(std::move(open_));
+        finished_ = true;
+    }
+    open_ = Part{};
+    changed_.notify_all();
+    // The sorting thread is a part behind at most while the folder is read;
+    // this thread sorts what is left beside it.
+    while (SortNextPart()) {
+    }
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return sorted_ == closed_.size(); });
+    }
+    if (sorter_.joinable())
+        sorter_.join();
+    if (!closed_.empty())
+        Merge(closed_, count_, take);
+    closed_ = {};
+    count_ = 0;
+}
+
+}  // namespace maps
