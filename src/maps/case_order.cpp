@@ -148,9 +148,12 @@ void Merge(const std::deque<Part>& parts, std::size_t count, const Take& take)
         TakeRecord(*head[first], *store[first], take);
         if (++head[first] == end[first])
             head[first] = end[first] = &kAfterAll;
+        // Without branches: which part comes next is anybody's guess.
         for (std::size_t node = (leaves + first) / 2; node >= 1; node /= 2) {
-            if (before(loser[node], first))
-                std::swap(loser[node], first);
+            const std::size_t other = loser[node];
+            const bool otherFirst = before(other, first);
+            loser[node] = otherFirst ? first : other;
+            first = otherFirst ? other : first;
         }
     }
 }
