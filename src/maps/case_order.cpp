@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -100,38 +101,32 @@ void Sort(Part& part)
 
 using Take = std::function<void(std::string_view name, EntryType type)>;
 
-void TakeRecord(const Record& record, const std::string& store, const Take& take)
+// The sorted runs merged through a tree of losers, `put`(record, run) called
+// for each record in order: each costs one comparison for each level of the
+// tree. Empty runs are allowed.
+template <typename Put>
+void Merge(const std::vector<const Part*>& runs, Put put)
 {
-    char room[kKeyBytes];
-    take(NameOf(record, store, room), static_cast<EntryType>(record.type));
-}
-
-// The sorted parts merged through a tree of losers: each name costs one
-// comparison for each level of the tree, a handful for a million names.
-void Merge(const std::deque<Part>& parts, std::size_t count, const Take& take)
-{
-    if (parts.size() == 1) {
-        for (const Record& record : parts.front().records)
-            TakeRecord(record, parts.front().store, take);
-        return;
-    }
+    std::size_t count = 0;
+    for (const Part* run : runs)
+        count += run->records.size();
     std::size_t leaves = 1;
-    while (leaves < parts.size())
+    while (leaves < runs.size())
         leaves *= 2;
     static const std::string kNoStore;
     std::vector<const Record*> head(leaves, &kAfterAll);
     std::vector<const Record*> end(leaves, &kAfterAll);
     std::vector<const std::string*> store(leaves, &kNoStore);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (!parts[i].records.empty()) {
-            head[i] = parts[i].records.data();
-            end[i] = head[i] + parts[i].records.size();
-            store[i] = &parts[i].store;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i]->records.empty()) {
+            head[i] = runs[i]->records.data();
+            end[i] = head[i] + runs[i]->records.size();
+            store[i] = &runs[i]->store;
         }
     }
     const auto before = [&](std::size_t i, std::size_t j) { return Less(*head[i], *store[i], *head[j], *store[j]); };
-    // loser[node] is the part whose next name lost at that node; the
-    // leaves, leaves + i, are the parts themselves.
+    // loser[node] is the run whose next record lost at that node; the
+    // leaves, leaves + i, are the runs themselves.
     std::vector<std::size_t> loser(leaves);
     std::vector<std::size_t> winner(2 * leaves);
     for (std::size_t i = 0; i < leaves; ++i)
@@ -145,10 +140,10 @@ void Merge(const std::deque<Part>& parts, std::size_t count, const Take& take)
     }
     std::size_t first = winner[1];
     for (std::size_t taken = 0; taken < count; ++taken) {
-        TakeRecord(*head[first], *store[first], take);
+        put(*head[first], first);
         if (++head[first] == end[first])
             head[first] = end[first] = &kAfterAll;
-        // Without branches: which part comes next is anybody's guess.
+        // Without branches: which run comes next is anybody's guess.
         for (std::size_t node = (leaves + first) / 2; node >= 1; node /= 2) {
             const std::size_t other = loser[node];
             const bool otherFirst = before(other, first);
@@ -158,7 +153,49 @@ void Merge(const std::deque<Part>& parts, std::size_t count, const Take& take)
     }
 }
 
+// Whether the runs' stores fit one store with 32-bit offsets.
+bool FitOneStore(const std::vector<const Part*>& runs)
+{
+    std::size_t bytes = 0;
+    for (const Part* run : runs)
+        bytes += run->store.size();
+    return bytes <= std::numeric_limits<std::uint32_t>::max();
+}
+
+// The runs as one sorted run; its store is theirs end to end. FitOneStore first.
+Part MergedRun(const std::vector<const Part*>& runs)
+{
+    Part merged;
+    std::size_t count = 0;
+    std::vector<std::uint32_t> base;
+    for (const Part* run : runs) {
+        count += run->records.size();
+        base.push_back(static_cast<std::uint32_t>(merged.store.size()));
+        merged.store += run->store;
+    }
+    merged.records.reserve(count);
+    Merge(runs, [&](const Record& record, std::size_t run) {
+        merged.records.push_back(record);
+        if (IsStored(record))
+            merged.records.back().stored += base[run];
+    });
+    return merged;
+}
+
 }  // namespace
+
+void ListingOrder::MergeInto(std::size_t end)
+{
+    std::vector<const Part*> runs{&merged_};
+    for (std::size_t i = mergedUpTo_; i < end; ++i)
+        runs.push_back(&closed_[i]);
+    if (!FitOneStore(runs))
+        return;
+    merged_ = MergedRun(runs);
+    for (std::size_t i = mergedUpTo_; i < end; ++i)
+        closed_[i] = Part{};
+    mergedUpTo_ = end;
+}
 
 ListingOrder::~ListingOrder()
 {
@@ -218,14 +255,16 @@ void ListingOrder::ClosePart()
     changed_.notify_all();
 }
 
-bool ListingOrder::SortNextPart()
+std::size_t ListingOrder::SortNextPart()
 {
+    std::size_t index = 0;
     Part* part = nullptr;
     {
         const std::lock_guard lock(mutex_);
         if (claimed_ == closed_.size())
-            return false;
-        part = &closed_[claimed_++];
+            return kNoPart;
+        index = claimed_++;
+        part = &closed_[index];
     }
     Sort(*part);
     {
@@ -233,7 +272,7 @@ bool ListingOrder::SortNextPart()
         ++sorted_;
     }
     changed_.notify_all();
-    return true;
+    return index;
 }
 
 void ListingOrder::SortParts()
@@ -245,7 +284,25 @@ void ListingOrder::SortParts()
             if (claimed_ == closed_.size())
                 return;
         }
-        SortNextPart();
+        const std::size_t sorted = SortNextPart();
+        if (sorted == kNoPart)
+            continue;
+        // Until the folder is read, this thread alone sorts, in order, so
+        // every part up to this one is sorted. The parts sorted since the
+        // last merge join the merged run once they are a sixteenth of it:
+        // what is left to merge at the end is then this run and a part or
+        // two, however large the folder, and the merges cost a few passes
+        // over the names, not one a part.
+        bool reading = false;
+        {
+            const std::lock_guard lock(mutex_);
+            reading = !finished_;
+        }
+        std::size_t waiting = 0;
+        for (std::size_t i = mergedUpTo_; i <= sorted; ++i)
+            waiting += closed_[i].records.size();
+        if (reading && 16 * waiting >= merged_.records.size())
+            MergeInto(sorted + 1);
     }
 }
 
@@ -261,7 +318,7 @@ void ListingOrder::Visit(const Take& take)
     changed_.notify_all();
     // The sorting thread is a part behind at most while the folder is read;
     // this thread sorts what is left beside it.
-    while (SortNextPart()) {
+    while (SortNextPart() != kNoPart) {
     }
     {
         std::unique_lock lock(mutex_);
@@ -269,9 +326,24 @@ void ListingOrder::Visit(const Take& take)
     }
     if (sorter_.joinable())
         sorter_.join();
-    if (!closed_.empty())
-        Merge(closed_, count_, take);
+    // The parts not merged yet, a part or two, are merged first, so that the
+    // last merge, of every name, has two runs and so one comparison a name.
+    std::vector<const Part*> rest;
+    for (std::size_t i = mergedUpTo_; i < closed_.size(); ++i)
+        rest.push_back(&closed_[i]);
+    Part restMerged;
+    if (rest.size() > 1 && FitOneStore(rest)) {
+        restMerged = MergedRun(rest);
+        rest = {&restMerged};
+    }
+    std::vector<const Part*> runs{&merged_};
+    runs.insert(runs.end(), rest.begin(), rest.end());
+    Merge(runs, [&](const Record& record, std::size_t run) {
+        char room[kKeyBytes];
+        take(NameOf(record, runs[run]->store, room), static_cast<EntryType>(record.type));
+    });
     closed_ = {};
+    merged_ = Part{};
     count_ = 0;
 }
 

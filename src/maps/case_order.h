@@ -62,9 +62,15 @@ public:
     };
 
 private:
+    static constexpr std::size_t kNoPart = static_cast<std::size_t>(-1);
+
     void ClosePart();
     void SortParts();  // the sorting thread's loop
-    bool SortNextPart();
+    // Sorts the next part not claimed yet and gives its index, or kNoPart.
+    std::size_t SortNextPart();
+    // Merges the parts from mergedUpTo_ to `end` into merged_, unless their
+    // names are too many bytes for one store.
+    void MergeInto(std::size_t end);
 
     std::size_t count_ = 0;
     Part open_;
@@ -75,7 +81,11 @@ private:
     std::size_t claimed_ = 0;  // parts taken for sorting
     std::size_t sorted_ = 0;
     bool finished_ = false;
-    bool noSorter_ = false;  // the system would start no thread: the parts wait for Visit
+    bool noSorter_ = false;
+    // Sorted parts merged while the folder is read: only the sorting thread
+    // touches these until Visit has joined it.
+    Part merged_;
+    std::size_t mergedUpTo_ = 0;  // the system would start no thread: the parts wait for Visit
     std::thread sorter_;
 };
 
