@@ -4,22 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace maps {
 namespace {
 
-// The names in the order a listing gives them.
-std::vector<std::string> InListingOrder(const std::vector<std::string>& names)
+// The names in the order a listing gives them. A pause after each part, as
+// a slow folder gives, lets the parts be merged before the last name comes.
+std::vector<std::string> InListingOrder(const std::vector<std::string>& names, bool pauseEachPart = false)
 {
     ListingOrder order;
-    for (const std::string& name : names)
-        order.Add(name, EntryType::RegularFile);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        order.Add(names[i], EntryType::RegularFile);
+        if (pauseEachPart && (i + 1) % ListingOrder::kPartNames == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_EQ(order.size(), names.size());
     std::vector<std::string> ordered;
     order.Visit([&](std::string_view name, EntryType) { ordered.emplace_back(name); });
@@ -96,6 +102,7 @@ TEST(ListingOrder, GivesTheSameOrderToAListSortedInParts)
     std::vector<std::string> names = ordered;
     std::shuffle(names.begin(), names.end(), std::mt19937(1252));
     EXPECT_TRUE(InListingOrder(names) == ordered);
+    EXPECT_TRUE(InListingOrder(names, true) == ordered);
 }
 
 TEST(ListingOrder, KeepsEachNamesTypeAndHandlesEmptyAndSingleLists)
