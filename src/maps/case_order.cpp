@@ -184,17 +184,16 @@ Part MergedRun(const std::vector<const Part*>& runs)
 
 }  // namespace
 
-void ListingOrder::MergeInto(std::size_t end)
+void ListingOrder::MergeIntoRun(const std::vector<Part*>& parts)
 {
     std::vector<const Part*> runs{&merged_};
-    for (std::size_t i = mergedUpTo_; i < end; ++i)
-        runs.push_back(&closed_[i]);
+    runs.insert(runs.end(), parts.begin(), parts.end());
     if (!FitOneStore(runs))
         return;
     merged_ = MergedRun(runs);
-    for (std::size_t i = mergedUpTo_; i < end; ++i)
-        closed_[i] = Part{};
-    mergedUpTo_ = end;
+    for (Part* part : parts)
+        *part = Part{};
+    mergedUpTo_ += parts.size();
 }
 
 ListingOrder::~ListingOrder()
@@ -293,16 +292,21 @@ void ListingOrder::SortParts()
         // what is left to merge at the end is then this run and a part or
         // two, however large the folder, and the merges cost a few passes
         // over the names, not one a part.
-        bool reading = false;
+        std::vector<Part*> waiting;
+        std::size_t waitingNames = 0;
         {
+            // Parts stay in place as more come, but the deque's index of
+            // them does not: it is read under the lock.
             const std::lock_guard lock(mutex_);
-            reading = !finished_;
+            if (finished_)
+                continue;
+            for (std::size_t i = mergedUpTo_; i <= sorted; ++i) {
+                waiting.push_back(&closed_[i]);
+                waitingNames += closed_[i].records.size();
+            }
         }
-        std::size_t waiting = 0;
-        for (std::size_t i = mergedUpTo_; i <= sorted; ++i)
-            waiting += closed_[i].records.size();
-        if (reading && 16 * waiting >= merged_.records.size())
-            MergeInto(sorted + 1);
+        if (16 * waitingNames >= merged_.records.size())
+            MergeIntoRun(waiting);
     }
 }
 
@@ -316,8 +320,7 @@ void ListingOrder::Visit(const Take& take)
     }
     open_ = Part{};
     changed_.notify_all();
-    // The sorting thread is a part behind at most while the folder is read;
-    // this thread sorts what is left beside it.
+    // What the sorting thread has not taken yet, this thread sorts beside it.
     while (SortNextPart() != kNoPart) {
     }
     {

@@ -68,9 +68,9 @@ private:
     void SortParts();  // the sorting thread's loop
     // Sorts the next part not claimed yet and gives its index, or kNoPart.
     std::size_t SortNextPart();
-    // Merges the parts from mergedUpTo_ to `end` into merged_, unless their
-    // names are too many bytes for one store.
-    void MergeInto(std::size_t end);
+    // Merges the sorted parts from mergedUpTo_ on into merged_, unless
+    // their names are too many bytes for one store.
+    void MergeIntoRun(const std::vector<Part*>& parts);
 
     std::size_t count_ = 0;
     Part open_;
