@@ -21,11 +21,11 @@ namespace maps {
 
 // Gathers a folder's names while the folder is read and hands them back in
 // listing order. The names are sorted in parts of kPartNames on a thread of
-// its own as the parts fill, so that a large folder's sort is done while the
-// system is still listing it; what is left once the folder is read is the
-// last part's sort and one merge of the parts into the caller's list. A
-// folder smaller than a part is sorted on the caller's thread, no thread
-// started. Names hold no zero byte.
+// its own as the parts fill, and the sorted parts merged into one run, so
+// that a large folder's sort is done while the system is still listing it:
+// what is left once the folder is read is the last part's sort and a merge
+// of two runs into the caller's list. A folder smaller than a part is sorted
+// on the caller's thread, no thread started. Names hold no zero byte.
 class ListingOrder {
 public:
     static constexpr std::size_t kPartNames = 65536;
@@ -42,7 +42,7 @@ public:
     // are let go as it returns.
     void Visit(const std::function<void(std::string_view name, EntryType type)>& take);
 
-    // What a name is sorted by, public for the part's sort.
+    // What a name is sorted by; public for the sort's own helpers.
     struct Record {
         // The first sixteen folded bytes, the first the highest; zeros past the end.
         std::uint64_t high;
@@ -81,11 +81,11 @@ private:
     std::size_t claimed_ = 0;  // parts taken for sorting
     std::size_t sorted_ = 0;
     bool finished_ = false;
-    bool noSorter_ = false;
+    bool noSorter_ = false;  // the system would start no thread: the parts wait for Visit
     // Sorted parts merged while the folder is read: only the sorting thread
     // touches these until Visit has joined it.
     Part merged_;
-    std::size_t mergedUpTo_ = 0;  // the system would start no thread: the parts wait for Visit
+    std::size_t mergedUpTo_ = 0;  // the parts before this are in merged_
     std::thread sorter_;
 };
 
