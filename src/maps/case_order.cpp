@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -305,8 +306,13 @@ void ListingOrder::SortParts()
                 waitingNames += closed_[i].records.size();
             }
         }
-        if (16 * waitingNames >= merged_.records.size())
-            MergeIntoRun(waiting);
+        // Short of memory, the parts stay apart: the last merge takes them as they are.
+        if (16 * waitingNames >= merged_.records.size()) {
+            try {
+                MergeIntoRun(waiting);
+            } catch (const std::bad_alloc&) {
+            }
+        }
     }
 }
 
