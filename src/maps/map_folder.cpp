@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace maps {
@@ -38,13 +37,9 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
         throw MapError("Cannot list the maps of the folder \"" + shownName + "\": " + platform::ErrorText(error) +
                        ".");
     };
-    // The maps' names are gathered end to end, and their entries made once,
-    // in listing order: a million names then cost their bytes and the
-    // sort's records while they are sorted, rather than a list of entries
-    // grown as it is read and moved into a second one.
-    std::string names;
-    std::vector<std::size_t> ends;
-    std::vector<EntryType> types;
+    // The maps' entries are made once, in listing order, from names sorted
+    // while the folder is still being read.
+    ListingOrder names;
     FolderListing listing;
     // The readers of a search to come may read the maps as they are found.
     EarlyReads* const early = folder == "." || folder.empty() ? EarlyReadsForListing(dir) : nullptr;
@@ -58,28 +53,15 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
         } else if (IsMapFileName(name)) {
             if (early)
                 early->Found(name, type);
-            names += name;
-            ends.push_back(names.size());
-            types.push_back(type);
+            names.Add(name, type);
         }
     });
     if (error != 0)
         fail(error);
     if (early)
         early->FolderRead();
-    const auto nameAt = [&](std::size_t i) {
-        const std::size_t start = i == 0 ? 0 : ends[i - 1];
-        return std::string_view(names).substr(start, ends[i] - start);
-    };
-    listing.maps.reserve(ends.size());
-    InListingOrder(
-        ends.size(), nameAt,
-        [&](std::size_t i) { listing.maps.push_back({std::string(nameAt(i)), types[i]}); },
-        [&](std::size_t i) {
-#if defined(__GNUC__) || defined(__clang__)
-            __builtin_prefetch(names.data() + (i == 0 ? 0 : ends[i - 1]));
-#endif
-        });
+    listing.maps.reserve(names.size());
+    names.Visit([&](std::string_view name, EntryType type) { listing.maps.push_back({std::string(name), type}); });
     if (early)
         early->ListingDone();
     return listing;

@@ -4,32 +4,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace maps {
 namespace {
 
-// The items in listing order, as a listing orders its maps.
-template <typename Item, typename NameOf>
-void SortIgnoringCase(std::vector<Item>& items, NameOf nameOf)
+// The names in the order a listing gives them. A pause after each part, as
+// a slow folder gives, lets the parts be merged before the last name comes.
+std::vector<std::string> InListingOrder(const std::vector<std::string>& names, bool pauseEachPart = false)
 {
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    InListingOrder(
-        items.size(), [&](std::size_t i) { return std::string_view(nameOf(items[i])); },
-        [&](std::size_t i) { sorted.push_back(std::move(items[i])); }, [](std::size_t) {});
-    items = std::move(sorted);
+    ListingOrder order;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        order.Add(names[i], EntryType::RegularFile);
+        if (pauseEachPart && (i + 1) % ListingOrder::kPartNames == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(order.size(), names.size());
+    std::vector<std::string> ordered;
+    order.Visit([&](std::string_view name, EntryType) { ordered.emplace_back(name); });
+    return ordered;
 }
 
 // A folder's names in listing order: letters ignore case and tie by their
 // bytes (capitals first); '[' and '_' lie between the capitals and the small
 // letters, and so come before every letter once capitals are folded; bytes
 // beyond ASCII have no case and come after every ASCII byte; a name comes
-// before its longer names; names alike in their first eight bytes go by the rest.
+// before its longer names; names alike in their first sixteen bytes go by the
+// rest, and where they are alike folded, by their bytes wherever the case
+// differs, before the sixteenth byte or after it.
 const std::vector<std::string> kOrdered{
     "0.mpr",
     "[x].mpr",
@@ -45,6 +54,12 @@ const std::vector<std::string> kOrdered{
     "ab[.mpr",
     "caf\xC3\x89.mpr",
     "caf\xC3\xA9.mpr",
+    "Harbour Campaign",
+    "Harbour Campaign 01.MPR",
+    "Harbour Campaign 01.mpr",
+    "harbour campaign 01.MPR",
+    "harbour campaign 01.mpr",
+    "HARBOUR CAMPAIGN 02.mpr",
     "Harbour-0001.mpr",
     "harbour-0001.mps",
     "HARBOUR-0002.mpr",
@@ -53,56 +68,65 @@ const std::vector<std::string> kOrdered{
     "Zz.mpr",
     "\xC3\x89t\xC3\xA9.mpr",
     "\xFF\xFE.mpr",
+    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+    "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF.mpr",
 };
 
-TEST(SortIgnoringCase, GivesTheListingOrderFromAnyOrder)
+TEST(ListingOrder, GivesTheListingOrderFromAnyOrder)
 {
     std::mt19937 random(27);
     for (int round = 0; round < 50; ++round) {
         std::vector<std::string> names = kOrdered;
         std::shuffle(names.begin(), names.end(), random);
-        SortIgnoringCase(names, [](const std::string& name) -> const std::string& { return name; });
-        EXPECT_EQ(names, kOrdered);
+        EXPECT_EQ(InListingOrder(names), kOrdered);
     }
 }
 
-// A list long enough to be sorted in parts on several threads and merged:
-// each number's names in the order above, the numbers in turn.
-TEST(SortIgnoringCase, GivesTheSameOrderToAListSortedInParts)
+// A list long enough to be sorted in parts on two threads and merged, in
+// five parts, so that the merge has places with no part: each number's names
+// in the order above (short names and longer ones), the numbers in turn,
+// and the highest names last.
+TEST(ListingOrder, GivesTheSameOrderToAListSortedInParts)
 {
     std::vector<std::string> ordered;
-    for (int number = 0; number < 4000; ++number) {
-        std::string prefix = std::to_string(number);
-        prefix.insert(0, 6 - prefix.size(), '0');
+    for (int number = 0; number < 9000; ++number) {
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "%04x", number);
         for (const std::string& name : kOrdered)
-            ordered.push_back(prefix + "-" + name);
+            ordered.push_back(prefix + name);
     }
-    ASSERT_GT(ordered.size(), 4 * case_order::kRecordsPerSortThread);
+    // Keyed as high as a name can be, as a merge marks a part all taken.
+    ordered.insert(ordered.end(), kOrdered.end() - 2, kOrdered.end());
+    ASSERT_GT(ordered.size(), 4 * ListingOrder::kPartNames);
+    ASSERT_LT(ordered.size(), 5 * ListingOrder::kPartNames);
     std::vector<std::string> names = ordered;
     std::shuffle(names.begin(), names.end(), std::mt19937(1252));
-    SortIgnoringCase(names, [](const std::string& name) -> const std::string& { return name; });
-    EXPECT_TRUE(names == ordered);
+    EXPECT_TRUE(InListingOrder(names) == ordered);
+    EXPECT_TRUE(InListingOrder(names, true) == ordered);
 }
 
-TEST(SortIgnoringCase, KeepsWhatItemsCarryAndHandlesEmptyAndSingleLists)
+TEST(ListingOrder, KeepsEachNamesTypeAndHandlesEmptyAndSingleLists)
 {
-    struct Item {
-        std::string name;
-        int payload;
-    };
-    std::vector<Item> items{{"b.mpr", 2}, {"C.mpr", 3}, {"a.mpr", 1}};
-    const auto nameOf = [](const Item& item) -> const std::string& { return item.name; };
-    SortIgnoringCase(items, nameOf);
-    ASSERT_EQ(items.size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(items[static_cast<std::size_t>(i)].payload, i + 1);
+    ListingOrder order;
+    order.Add("b.mpr", EntryType::Symlink);
+    order.Add("C-with-a-longer-name.mpr", EntryType::Other);
+    order.Add("a.mpr", EntryType::Unknown);
+    std::vector<std::pair<std::string, EntryType>> taken;
+    order.Visit([&](std::string_view name, EntryType type) { taken.emplace_back(name, type); });
+    const std::vector<std::pair<std::string, EntryType>> expected{
+        {"a.mpr", EntryType::Unknown}, {"b.mpr", EntryType::Symlink}, {"C-with-a-longer-name.mpr", EntryType::Other}};
+    EXPECT_EQ(taken, expected);
 
-    std::vector<Item> none;
-    SortIgnoringCase(none, nameOf);
-    EXPECT_TRUE(none.empty());
-    std::vector<Item> one{{"x.mpr", 7}};
-    SortIgnoringCase(one, nameOf);
-    EXPECT_EQ(one.front().payload, 7);
+    EXPECT_TRUE(InListingOrder({}).empty());
+    EXPECT_EQ(InListingOrder({"x.mpr"}), std::vector<std::string>{"x.mpr"});
+}
+
+// A listing that fails part way lets go of names already being sorted.
+TEST(ListingOrder, EndsItsSortingWhenLetGoUnvisited)
+{
+    ListingOrder order;
+    for (std::size_t i = 0; i < 3 * ListingOrder::kPartNames; ++i)
+        order.Add("map" + std::to_string(i) + ".mpr", EntryType::RegularFile);
 }
 
 }  // namespace
