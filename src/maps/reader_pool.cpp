@@ -101,41 +101,35 @@ public:
         }
     }
 
-    // Moves the results from `index` on that are ready, at least one, into
-    // `taken`; rethrows a reader's failure.
-    // `index` is the one after those taken last, which are then let go.
-    void Take(std::size_t index, std::vector<SearchResult>& taken)
+    // Waits until the result at `index` is ready and gives how many from it
+    // on are (at most kMaxTaken), now the caller's to visit where they lie
+    // and to end with Visited; rethrows a reader's failure. `index` is the
+    // one after those taken last, whose slots are then the readers' again.
+    std::size_t Take(std::size_t index)
     {
-        taken.clear();
-        // Room for all at once, so that no slot is left half taken.
-        taken.reserve(std::min(kMaxTaken, count_));
+        std::unique_lock lock(mutex_);
+        handedOver_ = index;
+        if (readersWaiting_ > 0)
+            roomMade_.notify_all();
+        while (!ready_[index % window_] && !failure_) {
+            consumerWaiting_ = true;
+            resultReady_.wait(lock);
+            consumerWaiting_ = false;
+        }
+        if (failure_)
+            std::rethrow_exception(failure_);
         std::size_t ready = 0;
-        {
-            std::unique_lock lock(mutex_);
-            // The slots before `index` are free for the readers from now.
-            handedOver_ = index;
-            if (readersWaiting_ > 0)
-                roomMade_.notify_all();
-            while (!ready_[index % window_] && !failure_) {
-                consumerWaiting_ = true;
-                resultReady_.wait(lock);
-                consumerWaiting_ = false;
-            }
-            if (failure_)
-                std::rethrow_exception(failure_);
-            while (index + ready < count_ && ready < kMaxTaken && ready_[(index + ready) % window_]) {
-                ready_[(index + ready) % window_] = false;
-                ++ready;
-            }
+        while (index + ready < count_ && ready < kMaxTaken && ready_[(index + ready) % window_]) {
+            ready_[(index + ready) % window_] = false;
+            ++ready;
         }
-        // No reader writes these slots before handedOver_ has passed them,
-        // so they are moved out without holding the readers up.
-        for (std::size_t i = index; i < index + ready; ++i) {
-            SearchResult* const slot = Slot(i % window_);
-            taken.push_back(std::move(*slot));
-            std::destroy_at(slot);
-        }
+        return ready;
     }
+
+    // A result taken: no reader writes its slot before handedOver_ has
+    // passed it, so it is visited in place, not moved out first.
+    SearchResult& Taken(std::size_t index) const { return *Slot(index % window_); }
+    void Visited(std::size_t index) const { std::destroy_at(Slot(index % window_)); }
 
     void Stop()
     {
@@ -452,12 +446,25 @@ void ReadInOrder(std::size_t count, std::size_t readers, const ReadOne& read, co
         ReadOnThisThread(count, read, consume);
         return;
     }
-    std::vector<SearchResult> taken;
     for (std::size_t i = 0; i < count;) {
-        slots.Take(i, taken);
-        for (SearchResult& result : taken)
-            if (!consume(i++, result))
+        const std::size_t end = i + slots.Take(i);
+        // Every result taken is let go however the visits end.
+        struct LetGo {
+            const OrderedSlots& slots;
+            std::size_t& next;
+            std::size_t end;
+            ~LetGo()
+            {
+                for (; next < end; ++next)
+                    slots.Visited(next);
+            }
+        } letGo{slots, i, end};
+        while (i < end) {
+            const bool more = consume(i, slots.Taken(i));
+            slots.Visited(i++);
+            if (!more)
                 return;
+        }
     }
 }
 
