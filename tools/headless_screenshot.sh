@@ -8,13 +8,25 @@
 set -euo pipefail
 
 program=$1 screenshot=$2
+# What the inner run exits with when its X server does not answer.
+no_server=75
 if [ -z "${QUELLMIR_ON_XVFB:-}" ]; then
     rm -f "$screenshot"
     # From a random display on: xvfb-run's own first one (99) is where
-    # parallel runs would meet.
-    QUELLMIR_ON_XVFB=1 exec xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" \
-        bash "$0" "$program" "$screenshot"
+    # parallel runs would meet. Two runs that pick the same free display at
+    # once leave one without a server, and xvfb-run runs the command all the
+    # same: that one tries again on another display.
+    for attempt in 1 2 3; do
+        status=0
+        QUELLMIR_ON_XVFB=1 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" \
+            bash "$0" "$program" "$screenshot" || status=$?
+        [ "$status" -eq "$no_server" ] || exit "$status"
+        echo "no X server answered (attempt $attempt)" >&2
+    done
+    exit 1
 fi
+
+xdpyinfo >/dev/null 2>&1 || exit "$no_server"
 
 # Whatever platform the caller's session names, this server is X11.
 QT_QPA_PLATFORM=xcb "$program" &
