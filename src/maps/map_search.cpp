@@ -10,8 +10,8 @@
 #include "maps/wildcard.h"
 
 #include <algorithm>
-#include <map>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
