@@ -18,6 +18,7 @@ namespace {
 
 int RunProgram(int argc, const char* const* argv)
 {
+    cli::GrowMemoryInLargeSteps();
     std::ios::sync_with_stdio(false);
     // Every write of standard output is checked, with its reason kept.
     cli::DescriptorBuffer buffer(1);
