@@ -37,9 +37,10 @@ std::error_code RenameReplacing(const std::string& from, const std::string& to);
 // process, for a command that must finish its renames.
 void IgnoreBrokenPipe();
 
-// Lets the memory of every thread grow in steps of a few MiB, not a page or
-// two at a time: each step changes the process's mappings, which holds up
-// the page faults of all the readers running on the other cores.
+// Lets the heaps grow in steps of a few MiB: a reader's heap otherwise grows
+// a page or two at a time, the main one 128 KiB, and each step changes the
+// process's mappings, which holds up the page faults of every reader on the
+// other cores.
 void GrowMemoryInLargeSteps();
 
 // Whether standard output is a terminal.
