@@ -88,29 +88,31 @@ TEST(Utf8LineWriter, GivesWhatTheTwoConversionsGiveInPieces)
         texts.push_back(mixed);
     }
 
-    for (const maps::Steps steps : {maps::Steps::Fastest, maps::Steps::Scanned})
-    for (const std::string& text : texts) {
-        std::string written;
-        std::size_t largest = 0;
-        const maps::TextPieceWriter write = [&](std::string_view piece) {
-            EXPECT_FALSE(piece.empty());
-            largest = std::max(largest, piece.size());
-            written += piece;
-        };
-        maps::Utf8LineWriter writer(write, steps);
-        writer.Add(text);
-        writer.Finish();
-        const std::string expected = WithLineFeeds(maps::Windows1252ToUtf8(text));
-        EXPECT_EQ(written, expected) << text.size() << " bytes";
-        EXPECT_LE(largest, maps::kTextPieceBytes + 8);
+    for (const maps::Steps steps : {maps::Steps::Fastest, maps::Steps::Scanned}) {
+        SCOPED_TRACE(steps == maps::Steps::Fastest ? "the fastest steps" : "the scanned steps");
+        for (const std::string& text : texts) {
+            std::string written;
+            std::size_t largest = 0;
+            const maps::TextPieceWriter write = [&](std::string_view piece) {
+                EXPECT_FALSE(piece.empty());
+                largest = std::max(largest, piece.size());
+                written += piece;
+            };
+            maps::Utf8LineWriter writer(write, steps);
+            writer.Add(text);
+            writer.Finish();
+            const std::string expected = WithLineFeeds(maps::Windows1252ToUtf8(text));
+            EXPECT_EQ(written, expected) << text.size() << " bytes";
+            EXPECT_LE(largest, maps::kTextPieceBytes + 8);
 
-        std::string inPieces;
-        const maps::TextPieceWriter append = [&](std::string_view piece) { inPieces += piece; };
-        maps::Utf8LineWriter pieceWriter(append, steps);
-        for (std::size_t at = 0, length = 1; at < text.size(); at += length, length = length % 67 + 1)
-            pieceWriter.Add(std::string_view(text).substr(at, length));
-        pieceWriter.Finish();
-        EXPECT_EQ(inPieces, expected) << text.size() << " bytes in pieces";
+            std::string inPieces;
+            const maps::TextPieceWriter append = [&](std::string_view piece) { inPieces += piece; };
+            maps::Utf8LineWriter pieceWriter(append, steps);
+            for (std::size_t at = 0, length = 1; at < text.size(); at += length, length = length % 67 + 1)
+                pieceWriter.Add(std::string_view(text).substr(at, length));
+            pieceWriter.Finish();
+            EXPECT_EQ(inPieces, expected) << text.size() << " bytes in pieces";
+        }
     }
 }
 
