@@ -27,6 +27,13 @@ bool IsMapFileName(std::string_view name)
         && (FoldAscii(extension[3]) == 'r' || FoldAscii(extension[3]) == 's');
 }
 
+std::string FoldedFileName(std::string_view name)
+{
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
+    return folded;
+}
+
 namespace {
 
 // `shownName` is the folder as messages name it.

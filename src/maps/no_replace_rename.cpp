@@ -213,6 +213,30 @@ RenameResult RenameByLinkAt(platform::Dir dir, const std::string& from, const st
     return result;
 }
 
+TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, const std::string& back,
+                               const IsStillOurs& stillOurs)
+{
+    TakeBackResult result;
+    const std::optional<std::string> aside = MoveAside(dir, current, result.error);
+    if (!aside)
+        return result;
+    if (stillOurs(dir, *aside)) {
+        if (back.empty()) {
+            result.error = ::unlinkat(dir, aside->c_str(), 0) == 0 ? 0 : errno;
+            return result;
+        }
+        const RenameResult moved = MovePrivateName(dir, *aside, back, false);
+        if (moved.error == 0)
+            return result;
+        result.error = moved.error;
+    } else {
+        result.changed = true;
+    }
+    if (MovePrivateName(dir, *aside, current, false).error != 0)
+        result.leftAt = *aside;
+    return result;
+}
+
 RenameResult RenameOntoClaimAt(platform::Dir dir, const std::string& from, const std::string& to, const RenameSeam& seam)
 {
     int error = 0;

@@ -88,6 +88,26 @@ inline RenameResult RenameThroughTemporaryName(const std::string& from, const st
     return RenameThroughTemporaryNameAt(platform::kCurrentDir, from, to);
 }
 
+// Gives the file now named `current` the name `back` (never replacing a
+// file), or removes it when `back` is empty, but only while it is still the
+// file `stillOurs` says: it is moved to a private name first, looked at
+// there where no other program reaches it, and anything else found is put
+// back under `current`. error is EEXIST when `back` is taken, ENOENT when
+// `current` is gone; `changed` when it was another file, which stays.
+struct TakeBackResult {
+    int error = 0;
+    bool changed = false;
+    std::string leftAt;  // a file that could not be put back has this name now
+};
+using IsStillOurs = std::function<bool(platform::Dir dir, const std::string& name)>;
+TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, const std::string& back,
+                               const IsStillOurs& stillOurs);
+
+// Renames `from` to `to` as SetMapStatus and RenameMapFile do (never
+// replacing a file, a change of case only through a temporary name); empty
+// when it was renamed, else the reason in words.
+std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to);
+
 // Whether the folder of `name` holds an entry spelled exactly like it: where
 // it does not although the name is taken, the file system ignores case.
 bool FolderHoldsExactName(platform::Dir dir, const std::string& name);

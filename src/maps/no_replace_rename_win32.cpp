@@ -2,6 +2,7 @@
 #include "maps/no_replace_rename.h"
 #include "maps/win32.h"
 
+#include <atomic>
 #include <cerrno>
 
 namespace maps {
@@ -22,6 +23,56 @@ RenameResult RenameNoReplaceAt(platform::Dir, const std::string& from, const std
     if (::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), 0))
         return {};
     return RenameFailure(win32::ErrnoFrom(::GetLastError()));
+}
+
+namespace {
+
+bool Move(const std::string& from, const std::string& to)
+{
+    const auto wideFrom = win32::WideName(from);
+    const auto wideTo = win32::WideName(to);
+    return wideFrom && wideTo && ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), 0);
+}
+
+}  // namespace
+
+TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, const std::string& back,
+                               const IsStillOurs& stillOurs)
+{
+    static std::atomic<unsigned> counter{0};
+    TakeBackResult result;
+    const std::string folder = current.substr(0, current.find_last_of(platform::kPathSeparators) + 1);
+    std::string aside;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == kTemporaryNameAttempts) {
+            result.error = EEXIST;
+            return result;
+        }
+        aside = folder + ".quellmir-aside-" + std::to_string(platform::ProcessId()) + "-" + std::to_string(counter++);
+        const RenameResult moved = RenameNoReplaceAt(dir, current, aside);
+        if (moved.error == 0)
+            break;
+        if (moved.error != EEXIST) {
+            result.error = moved.error;
+            return result;
+        }
+    }
+    if (stillOurs(dir, aside)) {
+        if (back.empty()) {
+            const auto wide = win32::WideName(aside);
+            result.error = wide && ::DeleteFileW(wide->c_str()) ? 0 : win32::ErrnoFrom(::GetLastError());
+            return result;
+        }
+        const RenameResult moved = RenameNoReplaceAt(dir, aside, back);
+        if (moved.error == 0)
+            return result;
+        result.error = moved.error;
+    } else {
+        result.changed = true;
+    }
+    if (!Move(aside, current))
+        result.leftAt = aside;
+    return result;
 }
 
 }  // namespace maps

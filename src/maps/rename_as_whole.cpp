@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A run of renames that is made whole or not at all: checked against one
-// reading of each folder first, and rolled back when a rename fails midway.
+// Runs of renames, journaled: one made whole or not at all, checked against
+// one reading of the folder first and rolled back when a rename fails
+// midway; one that skips each failure; and the take-back of a killed run.
+#include "maps/change_journal.h"
 #include "maps/maps.h"
+#include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 
-#include <map>
 #include <set>
 #include <string_view>
 
@@ -12,83 +14,130 @@ namespace maps {
 
 namespace {
 
-std::size_t BaseStart(const std::string& name)
+std::string Shown(const std::string& folder)
 {
-    return name.find_last_of(platform::kPathSeparators) + 1;
+    return folder.empty() ? "." : folder;
 }
-
-// The entries of each folder the renames touch, each folder read once: a run
-// over thousands of maps costs one reading, not a look-up per name.
-class FolderNames {
-public:
-    bool Holds(const std::string& name)
-    {
-        const std::size_t cut = BaseStart(name);
-        const std::string folder = cut == 0 ? "." : name.substr(0, cut);
-        auto [at, added] = names_.try_emplace(folder);
-        if (added) {
-            // Clang 14 cannot capture a structured binding.
-            auto& entries = at->second;
-            const int error = platform::ReadFolder(platform::kCurrentDir, folder, [&](std::string_view entry, EntryType, bool) {
-                entries.emplace(entry);
-            });
-            if (error != 0)
-                throw MapError("Cannot read the folder \"" + folder + "\": " + platform::ErrorText(error) +
-                               ". Nothing was renamed.");
-        }
-        return at->second.contains(name.substr(cut));
-    }
-
-private:
-    std::map<std::string, std::set<std::string>> names_;
-};
 
 std::string CannotRename(const MapRename& rename, const std::string& reason)
 {
     return "Cannot rename \"" + rename.from + "\" to \"" + rename.to + "\": " + reason + ".";
 }
 
-// Every problem of the plan, in its order; empty when it can be carried out.
-std::vector<std::string> Problems(const std::vector<MapRename>& renames)
+constexpr const char* kOneFolder = "a run renames files of one folder only";
+
+bool IsBare(const MapRename& rename)
 {
-    FolderNames folder;
+    const auto bare = [](const std::string& name) {
+        return !name.empty() && name.find_first_of(platform::kPathSeparators) == std::string::npos;
+    };
+    return bare(rename.from) && bare(rename.to);
+}
+
+void RequireBareNames(const RenameRun& run)
+{
+    for (const MapRename& rename : run.renames)
+        if (!IsBare(rename))
+            throw MapError(CannotRename(rename, kOneFolder) + " Nothing was renamed.", rename.from, kOneFolder);
+}
+
+// Every problem of the plan, in its order, from one reading of the folder:
+// a run over thousands of maps costs one reading, not a look-up per name.
+std::vector<std::string> Problems(platform::Dir dir, const std::string& folder, const std::vector<MapRename>& renames)
+{
+    std::set<std::string> names;
+    const int error = platform::ReadFolder(dir, folder.empty() ? "." : folder,
+                                           [&](std::string_view entry, EntryType, bool) { names.emplace(entry); });
+    if (error != 0)
+        throw MapError("Cannot read the folder \"" + Shown(folder) + "\": " + platform::ErrorText(error) +
+                           ". Nothing was renamed.",
+                       Shown(folder), platform::ErrorText(error));
     std::set<std::string> targets;
     std::vector<std::string> problems;
     for (const MapRename& rename : renames) {
         if (rename.from == rename.to)
             continue;
-        if (!folder.Holds(rename.from))
+        if (!names.contains(rename.from))
             problems.push_back(CannotRename(rename, "the file does not exist"));
         // A name that differs from the file's only in case is not spelled so
         // in the folder, also where the file system ignores case.
-        else if (folder.Holds(rename.to) || !targets.insert(rename.to).second)
+        else if (names.contains(rename.to) || !targets.insert(rename.to).second)
             problems.push_back(CannotRename(rename, "\"" + rename.to + "\" already exists"));
     }
     return problems;
 }
 
-// Gives the first `made` renames back their names, the last first; what
-// could not be given back, or empty.
-std::string RollBack(const std::vector<MapRename>& renames, std::size_t made, const RenameDone& done)
+// The journal's plan: the renames whose file is there, each with its mark.
+std::vector<JournaledRename> Plan(platform::Dir dir, const ChangeJournal& journal, const RenameRun& run)
+{
+    std::vector<JournaledRename> plan;
+    plan.reserve(run.renames.size());
+    for (std::size_t i = 0; i < run.renames.size(); ++i) {
+        const MapRename& rename = run.renames[i];
+        if (rename.from == rename.to || !IsBare(rename))
+            continue;
+        const std::optional<platform::FileMark> mark = platform::MarkOf(dir, journal.PathOf(rename.from));
+        if (!mark)
+            continue;
+        plan.push_back({rename, *mark,
+                        i < run.hashes.size() ? std::optional<std::uint64_t>(run.hashes[i]) : std::nullopt});
+    }
+    return plan;
+}
+
+RunKind KindOf(const RenameRun& run, RunKind otherwise)
+{
+    return run.fromTemporaries ? RunKind::Import : otherwise;
+}
+
+// A rename made by the run, with the file it moved.
+struct Made {
+    MapRename rename;  // paths
+    std::optional<platform::FileIdentity> id;
+};
+
+// Gives the renames made back their names, the last first, each only while
+// the file is still the one the run moved; the messages of those that could
+// not be, and their names.
+std::string RollBack(platform::Dir dir, const std::vector<Made>& made, const RenameDone& done,
+                     std::vector<std::string>& leftUndone)
 {
     std::string left;
-    while (made-- > 0) {
-        try {
-            RenameMapFile(renames[made].to, renames[made].from);
+    const auto add = [&](const std::string& name, const std::string& message) {
+        left += left.empty() ? message : " " + message;
+        leftUndone.push_back(name);
+    };
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        const MapRename& rename = it->rename;
+        const TakeBackResult result = TakeBackIfStill(dir, rename.to, rename.from, [&](platform::Dir, const std::string& aside) {
+            return it->id && platform::IdentityOf(dir, aside) == it->id;
+        });
+        if (result.error == 0 && !result.changed) {
             if (done)
-                done({renames[made].to, renames[made].from});
-        } catch (const MapError& error) {
-            left += left.empty() ? error.what() : std::string(" ") + error.what();
+                done({rename.to, rename.from});
+        } else if (result.changed) {
+            add(rename.to, "\"" + rename.to + "\" was replaced by another program's file meanwhile, which stays as it is.");
+        } else {
+            add(rename.to, CannotRename({rename.to, rename.from},
+                                        result.error == EEXIST ? "\"" + rename.from + "\" already exists"
+                                                               : platform::ErrorText(result.error)));
         }
+        if (!result.leftAt.empty())
+            add(result.leftAt, "A file was left as \"" + result.leftAt + "\".");
     }
     return left;
 }
 
-}  // namespace
-
-bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& proceed, const RenameDone& done)
+bool RunAsWhole(platform::Dir dir, const RenameRun& run, const RenameProgress& proceed, const RenameDone& done)
 {
-    const std::vector<std::string> problems = Problems(renames);
+    RequireBareNames(run);
+    ChangeJournal journal(dir, run.folder, Shown(run.folder));
+    std::vector<MapRename> renames;
+    renames.reserve(run.renames.size());
+    for (const MapRename& rename : run.renames)
+        renames.push_back({journal.PathOf(rename.from), journal.PathOf(rename.to)});
+
+    const std::vector<std::string> problems = Problems(dir, run.folder, run.renames);
     if (!problems.empty()) {
         std::string message = problems.front() + " Nothing was renamed.";
         if (problems.size() == 2)
@@ -97,26 +146,74 @@ bool RenameAsWhole(const std::vector<MapRename>& renames, const RenameProgress& 
             message += " " + std::to_string(problems.size() - 1) + " more files cannot be renamed either.";
         throw MapError(message);
     }
+    journal.Write(KindOf(run, RunKind::Whole), Plan(dir, journal, run));
 
+    std::vector<Made> made;
+    made.reserve(renames.size());
     for (std::size_t index = 0; index < renames.size(); ++index) {
+        const MapRename& rename = renames[index];
         if (proceed && !proceed(index, renames.size())) {
-            const std::string left = RollBack(renames, index, done);
+            std::vector<std::string> leftUndone;
+            const std::string left = RollBack(dir, made, done, leftUndone);
             if (!left.empty())
-                throw MapError("The renames were stopped, but not every one made could be undone. " + left);
+                throw MapError("The renames were stopped, but not every one made could be undone. " + left, {}, {},
+                               leftUndone);
             return false;
         }
-        try {
-            RenameMapFile(renames[index].from, renames[index].to);
-        } catch (const MapError& error) {
-            const std::string left = RollBack(renames, index, done);
-            throw MapError(std::string(error.what()) +
-                           (left.empty() ? " The renames already made were undone."
-                                         : " Not every rename already made could be undone. " + left));
+        if (rename.from == rename.to)
+            continue;
+        if (const std::string reason = RenameFailureReason(dir, rename.from, rename.to); !reason.empty()) {
+            std::vector<std::string> leftUndone;
+            const std::string left = RollBack(dir, made, done, leftUndone);
+            throw MapError(CannotRename(rename, reason) +
+                               (left.empty() ? " The renames already made were undone."
+                                             : " Not every rename already made could be undone. " + left),
+                           rename.from, reason, leftUndone);
         }
+        made.push_back({rename, platform::IdentityOf(dir, rename.to)});
         if (done)
-            done(renames[index]);
+            done(rename);
     }
     return true;
+}
+
+}  // namespace
+
+std::vector<MapRename> RenameEachIn(platform::Dir dir, const RenameRun& run, const RenameProgress& proceed,
+                                    const RenameDone& done, const RenameFailed& failed)
+{
+    ChangeJournal journal(dir, run.folder, Shown(run.folder));
+    journal.Write(KindOf(run, RunKind::Each), Plan(dir, journal, run));
+    std::vector<MapRename> made;
+    for (std::size_t index = 0; index < run.renames.size(); ++index) {
+        if (proceed && !proceed(index, run.renames.size()))
+            break;
+        const MapRename rename{journal.PathOf(run.renames[index].from), journal.PathOf(run.renames[index].to)};
+        if (rename.from == rename.to)
+            continue;
+        const std::string reason =
+            IsBare(run.renames[index]) ? RenameFailureReason(dir, rename.from, rename.to) : kOneFolder;
+        if (!reason.empty()) {
+            if (failed)
+                failed(rename, MapError(CannotRename(rename, reason), rename.from, reason));
+            continue;
+        }
+        made.push_back(rename);
+        if (done)
+            done(rename);
+    }
+    return made;
+}
+
+bool RenameAsWhole(const RenameRun& run, const RenameProgress& proceed, const RenameDone& done)
+{
+    return RunAsWhole(platform::kCurrentDir, run, proceed, done);
+}
+
+std::vector<MapRename> RenameEach(const RenameRun& run, const RenameProgress& proceed, const RenameDone& done,
+                                  const RenameFailed& failed)
+{
+    return RenameEachIn(platform::kCurrentDir, run, proceed, done, failed);
 }
 
 std::vector<MapRename> Reversed(const std::vector<MapRename>& renames)
@@ -127,5 +224,32 @@ std::vector<MapRename> Reversed(const std::vector<MapRename>& renames)
         reversed.push_back({rename->to, rename->from});
     return reversed;
 }
+
+std::optional<InterruptedChange> RecoverInterruptedChange(const std::string& folder)
+{
+    return ChangeJournal(platform::kCurrentDir, folder, Shown(folder), false).recovered();
+}
+
+JournalState FindJournal(const std::string& folder)
+{
+    return FindJournalIn(platform::kCurrentDir, folder);
+}
+
+#ifndef _WIN32
+
+bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed,
+                   const RenameDone& done)
+{
+    RenameRun here = run;
+    here.folder.clear();
+    return RunAsWhole(folder.descriptor(), here, proceed, done);
+}
+
+std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder)
+{
+    return ChangeJournal(folder.descriptor(), {}, ".", false).recovered();
+}
+
+#endif
 
 }  // namespace maps

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "maps/change_journal.h"
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
@@ -61,7 +62,7 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 [[noreturn]] void ThrowStatusError(MapStatus status, const std::string& fileName, const std::string& reason)
 {
     const char* verb = status == MapStatus::Enabled ? "enable" : "disable";
-    throw MapError(std::string("Cannot ") + verb + " \"" + fileName + "\": " + reason + ".");
+    throw MapError(std::string("Cannot ") + verb + " \"" + fileName + "\": " + reason + ".", fileName, reason);
 }
 
 }  // namespace
@@ -109,18 +110,17 @@ std::string NameForStatus(std::string_view fileName, MapStatus status)
     return name;
 }
 
-namespace {
-
-// The rename behind both public ones; `fail` turns a reason into the error.
-template <typename Fail>
-void RenameOrFail(platform::Dir dir, const std::string& from, const std::string& to, Fail&& fail)
+std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to)
 {
     RenameResult result = RenameNoReplaceAt(dir, from, to);
     if (result.error == EEXIST && IsTheFileItself(dir, from, to))
         result = RenameThroughTemporaryNameAt(dir, from, to);
     if (result.error != 0 || result.replacedMeanwhile)
-        fail(Reason(result, to));
+        return Reason(result, to);
+    return {};
 }
+
+namespace {
 
 std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatus status)
 {
@@ -129,30 +129,34 @@ std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatu
     std::string newName = NameForStatus(fileName, status);
     if (newName == fileName)
         return newName;
-    RenameOrFail(dir, fileName, newName, [&](const std::string& reason) { ThrowStatusError(status, fileName, reason); });
+    if (const std::string reason = RenameFailureReason(dir, fileName, newName); !reason.empty())
+        ThrowStatusError(status, fileName, reason);
     return newName;
 }
 
-// The renames made, in list order; `proceed` may stop the run before a rename.
+// Each listed map's other-status name to the wanted status, as one
+// journaled run that skips every failure: a missing source usually just
+// means the map already has the wanted status. The renames made, in list
+// order; `proceed` is asked with the list's own indices.
 std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::string>& fileNames,
                                       MapStatus status, const RenameProgress& proceed)
 {
     const MapStatus other = OtherStatus(status);
-    std::vector<MapRename> made;
-    for (std::size_t index = 0; index < fileNames.size(); ++index) {
-        if (proceed && !proceed(index, fileNames.size()))
-            break;
-        const std::string& name = fileNames[index];
-        if (name.size() >= 3) {
-            // A failure is ignored: a missing source usually just means the
-            // map already has the wanted status.
-            MapRename rename{NameForStatus(name, other), NameForStatus(name, status)};
-            const RenameResult result = RenameNoReplaceAt(dir, rename.from, rename.to);
-            if (result.error == 0 && !result.replacedMeanwhile)
-                made.push_back(std::move(rename));
+    RenameRun run;
+    std::vector<std::size_t> listed;
+    for (std::size_t index = 0; index < fileNames.size(); ++index)
+        if (fileNames[index].size() >= 3) {
+            run.renames.push_back({NameForStatus(fileNames[index], other), NameForStatus(fileNames[index], status)});
+            listed.push_back(index);
         }
-    }
-    return made;
+    std::size_t asked = 0;
+    const auto proceedListed = [&](std::size_t index, std::size_t) {
+        for (; asked <= listed[index]; ++asked)
+            if (proceed && !proceed(asked, fileNames.size()))
+                return false;
+        return true;
+    };
+    return RenameEachIn(dir, run, proceedListed);
 }
 
 }  // namespace
@@ -171,9 +175,8 @@ void RenameMapFile(const std::string& from, const std::string& to)
 {
     if (from == to)
         return;
-    RenameOrFail(platform::kCurrentDir, from, to, [&](const std::string& reason) {
-        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".");
-    });
+    if (const std::string reason = RenameFailureReason(platform::kCurrentDir, from, to); !reason.empty())
+        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".", from, reason);
 }
 
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
