@@ -20,9 +20,9 @@ namespace {
 
 // A map written to a temporary file, waiting for its rename into place.
 struct Planned {
-    std::string temporary;  // empty in a dry run
+    std::string temporary;  // its bare name; empty in a dry run
     std::string target;
-    std::size_t hash;
+    std::uint64_t hash;
     std::size_t size;
 };
 
@@ -45,9 +45,9 @@ public:
             candidate.refusal = MapRefusal(candidate);
         if (!candidate.refusal.empty())
             return Add(Outcome::Refused, candidate.fileName, candidate, candidate.refusal);
-        const maps::MapStatus status = options_.status.value_or(SourceStatus(candidate.fileName));
-        std::string target = NameWithStatus(candidate.fileName, status);
-        const std::size_t hash = std::hash<std::string_view>{}(candidate.bytes);
+        const maps::MapStatus status = options_.status.value_or(maps::StatusOf(candidate.fileName));
+        std::string target = maps::NameForStatus(candidate.fileName, status);
+        const std::uint64_t hash = maps::ContentHash(candidate.bytes);
         if (const std::optional<std::string> same = IdenticalMap(NameKey(target), candidate.bytes, hash))
             return Add(Outcome::AlreadyHere, *same, candidate, {});
         if (const std::optional<std::string> holder = Holder(NameKey(target))) {
@@ -73,39 +73,40 @@ public:
         Add(Outcome::Imported, target, candidate, {});
     }
 
-    // Syncs the temporary files and renames them into place; a failure
-    // midway, or Cancel, puts back what was renamed.
+    // Syncs the temporary files and renames them into place as the core's
+    // journaled run: a failure midway, Cancel or a kill takes back what was
+    // renamed, each map only while it is still the one this import wrote.
     void Finish(std::size_t entriesRead)
     {
         if (options_.dryRun || planned_.empty())
             return;
-        const auto goOn = [&] { return !options_.progress || options_.progress(entriesRead); };
         if (const int error = system::SyncFileSystem(folder_))
             throw ImportError("Cannot import into \"" + Shown() + "\": the maps could not be put on the disk (" +
                               system::ErrorText(error) + "). Nothing was changed.");
-        std::size_t renamed = 0;
+        maps::RenameRun run{folder_, {}, true, {}};
+        for (const Planned& planned : planned_) {
+            run.renames.push_back({planned.temporary, planned.target});
+            run.hashes.push_back(planned.hash);
+        }
+        const auto proceed = [&](std::size_t index, std::size_t) {
+            if (options_.progress && !options_.progress(entriesRead))
+                return false;
+            if (options_.beforeRename)
+                options_.beforeRename(InFolder(planned_[index].target));
+            return true;
+        };
         try {
-            for (; renamed < planned_.size(); ++renamed) {
-                if (!goOn()) {
-                    if (const std::string undo = Undo(renamed); !undo.empty())
-                        throw ImportError("The import into \"" + Shown() + "\" was cancelled and undone" + undo + ".");
-                    throw Cancelled{};
-                }
-                const std::string target = InFolder(planned_[renamed].target);
-                if (options_.beforeRename)
-                    options_.beforeRename(target);
-                maps::RenameMapFile(planned_[renamed].temporary, target);
-            }
+            if (!maps::RenameAsWhole(run, proceed))
+                throw Cancelled{};
         } catch (const maps::MapError& error) {
-            std::string undo = Undo(renamed);
-            throw ImportError(std::string(error.what()) + " The import was undone" + undo + ".");
+            throw ImportError(FailureMidway(error));
         }
         planned_.clear();
     }
 
 private:
     std::string Shown() const { return folder_.empty() ? "." : folder_; }
-    std::string InFolder(const std::string& name) const { return folder_.empty() ? name : folder_ + "/" + name; }
+    std::string InFolder(const std::string& name) const { return folder_.empty() ? name : maps::PathBelow(folder_, name); }
 
     void Add(Outcome outcome, const std::string& name, const Candidate& candidate, const std::string& reason)
     {
@@ -119,17 +120,31 @@ private:
             maps::ReadMapHeaderFromText(candidate.bytes, candidate.fileName);
             return {};
         } catch (const maps::MapError& error) {
-            const std::string prefix = "Cannot read map \"" + candidate.fileName + "\": ";
-            std::string reason = error.what();
-            if (reason.starts_with(prefix))
-                reason.erase(0, prefix.size());
-            if (!reason.empty() && reason.back() == '.')
-                reason.pop_back();
-            return "it is not a map that can be read: " + reason;
+            return "it is not a map that can be read: " + (error.reason().empty() ? std::string(error.what()) : error.reason());
         }
     }
 
-    std::optional<std::string> IdenticalMap(const std::string& key, const std::string& bytes, std::size_t hash)
+    // The run's failure in the import's words: the map it was about, and
+    // each map that could not be taken back (another program's file since).
+    std::string FailureMidway(const maps::MapError& error) const
+    {
+        std::string message = error.what();
+        if (!error.reason().empty()) {
+            const auto failed = std::find_if(planned_.begin(), planned_.end(), [&](const Planned& planned) {
+                return InFolder(planned.temporary) == error.file();
+            });
+            if (failed != planned_.end())
+                message = "Cannot import \"" + failed->target + "\" into \"" + Shown() + "\": " + error.reason() + ".";
+        }
+        std::string left;
+        for (const std::string& name : error.leftUndone())
+            left += (left.empty() ? ", except for \"" : "\", \"") + std::string(BaseName(name));
+        if (!left.empty())
+            left += "\", which another program changed meanwhile or which could not be taken back";
+        return message + " The import was undone" + left + ".";
+    }
+
+    std::optional<std::string> IdenticalMap(const std::string& key, const std::string& bytes, std::uint64_t hash)
     {
         if (const auto found = existing_.find(key); found != existing_.end())
             for (const std::string& name : found->second) {
@@ -146,7 +161,7 @@ private:
                 // A dry run wrote nothing to compare with; the hash stands for the bytes there.
                 std::string there;
                 if (planned.temporary.empty() ||
-                    (system::ReadRegularFile(planned.temporary, false, maps::kMaxMapTextBytes, there) == 0 &&
+                    (system::ReadRegularFile(InFolder(planned.temporary), false, maps::kMaxMapTextBytes, there) == 0 &&
                      there == bytes))
                     return planned.target;
             }
@@ -167,8 +182,8 @@ private:
     {
         EnsureSpace(candidate.bytes.size());
         for (;;) {
-            const std::string temporary = InFolder(TemporaryName(system::ProcessId(), nextTemporary_++));
-            const int error = system::WriteNewFile(temporary, candidate.bytes);
+            const std::string temporary = TemporaryName(system::ProcessId(), nextTemporary_++);
+            const int error = system::WriteNewFile(InFolder(temporary), candidate.bytes);
             if (error == EEXIST)
                 continue;
             if (error == ENOSPC)
@@ -198,26 +213,10 @@ private:
                               std::to_string(*now) + " bytes free). Nothing was changed.");
     }
 
-    // Renames the first `count` maps back to their temporary names. Empty,
-    // or what could not be put back.
-    std::string Undo(std::size_t count)
-    {
-        std::string left;
-        for (std::size_t i = count; i-- > 0;) {
-            try {
-                maps::RenameMapFile(InFolder(planned_[i].target), planned_[i].temporary);
-            } catch (const maps::MapError&) {
-                left += (left.empty() ? ", except for \"" : "\", \"") + planned_[i].target;
-                std::erase(temporaries_, planned_[i].temporary);
-            }
-        }
-        return left.empty() ? left : left + "\", which could not be taken back";
-    }
-
     void RemoveTemporaries()
     {
         for (const std::string& temporary : temporaries_)
-            system::RemoveFile(temporary);
+            system::RemoveFile(InFolder(temporary));
         temporaries_.clear();
     }
 
@@ -245,9 +244,11 @@ ImportReport ImportMaps(const std::vector<std::string>& sources, const std::stri
                         const ImportOptions& options)
 {
     ImportReport report;
-    if (!options.dryRun)
-        RemoveLeftovers(folder);
     try {
+        if (!options.dryRun) {
+            report.recovered = maps::RecoverInterruptedChange(folder);
+            RemoveLeftovers(folder);
+        }
         Importer importer(folder, options, report);
         Gatherer gatherer(folder, options, report, [&](Candidate& candidate) { importer.Take(candidate); });
         for (const std::string& source : sources)

@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
 
-char Fold(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Folded(std::string_view text)
-{
-    std::string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(), Fold);
-    return folded;
-}
-
 bool EndsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -51,20 +39,9 @@ std::string UnsafeNameReason(std::string_view name)
     return {};
 }
 
-maps::MapStatus SourceStatus(std::string_view mapName)
-{
-    return Fold(mapName.back()) == 'r' ? maps::MapStatus::Enabled : maps::MapStatus::Disabled;
-}
-
-std::string NameWithStatus(std::string_view mapName, maps::MapStatus status)
-{
-    return std::string(mapName.substr(0, mapName.size() - 3)) +
-           (status == maps::MapStatus::Enabled ? "mpr" : "mps");
-}
-
 std::string NameKey(std::string_view mapName)
 {
-    return Folded(mapName.substr(0, mapName.size() - 3));
+    return maps::FoldedFileName(mapName.substr(0, mapName.size() - 3));
 }
 
 std::string NumberedName(std::string_view mapName, int number)
@@ -77,7 +54,7 @@ bool LooksLikePack(std::string_view name)
 {
     static constexpr std::array<std::string_view, 12> kEndings = {
         ".zip", ".7z", ".rar", ".tar", ".tgz", ".tbz2", ".txz", ".tzst", ".gz", ".bz2", ".xz", ".zst"};
-    const std::string folded = Folded(name);
+    const std::string folded = maps::FoldedFileName(name);
     return std::any_of(kEndings.begin(), kEndings.end(), [&](std::string_view end) { return EndsWith(folded, end); });
 }
 

@@ -18,12 +18,6 @@ std::string_view BaseName(std::string_view path);
 // empty: control characters, more than 255 bytes, \ : * ? " < > |, "." or "..".
 std::string UnsafeNameReason(std::string_view name);
 
-// The status the name's extension gives, ignoring case (".MPR" is enabled).
-maps::MapStatus SourceStatus(std::string_view mapName);
-
-// The name with its extension written for the status: "X.MPR" -> "X.mpr".
-std::string NameWithStatus(std::string_view mapName, maps::MapStatus status);
-
 // One key for the names that differ only in letter case or status:
 // "X.mpr", "x.MPS" and "x.mps" share it.
 std::string NameKey(std::string_view mapName);

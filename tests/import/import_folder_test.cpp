@@ -38,16 +38,17 @@ TEST(ImportFromFolder, NamesIdenticalMapsAndConflicts)
     ImportOptions disabled;
     disabled.status = maps::MapStatus::Disabled;
     const FolderCase cases[] = {
+        // Only a name ending in "mpr" exactly is enabled, as the list shows it.
         {"subfolders flattened, extension written for its status, other files passed over",
          {},
-         {{"a/deep/X.MPR", kA}, {"b/y.Mps", kB}, {"readme.txt", "read me"}},
+         {{"a/deep/X.MPR", kA}, {"b/y.Mps", kB}, {"c/z.mpr", kC}, {"readme.txt", "read me"}},
          {},
-         {"+ X.mpr", "+ y.mps"},
-         {{"X.mpr", kA}, {"y.mps", kB}}},
+         {"+ X.mps", "+ y.mps", "+ z.mpr"},
+         {{"X.mps", kA}, {"y.mps", kB}, {"z.mpr", kC}}},
         {"all disabled on request", {}, {{"x.mpr", kA}}, disabled, {"+ x.mps"}, {{"x.mps", kA}}},
         {"identical map already here, under the other status", {{"x.mps", kA}}, {{"x.mpr", kA}}, {}, {"= x.mps"}, {}},
         {"a different map of that name is a conflict, skipped", {{"x.mpr", kA}}, {{"x.mpr", kB}}, {}, {"! x.mpr"}, {}},
-        {"names differing only in case and status are one name", {{"x.mps", kA}}, {{"X.MPR", kB}}, {},
+        {"names differing only in case and status are one name", {{"x.mps", kA}}, {{"X.mpr", kB}}, {},
          {"! X.mpr"}, {}},
         {"kept both under a name free under both statuses",
          {{"x.mpr", kA}, {"X-2.mps", kC}},

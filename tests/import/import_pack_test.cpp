@@ -43,8 +43,8 @@ TEST(ImportFromPack, SubfoldersAndReadMeFilesInEveryFormat)
                                     PackFormat::TarZst, PackFormat::SevenZip}) {
         SCOPED_TRACE(PackFormatName(format));
         const Imported imported = ImportPack(format, entries);
-        EXPECT_EQ(Lines(imported.report), (std::vector<std::string>{"+ Alpha.mpr", "+ beta.mps"}));
-        EXPECT_EQ(imported.folder, (Files{{"Alpha.mpr", kA}, {"beta.mps", kB}}));
+        EXPECT_EQ(Lines(imported.report), (std::vector<std::string>{"+ Alpha.mps", "+ beta.mps"}));
+        EXPECT_EQ(imported.folder, (Files{{"Alpha.mps", kA}, {"beta.mps", kB}}));
         EXPECT_EQ(imported.report.passedOver, 3u);
         ASSERT_EQ(imported.report.notes.size(), 1u) << "the pack inside is named, not opened";
         EXPECT_NE(imported.report.notes[0].find("extras.zip"), std::string::npos);

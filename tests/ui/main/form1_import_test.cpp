@@ -112,7 +112,7 @@ void Form1ImportTest::drop_importsAndSelectsTheFirstNewMap()
     QVERIFY2(details.contains("Imported: beta.mps (from "), qPrintable(details));
     QVERIFY2(details.contains("Already here: alpha.mpr"), qPrintable(details));
     QVERIFY2(details.contains("1 file that is no map (read-me files, pictures) passed over."), qPrintable(details));
-    QCOMPARE(Names(FileList(*form1)), (std::vector<std::string>{"alpha.mpr", "beta.mps", "Zulu.mpr"}));
+    QCOMPARE(Names(FileList(*form1)), (std::vector<std::string>{"alpha.mpr", "beta.mps", "Zulu.mps"}));
     QCOMPARE(SelectedName(FileList(*form1)), std::string("beta.mps"));
     QCOMPARE(LabelText(*form1, "Label8"), QString("Beta"));
 }

@@ -51,6 +51,8 @@ struct ImportReport {
     std::size_t passedOver = 0;        // files that are no maps (read-me files, pictures)
     std::vector<std::string> notes;    // packs inside packs, which are not opened
     bool cancelled = false;            // nothing was changed
+    // What a killed change of the folder had left, taken back before the import.
+    std::optional<maps::InterruptedChange> recovered;
 
     std::size_t Count(Outcome outcome) const;
 };
