@@ -69,7 +69,24 @@ public:
             duplicates += '\n';
         }
 
-        const std::string problems = bothNames + unreadable + duplicates + oddCase;
+        std::string interrupted;
+        switch (maps::FindJournal()) {
+        case maps::JournalState::None:
+            break;
+        case maps::JournalState::UnderWay:
+            interrupted = "interrupted\t" + std::string(maps::kJournalName) + "\ta change of the folder is under way\n";
+            break;
+        case maps::JournalState::Interrupted:
+            interrupted = "interrupted\t" + std::string(maps::kJournalName) +
+                          "\ta change was killed midway; the next change takes it back\n";
+            break;
+        case maps::JournalState::NotOurs:
+            interrupted = "interrupted\t" + std::string(maps::kJournalName) +
+                          "\tnot a journal of this program's to trust; it is left as it is\n";
+            break;
+        }
+
+        const std::string problems = interrupted + bothNames + unreadable + duplicates + oddCase;
         context.out << problems;
         return problems.empty() ? kDone : kPartlyDone;
     }

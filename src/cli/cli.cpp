@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -113,12 +114,34 @@ int Finish(Context& context, int status, bool renames)
     return context.renamed ? kPartlyDone : kNothingDone;
 }
 
+// What the take-back of a killed change did, in a few lines of messages.
+void ReportRecovered(Context& context, const maps::InterruptedChange& change)
+{
+    if (change.undone.empty() && change.kept.empty() && change.temporariesRemoved == 0)
+        return;
+    std::string what = "A change of this folder was killed midway";
+    if (!change.host.empty())
+        what += " (on \"" + Excerpt(change.host) + "\")";
+    what += "; it was taken back: " + std::to_string(change.undone.size()) +
+            (change.undone.size() == 1 ? " rename undone" : " renames undone");
+    if (change.temporariesRemoved > 0)
+        what += ", " + std::to_string(change.temporariesRemoved) +
+                (change.temporariesRemoved == 1 ? " unfinished file removed" : " unfinished files removed");
+    Report(context, what + ".");
+    for (const std::string& kept : change.kept)
+        Report(context, "\"" + Excerpt(kept) + "\" was changed by another program since, and stays as it is.");
+}
+
 int RunCommand(const char* name, Command& command, Context& context)
 {
     if (command.Renames())
         IgnoreBrokenPipe();
     int status = kNothingDone;
     try {
+        // Only a command that changes the folder takes back a killed change.
+        if (command.Renames())
+            if (const std::optional<maps::InterruptedChange> change = maps::RecoverInterruptedChange())
+                ReportRecovered(context, *change);
         status = command.Run(context);
     } catch (const maps::MapError& error) {
         Report(context, error.what());

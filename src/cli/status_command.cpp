@@ -29,16 +29,21 @@ public:
             throw NothingDone(std::string("Choose the maps to ") + Verb() +
                               " in one way: by name, with --all, or with filters.");
         bool partly = false;
+        std::vector<maps::MapRename> plan;
         for (const maps::MapEntry& map : ChosenMaps(context, partly)) {
             const std::string& from = map.fileName;
             if (maps::StatusOf(from) == wanted_)
                 continue;
             const std::string to = maps::NameForStatus(from, wanted_);
-            if (dryRun_ ? CanRename(from, to, context) : Rename(from, to, context))
+            if (!dryRun_)
+                plan.push_back({from, to});
+            else if (CanRename(from, to, context))
                 PrintRename(context, from, to);
             else
                 partly = true;
         }
+        if (!plan.empty())
+            Rename(plan, context, partly);
         return partly ? kPartlyDone : kDone;
     }
 
@@ -81,18 +86,23 @@ private:
         return false;
     }
 
-    bool Rename(const std::string& from, const std::string& to, Context& context) const
+    // One journaled run that skips each map it cannot rename.
+    void Rename(const std::vector<maps::MapRename>& plan, Context& context, bool& partly) const
     {
-        if (context.beforeRename)
-            context.beforeRename(from, to);
-        try {
-            maps::SetMapStatus(from, wanted_);
-            context.renamed = true;
+        const auto before = [&](std::size_t index, std::size_t) {
+            if (context.beforeRename)
+                context.beforeRename(plan[index].from, plan[index].to);
             return true;
-        } catch (const maps::MapError& error) {
-            Report(context, error.what());
-            return false;
-        }
+        };
+        const auto renamed = [&](const maps::MapRename& rename) {
+            context.renamed = true;
+            PrintRename(context, rename.from, rename.to);
+        };
+        const auto failed = [&](const maps::MapRename& rename, const maps::MapError& error) {
+            Report(context, std::string("Cannot ") + Verb() + " \"" + rename.from + "\": " + error.reason() + ".");
+            partly = true;
+        };
+        maps::RenameEach({{}, plan, false, {}}, before, renamed, failed);
     }
 
     maps::MapStatus wanted_;

@@ -259,6 +259,7 @@ ImportReport ImportMaps(const std::vector<std::string>& sources, const std::stri
     } catch (const Cancelled&) {
         ImportReport cancelled;
         cancelled.cancelled = true;
+        cancelled.recovered = std::move(report.recovered);
         return cancelled;
     }
     return report;

@@ -104,6 +104,11 @@ private:
     // The folder the calls go to.
     HeldFolder Folder() const;
 
+    // Every command that changes the folder first takes back what a killed
+    // change left there (maps::RecoverInterruptedChange, in the same call as
+    // its own change); this says what was taken back and makes it an Undo step.
+    void ShowTakenBack(const std::optional<maps::InterruptedChange>& change);
+
     // Undo and redo of the status changes.
     void BuildEditMenu();
     void RecordChange(const QString& what, std::vector<maps::MapRename> renames);

@@ -236,6 +236,7 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
             return;
         }
         const importing::ImportReport& report = run->report;
+        ShowTakenBack(report.recovered);
         if (report.cancelled)
             return;
         SelectFirstImported(report);

@@ -29,11 +29,17 @@ void Form1::ChangeStatus(maps::MapStatus status)
         Warn(NoMapSelectedMessage());
         return;
     }
-
-    std::optional<std::string> newName;
+    struct Renamed {
+        std::optional<maps::InterruptedChange> takenBack;
+        std::string newName;
+    };
+    std::optional<Renamed> renamed;
     try {
-        newName = CallForResult(folderPath_, [folder = Folder(), oldName, status](CallProgress&) {
-            return maps::SetMapStatus(*FolderToCall(folder), oldName, status);
+        renamed = CallForResult(folderPath_, [folder = Folder(), oldName, status](CallProgress&) {
+            const std::shared_ptr<const maps::OpenFolder> open = FolderToCall(folder);
+            Renamed done{maps::RecoverInterruptedChange(*open), {}};
+            done.newName = maps::SetMapStatus(*open, oldName, status);
+            return done;
         });
     } catch (const std::exception& error) {
         // Nothing was renamed: the clicked option must not claim otherwise.
@@ -41,12 +47,14 @@ void Form1::ChangeStatus(maps::MapStatus status)
         Warn(FailureText(error, tr("Cannot rename map \"%1\"").arg(DisplayFileName(oldName))));
         return;
     }
-    if (!newName) {
+    if (!renamed) {
         // Whether the rename went through shows at the next listing.
         ShowDisplayedStatus();
         WarnNoAnswer(folderPath_);
         return;
     }
+    ShowTakenBack(renamed->takenBack);
+    const std::optional<std::string> newName = renamed->newName;
 
     if (newName != oldName) {
         const QString verb = status == maps::MapStatus::Enabled ? tr("Enable") : tr("Disable");
@@ -64,6 +72,7 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
 {
     const bool enabling = status == maps::MapStatus::Enabled;
     std::vector<maps::MapRename> made;
+    std::optional<maps::InterruptedChange> takenBack;
     bool answered = true;
     try {
         BusyWork busy(this, enabling ? tr("Enabling every map...") : tr("Disabling every map..."), true);
@@ -72,11 +81,14 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
         // to its end, only a rename that stalls gives up. Cancel stops
         // between two renames; the undo covers those made. The dialog is
         // shown from what the run shows, at most every few milliseconds.
-        std::optional<std::vector<maps::MapRename>> run = CallForResult(
+        using Run = std::pair<std::optional<maps::InterruptedChange>, std::vector<maps::MapRename>>;
+        std::optional<Run> run = CallForResult(
             folderPath_, [folder = Folder(), names = fileList_->Names(), status, canceled, &busy](CallProgress& progress) {
                 std::chrono::steady_clock::time_point lastShown{};
-                return maps::SetAllStatusRenames(
-                    *FolderToCall(folder), names, status, [&](std::size_t index, std::size_t count) {
+                const std::shared_ptr<const maps::OpenFolder> open = FolderToCall(folder);
+                Run done{maps::RecoverInterruptedChange(*open), {}};
+                done.second = maps::SetAllStatusRenames(
+                    *open, names, status, [&](std::size_t index, std::size_t count) {
                         progress.Made();
                         if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
                             lastShown = now;
@@ -84,10 +96,13 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
                         }
                         return !canceled->load();
                     });
+                return done;
             });
         answered = run.has_value();
-        if (run)
-            made = std::move(*run);
+        if (run) {
+            takenBack = std::move(run->first);
+            made = std::move(run->second);
+        }
     } catch (const std::exception& error) {
         // Each map's failure is ignored inside: this is the run itself
         // failing, and the listing below shows how far it came.
@@ -97,6 +112,7 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
         WarnNoAnswer(folderPath_);
         return;
     }
+    ShowTakenBack(takenBack);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     RecordChange(enabling ? tr("Enable All") : tr("Disable All"), std::move(made));
     ScreenCheck();

@@ -56,6 +56,16 @@ void Form1::UpdateEditMenu()
 
 void Form1::UndoOrRedo(bool undo)
 {
+    if (!(undo ? history_.NextUndo() : history_.NextRedo()))
+        return;
+    try {
+        ShowTakenBack(maps::RecoverInterruptedChange());
+    } catch (const std::exception& error) {
+        Warn((undo ? tr("Cannot undo %1. %2") : tr("Cannot redo %1. %2"))
+                 .arg((undo ? history_.NextUndo() : history_.NextRedo())->what, ErrorText(error)));
+        return;
+    }
+    // The take-back may have added a step of its own: that one comes first.
     const StatusHistory::Step* step = undo ? history_.NextUndo() : history_.NextRedo();
     if (!step)
         return;
