@@ -88,7 +88,9 @@ public:
             run.renames.push_back({planned.temporary, planned.target});
             run.hashes.push_back(planned.hash);
         }
+        std::size_t renamed = 0;
         const auto proceed = [&](std::size_t index, std::size_t) {
+            renamed = index;
             if (options_.progress && !options_.progress(entriesRead))
                 return false;
             if (options_.beforeRename)
@@ -99,7 +101,7 @@ public:
             if (!maps::RenameAsWhole(run, proceed))
                 throw Cancelled{};
         } catch (const maps::MapError& error) {
-            throw ImportError(FailureMidway(error));
+            throw ImportError(FailureMidway(error, renamed));
         }
         planned_.clear();
     }
@@ -126,19 +128,22 @@ private:
 
     // The run's failure in the import's words: the map it was about, and
     // each map that could not be taken back (another program's file since).
-    std::string FailureMidway(const maps::MapError& error) const
+    // `renamed`: how many maps were in place when it failed.
+    std::string FailureMidway(const maps::MapError& error, std::size_t renamed) const
     {
         std::string message = error.what();
         if (!error.reason().empty()) {
             const auto failed = std::find_if(planned_.begin(), planned_.end(), [&](const Planned& planned) {
-                return InFolder(planned.temporary) == error.file();
+                return planned.temporary == error.file();
             });
             if (failed != planned_.end())
                 message = "Cannot import \"" + failed->target + "\" into \"" + Shown() + "\": " + error.reason() + ".";
         }
+        if (renamed == 0)
+            return message + " Nothing was changed.";
         std::string left;
         for (const std::string& name : error.leftUndone())
-            left += (left.empty() ? ", except for \"" : "\", \"") + std::string(BaseName(name));
+            left += (left.empty() ? ", except for \"" : "\", \"") + name;
         if (!left.empty())
             left += "\", which another program changed meanwhile or which could not be taken back";
         return message + " The import was undone" + left + ".";

@@ -105,8 +105,14 @@ TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, co
 
 // Renames `from` to `to` as SetMapStatus and RenameMapFile do (never
 // replacing a file, a change of case only through a temporary name); empty
-// when it was renamed, else the reason in words.
-std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to);
+// when it was renamed, else the reason in words, naming the new name as
+// `shownTo`.
+std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to,
+                                const std::string& shownTo);
+inline std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to)
+{
+    return RenameFailureReason(dir, from, to, to);
+}
 
 // Whether the folder of `name` holds an entry spelled exactly like it: where
 // it does not although the name is taken, the file system ignores case.

@@ -43,7 +43,8 @@ void RequireBareNames(const RenameRun& run)
 
 // Every problem of the plan, in its order, from one reading of the folder:
 // a run over thousands of maps costs one reading, not a look-up per name.
-std::vector<std::string> Problems(platform::Dir dir, const std::string& folder, const std::vector<MapRename>& renames)
+std::vector<std::pair<MapRename, std::string>> Problems(platform::Dir dir, const std::string& folder,
+                                                        const std::vector<MapRename>& renames)
 {
     std::set<std::string> names;
     const int error = platform::ReadFolder(dir, folder.empty() ? "." : folder,
@@ -53,16 +54,16 @@ std::vector<std::string> Problems(platform::Dir dir, const std::string& folder, 
                            ". Nothing was renamed.",
                        Shown(folder), platform::ErrorText(error));
     std::set<std::string> targets;
-    std::vector<std::string> problems;
+    std::vector<std::pair<MapRename, std::string>> problems;
     for (const MapRename& rename : renames) {
         if (rename.from == rename.to)
             continue;
         if (!names.contains(rename.from))
-            problems.push_back(CannotRename(rename, "the file does not exist"));
+            problems.push_back({rename, "the file does not exist"});
         // A name that differs from the file's only in case is not spelled so
         // in the folder, also where the file system ignores case.
         else if (names.contains(rename.to) || !targets.insert(rename.to).second)
-            problems.push_back(CannotRename(rename, "\"" + rename.to + "\" already exists"));
+            problems.push_back({rename, "\"" + rename.to + "\" already exists"});
     }
     return problems;
 }
@@ -92,15 +93,15 @@ RunKind KindOf(const RenameRun& run, RunKind otherwise)
 
 // A rename made by the run, with the file it moved.
 struct Made {
-    MapRename rename;  // paths
+    MapRename rename;  // bare names
     std::optional<platform::FileIdentity> id;
 };
 
 // Gives the renames made back their names, the last first, each only while
 // the file is still the one the run moved; the messages of those that could
 // not be, and their names.
-std::string RollBack(platform::Dir dir, const std::vector<Made>& made, const RenameDone& done,
-                     std::vector<std::string>& leftUndone)
+std::string RollBack(platform::Dir dir, const ChangeJournal& journal, const std::vector<Made>& made,
+                     const RenameDone& done, std::vector<std::string>& leftUndone)
 {
     std::string left;
     const auto add = [&](const std::string& name, const std::string& message) {
@@ -109,9 +110,9 @@ std::string RollBack(platform::Dir dir, const std::vector<Made>& made, const Ren
     };
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
         const MapRename& rename = it->rename;
-        const TakeBackResult result = TakeBackIfStill(dir, rename.to, rename.from, [&](platform::Dir, const std::string& aside) {
-            return it->id && platform::IdentityOf(dir, aside) == it->id;
-        });
+        const TakeBackResult result = TakeBackIfStill(
+            dir, journal.PathOf(rename.to), journal.PathOf(rename.from),
+            [&](platform::Dir, const std::string& aside) { return it->id && platform::IdentityOf(dir, aside) == it->id; });
         if (result.error == 0 && !result.changed) {
             if (done)
                 done({rename.to, rename.from});
@@ -132,19 +133,17 @@ bool RunAsWhole(platform::Dir dir, const RenameRun& run, const RenameProgress& p
 {
     RequireBareNames(run);
     ChangeJournal journal(dir, run.folder, Shown(run.folder));
-    std::vector<MapRename> renames;
-    renames.reserve(run.renames.size());
-    for (const MapRename& rename : run.renames)
-        renames.push_back({journal.PathOf(rename.from), journal.PathOf(rename.to)});
+    const std::vector<MapRename>& renames = run.renames;
 
-    const std::vector<std::string> problems = Problems(dir, run.folder, run.renames);
+    const auto problems = Problems(dir, run.folder, run.renames);
     if (!problems.empty()) {
-        std::string message = problems.front() + " Nothing was renamed.";
+        const auto& [first, reason] = problems.front();
+        std::string message = CannotRename(first, reason) + " Nothing was renamed.";
         if (problems.size() == 2)
             message += " 1 more file cannot be renamed either.";
         else if (problems.size() > 2)
             message += " " + std::to_string(problems.size() - 1) + " more files cannot be renamed either.";
-        throw MapError(message);
+        throw MapError(message, first.from, reason);
     }
     journal.Write(KindOf(run, RunKind::Whole), Plan(dir, journal, run));
 
@@ -154,7 +153,7 @@ bool RunAsWhole(platform::Dir dir, const RenameRun& run, const RenameProgress& p
         const MapRename& rename = renames[index];
         if (proceed && !proceed(index, renames.size())) {
             std::vector<std::string> leftUndone;
-            const std::string left = RollBack(dir, made, done, leftUndone);
+            const std::string left = RollBack(dir, journal, made, done, leftUndone);
             if (!left.empty())
                 throw MapError("The renames were stopped, but not every one made could be undone. " + left, {}, {},
                                leftUndone);
@@ -162,15 +161,17 @@ bool RunAsWhole(platform::Dir dir, const RenameRun& run, const RenameProgress& p
         }
         if (rename.from == rename.to)
             continue;
-        if (const std::string reason = RenameFailureReason(dir, rename.from, rename.to); !reason.empty()) {
+        const std::string reason =
+            RenameFailureReason(dir, journal.PathOf(rename.from), journal.PathOf(rename.to), rename.to);
+        if (!reason.empty()) {
             std::vector<std::string> leftUndone;
-            const std::string left = RollBack(dir, made, done, leftUndone);
+            const std::string left = RollBack(dir, journal, made, done, leftUndone);
             throw MapError(CannotRename(rename, reason) +
                                (left.empty() ? " The renames already made were undone."
                                              : " Not every rename already made could be undone. " + left),
                            rename.from, reason, leftUndone);
         }
-        made.push_back({rename, platform::IdentityOf(dir, rename.to)});
+        made.push_back({rename, platform::IdentityOf(dir, journal.PathOf(rename.to))});
         if (done)
             done(rename);
     }
@@ -188,11 +189,12 @@ std::vector<MapRename> RenameEachIn(platform::Dir dir, const RenameRun& run, con
     for (std::size_t index = 0; index < run.renames.size(); ++index) {
         if (proceed && !proceed(index, run.renames.size()))
             break;
-        const MapRename rename{journal.PathOf(run.renames[index].from), journal.PathOf(run.renames[index].to)};
+        const MapRename& rename = run.renames[index];
         if (rename.from == rename.to)
             continue;
         const std::string reason =
-            IsBare(run.renames[index]) ? RenameFailureReason(dir, rename.from, rename.to) : kOneFolder;
+            IsBare(rename) ? RenameFailureReason(dir, journal.PathOf(rename.from), journal.PathOf(rename.to), rename.to)
+                           : kOneFolder;
         if (!reason.empty()) {
             if (failed)
                 failed(rename, MapError(CannotRename(rename, reason), rename.from, reason));

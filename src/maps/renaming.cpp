@@ -110,13 +110,14 @@ std::string NameForStatus(std::string_view fileName, MapStatus status)
     return name;
 }
 
-std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to)
+std::string RenameFailureReason(platform::Dir dir, const std::string& from, const std::string& to,
+                                const std::string& shownTo)
 {
     RenameResult result = RenameNoReplaceAt(dir, from, to);
     if (result.error == EEXIST && IsTheFileItself(dir, from, to))
         result = RenameThroughTemporaryNameAt(dir, from, to);
     if (result.error != 0 || result.replacedMeanwhile)
-        return Reason(result, to);
+        return Reason(result, shownTo);
     return {};
 }
 

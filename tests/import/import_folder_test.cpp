@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "import_fixture.h"
 #include "maps/links.h"
@@ -132,6 +134,76 @@ TEST(ImportFromFolder, FailureMidwayIsUndone)
     };
     EXPECT_THROW(ImportMaps({Name(source.path())}, Name(folder.path()), options), ImportError);
     EXPECT_EQ(Contents(folder.path()), (Files{{"b.mpr", "theirs"}})) << "a.mpr taken back, no temporary file left";
+}
+
+// Another program writes into the maps folder while the import runs: what it
+// wrote is there afterwards, byte for byte, whatever the import undid.
+TEST(ImportFromFolder, AnUndoLeavesEveryFileAnotherProgramWrote)
+{
+    const Files incoming{{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}};
+    struct Race {
+        const char* what;
+        // Another program's move at each call of the progress (after each entry
+        // read, then before each rename) or just before the rename into a name.
+        std::function<void(const std::filesystem::path& folder, std::size_t call)> atProgress;
+        std::function<void(const std::filesystem::path& folder, const std::string& name)> beforeRename;
+        Files after;
+        std::string error;
+    };
+    // Written to a temporary file and renamed over the name, as editors save.
+    const auto saveOver = [](const std::filesystem::path& folder, const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / "their.tmp", std::ios::binary) << bytes;
+        std::filesystem::rename(folder / "their.tmp", folder / name);
+    };
+    const Race races[] = {
+        {"a name taken while the maps are written",
+         [&](const std::filesystem::path& folder, std::size_t call) {
+             if (call == 2)
+                 saveOver(folder, "c.mpr", "theirs");
+         },
+         {}, {{"c.mpr", "theirs"}},
+         "Cannot import \"c.mpr\" into \"FOLDER\": \"c.mpr\" already exists. Nothing was changed."},
+        {"an imported map saved over, then a later name taken", {},
+         [&](const std::filesystem::path& folder, const std::string& name) {
+             if (name == "b.mpr")
+                 saveOver(folder, "a.mpr", "their a");
+             if (name == "c.mpr")
+                 saveOver(folder, "c.mpr", "their c");
+         },
+         {{"a.mpr", "their a"}, {"c.mpr", "their c"}},
+         "Cannot import \"c.mpr\" into \"FOLDER\": \"c.mpr\" already exists. The import was undone, except for "
+         "\"a.mpr\", which another program changed meanwhile or which could not be taken back."},
+    };
+    for (const Race& race : races) {
+        SCOPED_TRACE(race.what);
+        const maps::testing::TempFolder folder;
+        const maps::testing::TempFolder source;
+        Fill(source, incoming);
+        ImportOptions options;
+        std::size_t calls = 0;
+        options.progress = [&](std::size_t) {
+            if (race.atProgress)
+                race.atProgress(folder.path(), calls++);
+            return true;
+        };
+        options.beforeRename = [&](const std::string& to) {
+            if (race.beforeRename)
+                race.beforeRename(folder.path(), maps::testing::Utf8String(maps::testing::Utf8Path(to).filename()));
+        };
+        std::string error = "no error";
+        try {
+            const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+            for (const EntryReport& entry : report.entries)
+                error += " " + entry.reason;
+        } catch (const ImportError& failure) {
+            error = failure.what();
+        }
+        const std::string shown = Name(folder.path());
+        for (std::size_t at = error.find(shown); at != std::string::npos; at = error.find(shown))
+            error.replace(at, shown.size(), "FOLDER");
+        EXPECT_NE(error.find(race.error), std::string::npos) << error;
+        EXPECT_EQ(Contents(folder.path()), race.after) << "their files kept; no temporary file or journal left";
+    }
 }
 
 TEST(ImportFromFolder, CancelLeavesTheFolderAsItWas)
