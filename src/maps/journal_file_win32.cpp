@@ -46,7 +46,9 @@ LockedFile::Outcome Opened(const std::string& name, bool create, HANDLE& file, i
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
         return LockedFile::Outcome::NotOurs;
-    file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    // DELETE: the writer marks its journal for removal through the handle it holds locked.
+    file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING,
                          FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -88,9 +90,11 @@ std::optional<FileMark> MarkOf(Dir, const std::string& name)
     if (!data || (data->dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
         return std::nullopt;
     const std::uintmax_t size = (std::uintmax_t{data->nFileSizeHigh} << 32) | data->nFileSizeLow;
+    // Ticks of 100 ns since 1601, counted from 1970 so that nanoseconds fit.
+    constexpr std::int64_t kTicksTo1970 = 116444736000000000;
     const std::int64_t ticks = static_cast<std::int64_t>((std::uint64_t{data->ftLastWriteTime.dwHighDateTime} << 32) |
                                                          data->ftLastWriteTime.dwLowDateTime);
-    return FileMark{size, ticks * 100};
+    return FileMark{size, (ticks - kTicksTo1970) * 100};
 }
 
 std::optional<FileIdentity> IdentityOf(Dir, const std::string& name)

@@ -299,6 +299,26 @@ TEST_F(RenamingTest, RenameAsWholeUndoesItsOwnRenamesWhenItFailsOrStops)
     EXPECT_EQ(Contents(), before);
 }
 
+// While a run renames, its journal is held: another change (here one made
+// from inside the run, through a handle of its own) waits a moment and is
+// refused, and check sees the run under way. On Windows the lock is the
+// system's file locking, under Wine too.
+TEST_F(RenamingTest, ARunHoldsTheFoldersJournalUntilItEnds)
+{
+    Put({{"alpha.mpr", "A"}, {"beta.mpr", "B"}});
+    JournalState seen = JournalState::None;
+    std::string refusal;
+    EXPECT_TRUE(RenameAsWhole(std::vector<MapRename>{{"alpha.mpr", "alpha.mps"}}, [&](std::size_t, std::size_t) {
+        seen = FindJournal();
+        refusal = ErrorOf([] { SetAllStatus({"beta.mpr"}, MapStatus::Disabled); });
+        return true;
+    }));
+    EXPECT_EQ(seen, JournalState::UnderWay);
+    EXPECT_EQ(refusal, "Cannot change the folder \".\": another change is under way there. Nothing was renamed.");
+    EXPECT_EQ(FindJournal(), JournalState::None);
+    EXPECT_EQ(Contents(), (Files{{"alpha.mps", "A"}, {"beta.mpr", "B"}}));
+}
+
 #ifndef _WIN32
 // The fallbacks for file systems that refuse the no-replace flag, run here
 // directly since ext4 and tmpfs take the flag; the same runs on real FUSE

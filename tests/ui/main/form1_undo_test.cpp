@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "killed_child.h"
 #include "main/busy_work.h"
 #include "main/pick_list.h"
 #include "main_window.h"
@@ -48,6 +49,7 @@ private slots:
     void undo_isRefusedWholeWhenANameWasTakenMeanwhile();
     void undo_inTheResultsViewRenamesTheResultEntries();
     void changingFolder_clearsTheHistory();
+    void killedChange_isTakenBackToldAndCanBeUndone();
     void longBulkChange_showsItselfAndCancelKeepsWhatWasDone();
 
 private:
@@ -174,6 +176,40 @@ void Form1UndoTest::changingFolder_clearsTheHistory()
     QTest::keyClick(dir1, Qt::Key_Return);
     QCOMPARE(QDir::current().dirName(), QString("other"));
     QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo (disabled)"));
+}
+
+// A Disable All killed after two of its three renames: the next change takes
+// them back first, says so, and the take-back is a step of its own.
+void Form1UndoTest::killedChange_isTakenBackToldAndCanBeUndone()
+{
+    for (const char* name : {"alpha.mpr", "beta.mpr", "gamma.mpr"})
+        WriteMap(name);
+    const auto killed = maps::testing::RunInChild(
+        [](maps::testing::ChildSteps& steps) {
+            maps::SetAllStatusRenames(maps::OpenFolder::Current("."), {"alpha.mpr", "beta.mpr", "gamma.mpr"},
+                                      maps::MapStatus::Disabled, [&](std::size_t, std::size_t) {
+                                          steps.Step();
+                                          return true;
+                                      });
+        },
+        2);
+    QCOMPARE(killed, maps::testing::ChildEnd::Killed);
+    QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mps", "beta.mps", "gamma.mpr"}));
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+
+    Action(*form1, "FE_Menu").trigger();
+    QCOMPARE(answerer.Texts(),
+             QStringList{"A change of this folder was killed midway, and it was taken back: 2 renames undone."});
+    QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mpr", "beta.mpr", "gamma.mpr"}));
+    QCOMPARE(Entries(FileList(*form1)), FilesOnDisk());
+    QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo Take-Back of an Interrupted Change"));
+
+    // The killed run's renames, made again as it meant them.
+    Action(*form1, "EU_Menu").trigger();
+    QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mps", "beta.mps", "gamma.mpr"}));
+    QCOMPARE(Entries(FileList(*form1)), FilesOnDisk());
+    QCOMPARE(answerer.Texts().size(), 1);
 }
 
 // Cancel stops between two renames, and the undo then covers exactly the
