@@ -4,7 +4,7 @@
 // no file another program wrote is lost.
 #include "maps/maps.h"
 #include "error_of.h"
-#include "fuse_mount.h"
+#include "in_fuse_mount.h"
 #include "killed_child.h"
 #include "temp_folder.h"
 
@@ -288,30 +288,14 @@ TEST_F(JournalTest, AJournalNotToTrustIsLeftAlone)
 #ifdef __linux__
 // On the FUSE file systems our users' drives come through, the lock and the
 // take-back hold as on a local disk; on a full drive no run renames anything.
-class FuseJournalTest : public ::testing::TestWithParam<testing::FuseKind> {
+class FuseJournalTest : public testing::InFuseMount {
 protected:
-    void SetUp() override
-    {
-        if (!mount_.SkipReason().empty())
-            GTEST_SKIP() << mount_.SkipReason();
-        previous_ = fs::current_path();
-        fs::current_path(mount_.path());
-    }
-    void TearDown() override
-    {
-        if (!previous_.empty())
-            fs::current_path(previous_);
-    }
     void Reset(const Files& files) const
     {
         for (const auto& entry : fs::directory_iterator(mount_.path()))
             fs::remove_all(entry.path());
-        for (const auto& [name, content] : files)
-            std::ofstream(mount_.path() / name, std::ios::binary) << content;
+        Put(files);
     }
-
-    testing::FuseMount mount_{GetParam()};
-    fs::path previous_;
 };
 
 TEST_P(FuseJournalTest, AKilledRunIsTakenBack)

@@ -5,6 +5,7 @@
 #include "maps/no_replace_rename.h"
 #include "error_of.h"
 #include "fuse_mount.h"
+#include "in_fuse_mount.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,31 +38,7 @@ bool IgnoresCase(FuseKind kind)
 }
 
 // Runs in the mounted folder made the current directory.
-class FuseRenamingTest : public ::testing::TestWithParam<FuseKind> {
-protected:
-    void SetUp() override
-    {
-        if (!mount_.SkipReason().empty())
-            GTEST_SKIP() << mount_.SkipReason();
-        previous_ = fs::current_path();
-        fs::current_path(mount_.path());
-    }
-    void TearDown() override
-    {
-        if (!previous_.empty())
-            fs::current_path(previous_);
-    }
-
-    void Put(const Files& files) const
-    {
-        for (const auto& [name, content] : files)
-            std::ofstream(mount_.path() / name, std::ios::binary) << content;
-    }
-    Files Contents() const { return testing::FolderContents(mount_.path()); }
-
-    FuseMount mount_{GetParam()};
-    fs::path previous_;
-};
+class FuseRenamingTest : public testing::InFuseMount {};
 
 TEST_P(FuseRenamingTest, TheFileSystemRefusesTheNoReplaceFlag)
 {
