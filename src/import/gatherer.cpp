@@ -31,18 +31,19 @@ std::string ReadReason(int error)
     }
 }
 
-std::string KindOf(fs::file_type type)
+// Why a source that is neither a regular file nor a folder is refused.
+std::string KindReason(fs::file_type type)
 {
     switch (type) {
     case fs::file_type::fifo:
-        return "a named pipe (FIFO)";
+        return "it is a named pipe (FIFO), not a file or folder";
     case fs::file_type::character:
     case fs::file_type::block:
-        return "a device";
+        return "it is a device, not a file or folder";
     case fs::file_type::socket:
-        return "a socket";
+        return "it is a socket, not a file or folder";
     default:
-        return "no regular file";
+        return "it is neither a file nor a folder";
     }
 }
 
@@ -86,8 +87,7 @@ void Gatherer::AddSource(const std::string& source)
         }
         AddFolder(source);
     } else if (!fs::is_regular_file(status)) {
-        throw ImportError("Cannot import \"" + source + "\": it is " + KindOf(status.type()) +
-                          ", not a file or folder.");
+        throw ImportError("Cannot import \"" + source + "\": " + KindReason(status.type()) + ".");
     } else if (maps::IsMapFileName(FileNameOf(source))) {
         AddFile(source, source, true, true);
     } else {

@@ -100,10 +100,13 @@ TEST(ImportFromPack, OnlyMapsAndBounded)
 {
     // Zeros deflate a thousandfold: a small entry that inflates past the cap.
     const std::string bomb = kA + std::string(maps::kMaxMapTextBytes, '\0');
+    // The second declares no size, as a streamed entry: stopped by the count.
     const Imported imported = ImportPack(PackFormat::Zip, {
-        {"bomb.mpr", bomb}, {"notes.mpr", "just notes\n"}, {"fine.mpr", kB}});
+        {"bomb.mpr", bomb}, {"streamed.mpr", bomb, PackEntry::File, 1 << 20, 0}, {"notes.mpr", "just notes\n"},
+        {"fine.mpr", kB}});
     EXPECT_EQ(Lines(imported.report), (std::vector<std::string>{
         "- bomb.mpr: it unpacks to more than 16 MiB, more than any map",
+        "- streamed.mpr: it unpacks to more than 16 MiB, more than any map",
         "- notes.mpr: it is not a map that can be read: it has no \"[Basic]\" section",
         "+ fine.mpr",
     }));
