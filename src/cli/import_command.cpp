@@ -73,9 +73,19 @@ public:
         }
         for (const std::string& note : report.notes)
             Report(context, note);
+        // Nothing imported from a source is not "all done".
+        for (const std::string& source : report.withoutMaps) {
+            Report(context, "No map in \"" + source + "\": nothing was imported from it.");
+            partly = true;
+        }
         if (report.passedOver > 0)
             Report(context, GroupedDigits(report.passedOver) + (report.passedOver == 1 ? " file that is" : " files that are") +
                                 " no map (read-me files, pictures) passed over.");
+        if (report.notRegular > 0)
+            Report(context, GroupedDigits(report.notRegular) +
+                                (report.notRegular == 1 ? " link or other entry that is not a regular file"
+                                                        : " links and other entries that are not regular files") +
+                                " passed over.");
         return partly ? kPartlyDone : kDone;
     }
 

@@ -56,14 +56,24 @@ void Report(Context& context, std::string_view message)
     context.err << "quellmir-cli: " << Escaped(message) << '\n';
 }
 
-// The bytes that may start an escape: C0, DEL, the backslash, and 0xC2, the
-// first byte of a C1 character (and of other characters, told apart when met).
+// The bytes that may start an escape: C0, DEL, the backslash, and every
+// byte beyond ASCII, since a C1 character or a byte that is not UTF-8 (a
+// lone 0x9B is CSI to an 8-bit terminal) is told apart only when met.
 constexpr std::array<bool, 256> kMayStartEscape = [] {
     std::array<bool, 256> may{};
     for (int byte = 0; byte < 256; ++byte)
-        may[static_cast<std::size_t>(byte)] = IsC0OrDel(static_cast<unsigned char>(byte)) || byte == '\\' || byte == 0xC2;
+        may[static_cast<std::size_t>(byte)] = IsC0OrDel(static_cast<unsigned char>(byte)) || byte == '\\' || byte >= 0x80;
     return may;
 }();
+
+// The length of the UTF-8 character at text[i], a byte beyond ASCII; 0 when
+// the bytes there are no valid UTF-8.
+std::size_t Utf8Length(std::string_view text, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    return length > 0 && i + length <= text.size() && maps::IsValidUtf8(text.substr(i, length)) ? length : 0;
+}
 
 void AppendEscaped(std::string& out, std::string_view text)
 {
@@ -74,10 +84,16 @@ void AppendEscaped(std::string& out, std::string_view text)
         if (!kMayStartEscape[byte])
             continue;
         std::size_t length = 1;
-        if (byte == 0xC2) {
-            if (!StartsC1(text, i))
-                continue;
-            length = 2;
+        if (byte >= 0x80) {
+            // A character is kept whole unless it is C1; of bytes that are no
+            // UTF-8, each is escaped on its own.
+            if (const std::size_t character = Utf8Length(text, i); character > 0) {
+                if (!StartsC1(text, i)) {
+                    i += character - 1;
+                    continue;
+                }
+                length = 2;
+            }
         }
         out.append(text, plain, i - plain);
         for (std::size_t k = 0; k < length; ++k)

@@ -19,9 +19,9 @@ void Report(Context& context, std::string_view message);
 // Text that may meet a terminal or a tsv reader, with every control
 // character shown: a backslash as "\\", TAB, LF and CR as "\t", "\n" and
 // "\r", and each byte of any other C0 character, of DEL and of a C1
-// character (U+0080 to U+009F as UTF-8) as "\xHH" (lower-case digits).
-// Bytes that are not UTF-8 stay as they are, so undoing these escapes gives
-// the exact bytes back. The one rule for table cells, show, check, tsv
+// character (U+0080 to U+009F as UTF-8) and of every sequence that is not
+// UTF-8 as "\xHH" (lower-case digits), so undoing these escapes gives the
+// exact bytes back. The one rule for table cells, show, check, tsv
 // fields, rename lines and messages; set files are never escaped.
 void AppendEscaped(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text);

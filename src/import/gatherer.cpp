@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "import/byte_size.h"
 #include "import/names.h"
 #include "import/system.h"
 
@@ -30,6 +31,28 @@ std::string ReadReason(int error)
     }
 }
 
+// Why a source that is neither a regular file nor a folder is refused.
+std::string KindReason(fs::file_type type)
+{
+    switch (type) {
+    case fs::file_type::fifo:
+        return "it is a named pipe (FIFO), not a file or folder";
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return "it is a device, not a file or folder";
+    case fs::file_type::socket:
+        return "it is a socket, not a file or folder";
+    default:
+        return "it is neither a file nor a folder";
+    }
+}
+
+// The last part of a path on this system, whole ("back\\slash.mpr" on Linux).
+std::string FileNameOf(const std::string& path)
+{
+    return system::NameOf(system::PathOf(path).filename());
+}
+
 // Whether `inner` is `outer` or lies inside it, both made absolute.
 bool IsInside(const fs::path& inner, const fs::path& outer)
 {
@@ -49,29 +72,43 @@ Gatherer::Gatherer(const std::string& mapsFolder, const ImportOptions& options, 
 
 void Gatherer::AddSource(const std::string& source)
 {
+    // A source the user names may be a link; what it leads to must be a
+    // regular file or a folder, never a FIFO or device that would block
+    // the reading or never end.
     std::error_code error;
     const fs::file_status status = fs::status(system::PathOf(source), error);
     if (error)
         throw ImportError("Cannot import \"" + source + "\": " + system::ErrorText(error.value()) + ".");
-    if (fs::is_directory(status))
-        return AddFolder(source);
-    if (maps::IsMapFileName(BaseName(source)))
-        return AddFile(source, source, true);
-    CountEntry();
-    ReadPack(source, source, *this);
+    const std::size_t offered = offered_;
+    if (fs::is_directory(status)) {
+        if (HoldsMapsFolder(source)) {
+            report_.notes.push_back("\"" + source + "\" was passed over: it holds the maps folder itself.");
+            return;
+        }
+        AddFolder(source);
+    } else if (!fs::is_regular_file(status)) {
+        throw ImportError("Cannot import \"" + source + "\": " + KindReason(status.type()) + ".");
+    } else if (maps::IsMapFileName(FileNameOf(source))) {
+        AddFile(source, source, true, true);
+    } else {
+        CountEntry();
+        ReadPack(source, source, *this);
+    }
+    if (offered_ == offered)
+        report_.withoutMaps.push_back(source);
 }
 
 void Gatherer::AddFolder(const std::string& folder)
 {
-    if (HoldsMapsFolder(folder)) {
-        report_.notes.push_back("\"" + folder + "\" was passed over: it holds the maps folder itself.");
-        return;
-    }
     const auto fail = [&](const std::error_code& error) {
         throw ImportError("Cannot import the folder \"" + folder + "\": " + system::ErrorText(error.value()) + ".");
     };
+    struct File {
+        fs::path path;
+        bool regular;  // not a link, FIFO or device
+    };
     // Sorted, so that an import of the same folder goes the same way each time.
-    std::vector<fs::path> files;
+    std::vector<File> files;
     std::error_code error;
     fs::recursive_directory_iterator walk(system::PathOf(folder), fs::directory_options::none, error);
     if (error)
@@ -80,8 +117,9 @@ void Gatherer::AddFolder(const std::string& folder)
         if (error)
             fail(error);
         // The walk itself never follows a link to a folder.
-        if (!walk->is_directory(error) || walk->is_symlink(error))
-            files.push_back(walk->path());
+        const fs::file_type type = walk->symlink_status(error).type();
+        if (type != fs::file_type::directory)
+            files.push_back({walk->path(), type == fs::file_type::regular});
     }
     if (error)
         fail(error);
@@ -92,23 +130,24 @@ void Gatherer::AddFolder(const std::string& folder)
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         return folded;
     };
-    std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
-        const std::string ka = key(a), kb = key(b);
-        return ka != kb ? ka < kb : a < b;
+    std::sort(files.begin(), files.end(), [&](const File& a, const File& b) {
+        const std::string ka = key(a.path), kb = key(b.path);
+        return ka != kb ? ka < kb : a.path < b.path;
     });
-    for (const fs::path& file : files) {
-        const std::string name = system::NameOf(file);
-        const std::string shown = system::NameOf(file.lexically_relative(system::PathOf(folder)));
-        AddFile(name, folder + "/" + shown, false);
+    for (const File& file : files) {
+        const std::string name = system::NameOf(file.path);
+        const std::string shown = system::NameOf(file.path.lexically_relative(system::PathOf(folder)));
+        AddFile(name, folder + "/" + shown, false, file.regular);
     }
 }
 
-void Gatherer::AddFile(const std::string& path, const std::string& shown, bool followLinks)
+void Gatherer::AddFile(const std::string& path, const std::string& shown, bool followLinks, bool regular)
 {
     CountEntry();
-    Candidate candidate{std::string(BaseName(path)), shown, {}, {}};
+    // The file's own name, whole: a backslash in it is no folder's.
+    Candidate candidate{FileNameOf(path), shown, {}, {}};
     if (!maps::IsMapFileName(candidate.fileName))
-        return PassOver(candidate.fileName, shown);
+        return PassOver(candidate.fileName, shown, regular);
     if (const int error = system::ReadRegularFile(path, followLinks, maps::kMaxMapTextBytes, candidate.bytes)) {
         // A map file named on its own is a source that cannot be read.
         if (followLinks)
@@ -116,7 +155,7 @@ void Gatherer::AddFile(const std::string& path, const std::string& shown, bool f
         candidate.refusal = ReadReason(error);
         candidate.bytes.clear();
     }
-    CountBytes(candidate.bytes.size());
+    CountBytes(candidate.bytes.size(), shown);
     Offer(candidate);
 }
 
@@ -139,17 +178,35 @@ void Gatherer::CountEntry()
         throw Cancelled{};
 }
 
-void Gatherer::CountBytes(std::uintmax_t bytes)
+void Gatherer::CheckDeclared(std::uintmax_t bytes, const std::string& shown) const
+{
+    if (bytes > kMaxImportBytes - bytes_)
+        throw ImportError("Cannot import \"" + shown + "\": its header says it unpacks to " + ByteSizeText(bytes) +
+                          ", and an import unpacks at most " + ByteSizeText(kMaxImportBytes) +
+                          ", far more than any map pack.");
+}
+
+void Gatherer::CountBytes(std::uintmax_t bytes, const std::string& shown)
 {
     bytes_ += bytes;
     if (bytes_ > kMaxImportBytes)
-        throw ImportError("Cannot import: the maps come to more than " +
-                          std::to_string(kMaxImportBytes / (1024 * 1024 * 1024)) +
-                          " GiB, far more than any map pack.");
+        throw ImportError("Cannot import: the sources unpack to more than " + ByteSizeText(kMaxImportBytes) +
+                          ", far more than any map pack (\"" + shown + "\" went past it).");
 }
 
-void Gatherer::PassOver(std::string_view fileName, const std::string& shown)
+void Gatherer::CountUnpacked(std::uintmax_t bytes, const std::string& shown)
 {
+    CountBytes(bytes, shown);
+    if (options_.progress && !options_.progress(entries_))
+        throw Cancelled{};
+}
+
+void Gatherer::PassOver(std::string_view fileName, const std::string& shown, bool regular)
+{
+    if (!regular) {
+        ++report_.notRegular;
+        return;
+    }
     ++report_.passedOver;
     if (LooksLikePack(fileName))
         report_.notes.push_back("\"" + shown + "\" is a pack inside a pack or folder and was not opened.");
@@ -157,6 +214,7 @@ void Gatherer::PassOver(std::string_view fileName, const std::string& shown)
 
 void Gatherer::Offer(Candidate& candidate)
 {
+    ++offered_;
     if (candidate.refusal.empty())
         candidate.refusal = UnsafeNameReason(candidate.fileName);
     if (!candidate.refusal.empty())

@@ -28,20 +28,27 @@ public:
 
     Gatherer(const std::string& mapsFolder, const ImportOptions& options, ImportReport& report, Sink sink);
 
-    // Throws ImportError for a source that cannot be read or is no readable pack.
+    // Throws ImportError for a source that cannot be read, is no regular file
+    // or folder, or is no readable pack.
     void AddSource(const std::string& source);
 
     std::size_t EntriesRead() const { return entries_; }
 
-    // For the readers of the sources.
-    void CountEntry();                      // cap and progress, once an entry
-    void CountBytes(std::uintmax_t bytes);  // the total cap, as bytes come in
-    void PassOver(std::string_view fileName, const std::string& shown);
+    // For the readers of the sources; `shown` names the entry in messages.
+    void CountEntry();  // cap and progress, once an entry
+    // Refuses at once an entry whose header declares more than the total
+    // cap leaves, before any of it is unpacked.
+    void CheckDeclared(std::uintmax_t bytes, const std::string& shown) const;
+    // The total cap and Cancel, as the pieces of an entry are unpacked.
+    void CountUnpacked(std::uintmax_t bytes, const std::string& shown);
+    // A file that is no map; `regular` false for links, devices and the like.
+    void PassOver(std::string_view fileName, const std::string& shown, bool regular);
     void Offer(Candidate& candidate);
 
 private:
     void AddFolder(const std::string& folder);
-    void AddFile(const std::string& path, const std::string& shown, bool followLinks);
+    void AddFile(const std::string& path, const std::string& shown, bool followLinks, bool regular);
+    void CountBytes(std::uintmax_t bytes, const std::string& shown);
     bool HoldsMapsFolder(const std::string& folder) const;
 
     std::string mapsFolder_;
@@ -49,6 +56,7 @@ private:
     ImportReport& report_;
     Sink sink_;
     std::size_t entries_ = 0;
+    std::size_t offered_ = 0;  // entries named like maps
     std::uintmax_t bytes_ = 0;
 };
 

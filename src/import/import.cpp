@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "import/byte_size.h"
 #include "import/gatherer.h"
 #include "import/leftovers.h"
 #include "import/names.h"
@@ -214,8 +215,9 @@ private:
             return;  // unknown: ENOSPC still stops the import cleanly
         free_ = written_ + *now;
         if (written_ + bytes > *free_)
-            throw ImportError("Cannot import into \"" + Shown() + "\": its drive has too little free space (" +
-                              std::to_string(*now) + " bytes free). Nothing was changed.");
+            throw ImportError("Cannot import into \"" + Shown() + "\": its drive has too little free space (the maps " +
+                              "need " + ByteSizeText(written_ + bytes) + ", and " + ByteSizeText(*free_) +
+                              " were free before the import). Nothing was changed.");
     }
 
     void RemoveTemporaries()

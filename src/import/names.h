@@ -14,8 +14,10 @@ namespace importing {
 // entry keeps a folder, so none can reach outside the maps folder.
 std::string_view BaseName(std::string_view path);
 
-// Why the name cannot be a file name on every drive our users have, or
-// empty: control characters, more than 255 bytes, \ : * ? " < > |, "." or "..".
+// Why the name cannot be a file name on every drive our users have, or is
+// made to deceive; empty when it is safe: C0, DEL and C1 controls,
+// bidirectional controls, more than 255 bytes, \ : * ? " < > |, "." or "..",
+// an extension alone (".mpr"), a device's name (CON, com1.mpr).
 std::string UnsafeNameReason(std::string_view name);
 
 // One key for the names that differ only in letter case or status:

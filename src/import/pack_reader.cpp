@@ -10,12 +10,17 @@
 #include <archive_entry.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <locale.h>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "import/gatherer.h"
 #include "import/names.h"
+#include "import/system.h"
 
 namespace importing {
 
@@ -27,10 +32,11 @@ namespace {
     CALL(archive_read_support_format_7zip) CALL(archive_read_support_format_rar)                              \
     CALL(archive_read_support_format_rar5) CALL(archive_read_support_format_tar)                              \
     CALL(archive_read_support_filter_gzip) CALL(archive_read_support_filter_bzip2)                            \
-    CALL(archive_read_support_filter_xz) CALL(archive_read_support_filter_zstd) CALL(archive_read_open_filename) \
+    CALL(archive_read_support_filter_xz) CALL(archive_read_support_filter_zstd) CALL(archive_read_open_fd)       \
     CALL(archive_error_string) CALL(archive_read_next_header) CALL(archive_read_data) CALL(archive_entry_hardlink) \
     CALL(archive_entry_filetype) CALL(archive_entry_is_encrypted) CALL(archive_entry_pathname_utf8)            \
-    CALL(archive_entry_pathname)
+    CALL(archive_entry_pathname) CALL(archive_entry_size_is_set) CALL(archive_entry_size)                      \
+    CALL(archive_read_has_encrypted_entries)
 
 struct ArchiveCalls {
 #define QUELLMIR_ARCHIVE_MEMBER(name) decltype(&::name) name = nullptr;
@@ -80,8 +86,68 @@ const ArchiveCalls& Calls(const std::string& path)
 
 using Archive = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
-Archive OpenPack(const ArchiveCalls& lib, const std::string& path)
+// libarchive's reason, without the line feed some of its messages end in.
+std::string Reason(const ArchiveCalls& lib, archive* a)
 {
+    const char* text = lib.archive_error_string(a);
+    std::string reason = text ? text : "unknown error";
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
+        reason.pop_back();
+    return reason;
+}
+
+// libarchive converts names between the pack's code and the locale's, and
+// nothing sets the locale (the C one knows no character beyond ASCII): the
+// pack is read under a UTF-8 one, for this thread alone.
+class Utf8Names {
+public:
+    Utf8Names()
+    {
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+            if ((utf8_ = ::newlocale(LC_CTYPE_MASK, name, locale_t{})))
+                break;
+        if (utf8_)
+            previous_ = ::uselocale(utf8_);
+    }
+    ~Utf8Names()
+    {
+        if (!utf8_)
+            return;
+        ::uselocale(previous_);
+        ::freelocale(utf8_);
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    locale_t utf8_ = locale_t{};
+    locale_t previous_ = locale_t{};
+};
+
+// The pack, opened without blocking and only when it is a regular file.
+class PackFile {
+public:
+    explicit PackFile(const std::string& path) : descriptor_(system::OpenRegularFile(path, true)) {}
+    ~PackFile()
+    {
+        if (descriptor_ >= 0)
+            system::CloseFile(descriptor_);
+    }
+    PackFile(const PackFile&) = delete;
+    PackFile& operator=(const PackFile&) = delete;
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+Archive OpenPack(const ArchiveCalls& lib, const PackFile& file, const std::string& path)
+{
+    if (file.descriptor() < 0)
+        throw ImportError("Cannot import \"" + path + "\": " +
+                          (file.descriptor() == -ENODEV ? std::string("it is no regular file")
+                                                        : system::ErrorText(-file.descriptor())) +
+                          ".");
     Archive pack(lib.archive_read_new(), lib.archive_read_free);
     archive* a = pack.get();
     lib.archive_read_support_format_zip(a);
@@ -93,10 +159,16 @@ Archive OpenPack(const ArchiveCalls& lib, const std::string& path)
     lib.archive_read_support_filter_bzip2(a);
     lib.archive_read_support_filter_xz(a);
     lib.archive_read_support_filter_zstd(a);
-    if (lib.archive_read_open_filename(a, path.c_str(), 64 * 1024) != ARCHIVE_OK)
+    if (lib.archive_read_open_fd(a, file.descriptor(), 64 * 1024) != ARCHIVE_OK)
         throw ImportError("Cannot import \"" + path + "\": it is neither a map file nor a pack that can be read (" +
-                          lib.archive_error_string(a) + ").");
+                          Reason(lib, a) + ").");
     return pack;
+}
+
+std::string TooLarge()
+{
+    return "it unpacks to more than " + std::to_string(maps::kMaxMapTextBytes / (1024 * 1024)) +
+           " MiB, more than any map";
 }
 
 // Why an entry named like a map is refused before its data is read, or empty.
@@ -114,19 +186,27 @@ std::string EntryRefusal(const ArchiveCalls& lib, archive_entry* entry)
     }
     if (lib.archive_entry_is_encrypted(entry))
         return "it is encrypted";
+    if (lib.archive_entry_size_is_set(entry) &&
+        static_cast<std::uintmax_t>(lib.archive_entry_size(entry)) > maps::kMaxMapTextBytes)
+        return TooLarge();
     return {};
 }
 
-[[noreturn]] void ThrowDamaged(const ArchiveCalls& lib, archive* a, const std::string& shown)
+[[noreturn]] void ThrowUnreadable(const ArchiveCalls& lib, archive* a, const std::string& shown)
 {
-    const char* reason = lib.archive_error_string(a);
-    throw ImportError("Cannot import \"" + shown + "\": the pack is damaged (" +
-                      (reason ? reason : "unknown error") + ").");
+    // A pack whose very list of files is encrypted (7-Zip's -mhe, RAR's -hp).
+    if (lib.archive_read_has_encrypted_entries(a) > 0)
+        throw ImportError("Cannot import \"" + shown +
+                          "\": the pack is encrypted, even the names of its files, and an import opens no "
+                          "encrypted pack.");
+    throw ImportError("Cannot import \"" + shown + "\": the pack is damaged (" + Reason(lib, a) + ").");
 }
 
-// The entry's data, counted as it is decompressed: an entry that inflates
-// past the cap stops there whatever its header says.
-void ReadData(const ArchiveCalls& lib, archive* a, const std::string& shown, Candidate& candidate, Gatherer& gatherer)
+// The rest of the entry's data, counted as it is decompressed whatever its
+// header says, and kept in `candidate` (when there is one) up to a map's
+// cap. Entries passed over are unpacked too, counted and open to Cancel,
+// rather than skipped by libarchive, which decompresses them unseen.
+void Unpack(const ArchiveCalls& lib, archive* a, const std::string& shown, Gatherer& gatherer, Candidate* candidate)
 {
     char buffer[64 * 1024];
     for (;;) {
@@ -135,18 +215,18 @@ void ReadData(const ArchiveCalls& lib, archive* a, const std::string& shown, Can
             return;
         if (got < 0) {
             if (got == ARCHIVE_FATAL)
-                ThrowDamaged(lib, a, shown);
-            const char* reason = lib.archive_error_string(a);
-            candidate.refusal = std::string("it cannot be unpacked (") + (reason ? reason : "unknown error") + ")";
+                ThrowUnreadable(lib, a, shown);
+            if (candidate && candidate->refusal.empty())
+                candidate->refusal = "it cannot be unpacked (" + Reason(lib, a) + ")";
             return;
         }
-        gatherer.CountBytes(static_cast<std::uintmax_t>(got));
-        if (candidate.bytes.size() + static_cast<std::size_t>(got) > maps::kMaxMapTextBytes) {
-            candidate.refusal = "it unpacks to more than " + std::to_string(maps::kMaxMapTextBytes / (1024 * 1024)) +
-                                " MiB, more than any map";
-            return;
-        }
-        candidate.bytes.append(buffer, static_cast<std::size_t>(got));
+        gatherer.CountUnpacked(static_cast<std::uintmax_t>(got), shown);
+        if (!candidate || !candidate->refusal.empty())
+            continue;
+        if (candidate->bytes.size() + static_cast<std::size_t>(got) > maps::kMaxMapTextBytes)
+            candidate->refusal = TooLarge();
+        else
+            candidate->bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
 
@@ -160,34 +240,51 @@ bool OpensArchives()
 void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer)
 {
     const ArchiveCalls& lib = Calls(path);
-    Archive pack = OpenPack(lib, path);
+    const Utf8Names utf8;
+    const PackFile file(path);
+    Archive pack = OpenPack(lib, file, path);
     archive* a = pack.get();
     archive_entry* entry = nullptr;
-    for (;;) {
+    for (std::size_t number = 1;; ++number) {
         const int result = lib.archive_read_next_header(a, &entry);
         if (result == ARCHIVE_EOF)
             return;
         if (result != ARCHIVE_OK && result != ARCHIVE_WARN)
-            ThrowDamaged(lib, a, shown);
+            ThrowUnreadable(lib, a, shown);
+        // A warning is a name that could not be converted, among others.
+        const std::string warning = result == ARCHIVE_WARN ? Reason(lib, a) : std::string();
         if (lib.archive_entry_filetype(entry) == AE_IFDIR && !lib.archive_entry_hardlink(entry))
             continue;
         gatherer.CountEntry();
-        // Names in the pack's own code page come as UTF-8; a name that
-        // cannot is taken as it stands.
+        // The name as UTF-8 from the pack's own code; a name that cannot be
+        // is shown as its bytes stand.
         const char* utf8 = lib.archive_entry_pathname_utf8(entry);
         const char* raw = lib.archive_entry_pathname(entry);
         const std::string inside = utf8 ? utf8 : raw ? raw : "";
-        const std::string entryShown = shown + ": " + inside;
+        const std::string entryShown =
+            shown + ": " + (utf8 || raw ? inside : "entry " + std::to_string(number) + ", whose name cannot be read");
+        if (lib.archive_entry_size_is_set(entry))
+            gatherer.CheckDeclared(static_cast<std::uintmax_t>(std::max<la_int64_t>(lib.archive_entry_size(entry), 0)),
+                                   entryShown);
         Candidate candidate{std::string(BaseName(inside)), entryShown, {}, {}};
-        if (!maps::IsMapFileName(candidate.fileName)) {
-            gatherer.PassOver(candidate.fileName, entryShown);
+        // An unreadable name that still ends in no map's extension is a file
+        // passed over like any other.
+        if ((utf8 || raw) && !maps::IsMapFileName(candidate.fileName)) {
+            const bool regular = lib.archive_entry_filetype(entry) == AE_IFREG && !lib.archive_entry_hardlink(entry);
+            gatherer.PassOver(candidate.fileName, entryShown, regular);
+            if (!lib.archive_entry_is_encrypted(entry))
+                Unpack(lib, a, entryShown, gatherer, nullptr);
             continue;
         }
-        candidate.refusal = UnsafeNameReason(candidate.fileName);
+        if (!utf8)
+            candidate.refusal = "its name cannot be read as UTF-8" + (warning.empty() ? "" : " (" + warning + ")");
+        if (candidate.refusal.empty())
+            candidate.refusal = UnsafeNameReason(candidate.fileName);
         if (candidate.refusal.empty())
             candidate.refusal = EntryRefusal(lib, entry);
-        if (candidate.refusal.empty())
-            ReadData(lib, a, entryShown, candidate, gatherer);
+        // libarchive unpacks no encrypted entry, and skips it by its packed size.
+        if (!lib.archive_entry_is_encrypted(entry))
+            Unpack(lib, a, entryShown, gatherer, &candidate);
         if (!candidate.refusal.empty())
             candidate.bytes.clear();
         gatherer.Offer(candidate);

@@ -22,6 +22,13 @@ std::string NameOf(const std::filesystem::path& path);
 // file gives ENODEV. 0 or the error.
 int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text);
 
+#ifndef _WIN32
+// Opens a regular file to read, never blocking on a FIFO or device: the
+// descriptor, or minus the error (ENODEV for anything but a regular file).
+int OpenRegularFile(const std::string& name, bool followLinks);
+void CloseFile(int descriptor);
+#endif
+
 // Creates the file (never an existing one: EEXIST) and writes the bytes;
 // on any failure the file is removed again. 0 or the error.
 int WriteNewFile(const std::string& name, std::string_view bytes);

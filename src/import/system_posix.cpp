@@ -25,6 +25,12 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    int Release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now, for close's own error (NFS reports a failed write there).
     int Close()
     {
@@ -49,17 +55,33 @@ std::string NameOf(const std::filesystem::path& path)
     return path.native();
 }
 
-int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text)
+int OpenRegularFile(const std::string& name, bool followLinks)
 {
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
     Descriptor file(::open(name.c_str(), flags));
     if (file.get() < 0)
-        return errno;
+        return -errno;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return -errno;
+    if (!S_ISREG(info.st_mode))
+        return -ENODEV;
+    return file.Release();
+}
+
+void CloseFile(int descriptor)
+{
+    ::close(descriptor);
+}
+
+int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text)
+{
+    Descriptor file(OpenRegularFile(name, followLinks));
+    if (file.get() < 0)
+        return -file.get();
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         return errno;
-    if (!S_ISREG(info.st_mode))
-        return ENODEV;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return EFBIG;
     text.assign(static_cast<std::size_t>(info.st_size), '\0');

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Names and Name= lines that try to steer a terminal or forge output lines:
-// text shows every control character, tsv escapes them so that unescaping
+// text shows every control character and every byte that is no UTF-8, tsv escapes them so that unescaping
 // gives the exact bytes back, json is exact with \u escapes.
 #include <nlohmann/json.hpp>
 
@@ -126,6 +126,9 @@ TEST(HostileNames, TextAndMessagesSteerNothing)
         const Output output = RunOn(folder, arguments, true);
         EXPECT_FALSE(SteersATerminal(output.out)) << output.out;
         EXPECT_FALSE(SteersATerminal(output.err)) << output.err;
+        // A byte that is no UTF-8 (a lone 0x9B is CSI to an 8-bit terminal) goes out escaped.
+        EXPECT_TRUE(maps::IsValidUtf8(output.out)) << output.out;
+        EXPECT_TRUE(maps::IsValidUtf8(output.err)) << output.err;
         EXPECT_EQ(output.err.find("Status: Enabled"), std::string::npos);
     }
     // One block of six lines a map: no line is forged by a name.
@@ -136,6 +139,9 @@ TEST(HostileNames, TextAndMessagesSteerNothing)
               std::string::npos)
         << shown.out;
     EXPECT_NE(shown.out.find("Name: C:\\\\maps\\\\x\n"), std::string::npos) << shown.out;
+#ifndef _WIN32
+    EXPECT_NE(shown.out.find("File name: raw\\x9b\\xff.mps\n"), std::string::npos) << shown.out;
+#endif
 }
 
 TEST(HostileNames, TsvRoundTripsEveryByte)

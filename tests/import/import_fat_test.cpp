@@ -42,7 +42,15 @@ TEST(ImportOnFat, AFullDriveImportsNothingAndLeavesNothing)
     source.Write("a.mpr", Map("A") + padding);
     source.Write("b.mpr", Map("B") + padding);
 
-    EXPECT_THROW(ImportMaps({Name(source.path())}, Name(fat.path()), {}), ImportError);
+    try {
+        ImportMaps({Name(source.path())}, Name(fat.path()), {});
+        ADD_FAILURE() << "imported";
+    } catch (const ImportError& error) {
+        // What was free before the first map, not what is left after it.
+        const std::string message = error.what();
+        EXPECT_NE(message.find("(the maps need 18.0 MiB, and 1"), std::string::npos) << message;
+        EXPECT_NE(message.find(" MiB were free before the import)"), std::string::npos) << message;
+    }
 
     EXPECT_TRUE(Contents(fat.path()).empty());
 }

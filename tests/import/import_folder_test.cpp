@@ -236,6 +236,17 @@ TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)
     EXPECT_TRUE(Contents(folder.path()).empty());
 }
 
+TEST(ImportFromFolder, AFolderWithoutMapsSaysSo)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    Fill(source, {{"docs/readme.txt", "read me"}, {"maps/a.mpr", kA}});
+    const std::string docs = Name(source.path() / "docs");
+    const ImportReport report = ImportMaps({docs, Name(source.path() / "maps")}, Name(folder.path()), {});
+    EXPECT_EQ(Lines(report), (std::vector<std::string>{"+ a.mpr"}));
+    EXPECT_EQ(report.withoutMaps, (std::vector<std::string>{docs}));
+}
+
 TEST(ImportFromFolder, TheMapsFolderItselfIsPassedOver)
 {
     const maps::testing::TempFolder folder;
@@ -245,6 +256,7 @@ TEST(ImportFromFolder, TheMapsFolderItselfIsPassedOver)
         const ImportReport report = ImportMaps({source}, maps, {});
         EXPECT_TRUE(report.entries.empty()) << source;
         EXPECT_EQ(report.notes.size(), 1u);
+        EXPECT_TRUE(report.withoutMaps.empty()) << "the note says it all";
     }
 }
 
@@ -267,6 +279,53 @@ TEST(ImportFromFolder, LinksAreNotFollowedAndFifosNeverBlock)
                                  "- " + src + "/link.mpr: it is a link, which an import does not follow",
                              }));
     EXPECT_TRUE(Contents(folder.path()).empty());
+}
+
+TEST(ImportFromFolder, SourcesThatAreNoFilesOrFoldersAreRefusedWithoutBlocking)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    ASSERT_EQ(::mkfifo((source.path() / "fifo.zip").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((source.path() / "fifo.mpr").c_str(), 0644), 0);
+    ASSERT_TRUE(maps::testing::MakeSymlink("/dev/zero", source.path() / "zero.tar"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.zip", "it is a named pipe (FIFO), not a file or folder"},
+        {"fifo.mpr", "it is a named pipe (FIFO), not a file or folder"},
+        {"zero.tar", "it is a device, not a file or folder"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = Name(source.path() / name);
+        try {
+            ImportMaps({path}, Name(folder.path()), {});
+            ADD_FAILURE() << "imported";
+        } catch (const ImportError& error) {
+            EXPECT_EQ(error.what(), "Cannot import \"" + path + "\": " + reason + ".");
+        }
+    }
+}
+
+TEST(ImportFromFolder, NamesThatDeceiveAreRefused)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    // Windows makes none of these: its own names are never refused so.
+    Fill(source, {{"back\\slash.mpr", kA}, {".mps", kA}, {"prn.mpr", kA}, {"LPT3.old.mpr", kA},
+                  {"nel\xc2\x85.mpr", kA}, {"rtl\xe2\x80\xab.mpr", kA}, {"fine.mpr", kB}});
+    ImportOptions keepBoth;
+    keepBoth.keepBoth = true;
+    const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), keepBoth);
+    const std::string src = Name(source.path());
+    EXPECT_EQ(Lines(report), (std::vector<std::string>{
+        "- " + src + "/.mps: its name is an extension alone",
+        "- " + src + "/back\\slash.mpr: its name holds \"\\\", which FAT and NTFS drives refuse",
+        "+ fine.mpr",
+        "- " + src + "/LPT3.old.mpr: its name is that of a device, which Windows opens instead of a file",
+        "- " + src + "/nel\xc2\x85.mpr: its name holds a control character",
+        "- " + src + "/prn.mpr: its name is that of a device, which Windows opens instead of a file",
+        "- " + src + "/rtl\xe2\x80\xab.mpr: its name holds a bidirectional control, which shows it in another order",
+    }));
+    EXPECT_EQ(Contents(folder.path()), (Files{{"fine.mpr", kB}}));
 }
 
 TEST(ImportFromFolder, LeftoversOfDeadImportsAreRemoved)

@@ -68,11 +68,18 @@ QString Details(const importing::ImportReport& report)
     }
     for (const std::string& note : report.notes)
         lines << ErrorText(note);
+    for (const std::string& source : report.withoutMaps)
+        lines << Form1::tr("No map in %1: nothing was imported from it.").arg(DisplayFileName(source));
     if (report.passedOver > 0)
         lines << (report.passedOver == 1
                       ? Form1::tr("1 file that is no map (read-me files, pictures) passed over.")
                       : Form1::tr("%1 files that are no maps (read-me files, pictures) passed over.")
                             .arg(report.passedOver));
+    if (report.notRegular > 0)
+        lines << (report.notRegular == 1
+                      ? Form1::tr("1 link or other entry that is not a regular file passed over.")
+                      : Form1::tr("%1 links and other entries that are not regular files passed over.")
+                            .arg(report.notRegular));
     return lines.join('\n');
 }
 

@@ -21,6 +21,7 @@ namespace importing {
 
 // Far above any real pack (a few hundred maps of a few hundred KiB), and
 // small enough that a crafted one cannot fill a drive or keep us busy long.
+// The bytes are all those unpacked, of the files passed over too.
 inline constexpr std::uintmax_t kMaxImportBytes = std::uintmax_t(4) * 1024 * 1024 * 1024;
 inline constexpr std::size_t kMaxImportEntries = 100000;
 
@@ -49,7 +50,9 @@ struct EntryReport {
 struct ImportReport {
     std::vector<EntryReport> entries;  // in the order the sources gave them
     std::size_t passedOver = 0;        // files that are no maps (read-me files, pictures)
+    std::size_t notRegular = 0;        // links and other entries that are no regular files, passed over
     std::vector<std::string> notes;    // packs inside packs, which are not opened
+    std::vector<std::string> withoutMaps;  // sources that hold no map at all (an empty pack)
     bool cancelled = false;            // nothing was changed
     // What a killed change of the folder had left, taken back before the import.
     std::optional<maps::InterruptedChange> recovered;
@@ -62,9 +65,10 @@ struct ImportOptions {
     bool keepBoth = false;  // a conflict is kept under a free name (x-2.mpr)
     // The status of every imported map; empty: as in the source.
     std::optional<maps::MapStatus> status;
-    // Called after each source entry is read, and before each rename into
-    // place; false cancels the import, which then changes nothing. It runs
-    // on the thread that runs the import.
+    // Called after each source entry is read, between the pieces of one
+    // unpacked (maps and the files passed over alike), and before each
+    // rename into place; false cancels the import, which then changes
+    // nothing. It runs on the thread that runs the import.
     std::function<bool(std::size_t entriesRead)> progress;
     // Runs before each rename into place, so a test can take the name as
     // another program would.
