@@ -40,7 +40,7 @@ bool StartsBidiControl(std::string_view name, std::size_t i)
 // extension: Windows opens the device, FAT and NTFS drives refuse the name.
 bool IsDeviceName(std::string_view name)
 {
-    std::string stem = Folded(name.substr(0, name.find('.')));
+    std::string stem = maps::FoldedFileName(name.substr(0, name.find('.')));
     while (!stem.empty() && stem.back() == ' ')
         stem.pop_back();
     if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul")

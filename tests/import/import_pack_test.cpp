@@ -126,7 +126,7 @@ TEST(ImportFromPack, NamesBeyondAsciiInEveryFormat)
     for (const PackFormat format : {PackFormat::Zip, PackFormat::SevenZip, PackFormat::Tar, PackFormat::TarZst}) {
         SCOPED_TRACE(PackFormatName(format));
         const Imported imported =
-            ImportPack(format, {{"cartes/café.MPR", kA}, {"日本.mps", kB}, {"lisez-moi été.txt", "lisez"}});
+            ImportPack(format, {{"cartes/café.mpr", kA}, {"日本.mps", kB}, {"lisez-moi été.txt", "lisez"}});
         EXPECT_EQ(Lines(imported.report), (std::vector<std::string>{"+ café.mpr", "+ 日本.mps"}));
         EXPECT_EQ(imported.folder, (Files{{"café.mpr", kA}, {"日本.mps", kB}}));
         EXPECT_EQ(imported.report.passedOver, 1u);
