@@ -26,17 +26,22 @@ public:
     int Run(Context& context) override
     {
         const std::vector<maps::MapEntry> listing = ListMaps();
-        std::set<std::string> listed;
+        // The disabled maps by their folded names: "ÉCOLE.mpr" and "école.mps" are one map's two names.
+        std::map<std::string, std::vector<std::string>> disabledByFolded;
         for (const maps::MapEntry& map : listing)
-            listed.insert(map.fileName);
+            if (maps::StatusOf(map.fileName) == maps::MapStatus::Disabled)
+                disabledByFolded[maps::FoldedFileName(map.fileName)].push_back(map.fileName);
 
         std::string bothNames;
         std::string oddCase;
         for (const maps::MapEntry& map : listing) {
             const std::string& file = map.fileName;
             const std::string disabledName = maps::NameForStatus(file, maps::MapStatus::Disabled);
-            if (maps::StatusOf(file) == maps::MapStatus::Enabled && listed.contains(disabledName))
-                bothNames += "both-names\t" + Escaped(file) + '\t' + Escaped(disabledName) + '\n';
+            if (maps::StatusOf(file) == maps::MapStatus::Enabled)
+                if (const auto found = disabledByFolded.find(maps::FoldedFileName(disabledName));
+                    found != disabledByFolded.end())
+                    for (const std::string& other : found->second)
+                        bothNames += "both-names\t" + Escaped(file) + '\t' + Escaped(other) + '\n';
             if (HasOddCase(file))
                 oddCase += "odd-case\t" + Escaped(file) + '\n';
         }

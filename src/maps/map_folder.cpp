@@ -27,12 +27,6 @@ bool IsMapFileName(std::string_view name)
         && (FoldAscii(extension[3]) == 'r' || FoldAscii(extension[3]) == 's');
 }
 
-std::string FoldedFileName(std::string_view name)
-{
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
-    return folded;
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Names that differ only in letter case, on a FAT drive that ignores case.
+// Names that differ only in letter case, on drives that ignore case and on those that do not.
 #include <gtest/gtest.h>
 
 #include "import_fixture.h"
@@ -29,6 +29,32 @@ TEST(ImportOnFat, CaseOnlyCollisionsAreOneName)
     EXPECT_EQ(Lines(kept), (std::vector<std::string>{"= Alpha.mpr", "+ ALPHA-2.mpr", "+ Beta-2.mpr"}));
     EXPECT_EQ(Contents(fat.path()), (Files{{"Alpha.mpr", Map("A")}, {"ALPHA-2.mpr", Map("B")},
                                            {"Beta-2.mpr", Map("C")}, {"beta.MPS", Map("D")}}));
+}
+
+// Letters beyond ASCII fold as well, whatever the drive: on exFAT, which
+// folds them itself, the second name is no failure midway, and on a local
+// disk, which does not, no map comes in beside its other-case twin.
+TEST(ImportOnExfat, NamesEqualUnderUnicodeFoldingAreOneName)
+{
+    const maps::testing::FuseMount exfat(maps::testing::FuseKind::Exfat);
+    const maps::testing::TempFolder local;
+    const maps::testing::TempFolder downloads;
+    const std::string pack = Name(downloads.path() / "pack.zip");
+    WritePack(pack, PackFormat::Zip,
+              {{"café.mpr", Map("A")}, {"other/CAFÉ.mpr", Map("B")}, {"ÉCOLE.mpr", Map("C")}, {"ΣΟΦΙΑ.mps", Map("D")}});
+    std::vector<std::filesystem::path> folders{local.path()};
+    if (exfat.SkipReason().empty())
+        folders.push_back(exfat.path());
+    for (const std::filesystem::path& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        std::ofstream(folder / maps::testing::Utf8Path("école.mps")) << Map("E");
+        std::ofstream(folder / maps::testing::Utf8Path("σοφια.mpr")) << Map("F");
+        const ImportReport report = ImportMaps({pack}, Name(folder), {});
+        EXPECT_EQ(Lines(report), (std::vector<std::string>{"+ café.mpr", "! CAFÉ.mpr", "! ÉCOLE.mpr", "! ΣΟΦΙΑ.mps"}));
+        EXPECT_EQ(Contents(folder), (Files{{"café.mpr", Map("A")}, {"école.mps", Map("E")}, {"σοφια.mpr", Map("F")}}));
+    }
+    if (!exfat.SkipReason().empty())
+        GTEST_SKIP() << "on the local disk only: " << exfat.SkipReason();
 }
 
 // The image holds 16 MiB: the second map no longer fits.

@@ -131,3 +131,40 @@ TEST(ListingOrder, EndsItsSortingWhenLetGoUnvisited)
 
 }  // namespace
 }  // namespace maps
+
+namespace maps {
+namespace {
+
+// Names equal under Unicode's simple case folding are one name; the folding
+// is one value for one, so no name grows or merges with another of a
+// different length, and bytes that are no UTF-8 are left as they are.
+TEST(FoldedFileName, FoldsEveryScriptOneValueForOne)
+{
+    struct Same {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Same cases[] = {
+        {"Alpha.MPR", "alpha.mpr", true},
+        {"ÉCOLE.mpr", "école.mpr", true},
+        {"CAFÉ.mps", "café.mps", true},
+        {"ΣΟΦΙΑ.mpr", "σοφια.mpr", true},
+        {"ΣΟΦΙΑΣ.mpr", "σοφιας.mpr", true},  // the final sigma folds to the other one
+        {"ДЖУНГЛИ.mpr", "джунгли.mpr", true},
+        {"ẞ.mpr", "ß.mpr", true},
+        {"ß.mpr", "ss.mpr", false},           // a full folding would take it for two letters
+        {"İ.mpr", "i.mpr", false},            // Turkish, left to full or special folding
+        {"Ǆ.mpr", "ǆ.mpr", true},
+        {"caf\xC9.mpr", "caf\xE9.mpr", false},  // Latin-1 bytes: no letters
+        {"日本.mpr", "日本.mpr", true},
+    };
+    for (const Same& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(FoldedFileName(c.a) == FoldedFileName(c.b), c.same);
+    }
+    EXPECT_EQ(FoldedFileName("caf\xC9\xFF.MPR"), "caf\xC9\xFF.mpr");
+}
+
+}  // namespace
+}  // namespace maps

@@ -78,8 +78,11 @@ MapStatus StatusOf(std::string_view fileName);
 // Whether the name is a map's: it ends in ".mpr" or ".mps" in any letter case.
 bool IsMapFileName(std::string_view name);
 
-// A file name with its letters folded as the program compares names that
-// ignore case: names equal so are one name.
+// A file name with its letters folded as the program compares names where
+// letter case is ignored (Unicode's simple case folding, which drives that
+// ignore case come close to): names equal so are one name, on every file
+// system. Bytes that are no UTF-8 stay as they are. The listing's order
+// folds ASCII letters alone.
 std::string FoldedFileName(std::string_view name);
 
 // --- The folder ----------------------------------------------------------------
