@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <locale>
 #include <sstream>
 #include <thread>
 
@@ -115,6 +116,8 @@ const char* KindWord(RunKind kind)
 std::string Written(const Journal& journal)
 {
     std::ostringstream out;
+    // Digits as digits, whatever locale the program set.
+    out.imbue(std::locale::classic());
     out << kFirstLine << '\n'
         << "host " << Encoded(journal.host) << '\n'
         << "boot " << Encoded(journal.boot) << '\n'
@@ -306,7 +309,9 @@ ChangeJournal::ChangeJournal(platform::Dir dir, std::string folder, std::string 
         const platform::LockedFile::Outcome outcome = file_.Take(dir_, path, create, error);
         if (outcome == platform::LockedFile::Outcome::Taken)
             break;
-        if (outcome == platform::LockedFile::Outcome::Missing)
+        // Without locks no journal can tell a running writer from a killed
+        // one: the run goes on as renames without a journal did.
+        if (outcome == platform::LockedFile::Outcome::Missing || outcome == platform::LockedFile::Outcome::NoLocks)
             return;
         if (outcome == platform::LockedFile::Outcome::Busy && std::chrono::steady_clock::now() < giveUpAt) {
             std::this_thread::sleep_for(kLookAgainEvery);
@@ -360,6 +365,8 @@ ChangeJournal::~ChangeJournal()
 
 void ChangeJournal::Write(RunKind kind, const std::vector<JournaledRename>& plan)
 {
+    if (!file_.held())
+        return;
     Journal journal;
     journal.host = platform::HostName();
     journal.boot = platform::BootId();
@@ -392,6 +399,8 @@ JournalState FindJournalIn(platform::Dir dir, const std::string& folder)
         return JournalState::UnderWay;
     case platform::LockedFile::Outcome::Taken:
         return JournalState::Interrupted;
+    case platform::LockedFile::Outcome::NoLocks:
+        return JournalState::None;
     default:
         return JournalState::NotOurs;
     }

@@ -62,6 +62,7 @@ public:
         Missing,  // no such file (opened without creating)
         Busy,     // another holds its lock
         NotOurs,  // a link, a folder, a device: nothing to open
+        NoLocks,  // the file system takes no locks (an NFS share without its lock service)
         Failed,   // `error` says why
     };
 

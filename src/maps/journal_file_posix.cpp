@@ -36,6 +36,11 @@ bool IsBusy(int error)
     return error == EAGAIN || error == EACCES;
 }
 
+bool TakesNoLocks(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
 LockedFile::Outcome Opened(Dir dir, const std::string& name, int flags, int& fd, int& error)
 {
     fd = ::openat(dir, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
@@ -135,9 +140,13 @@ LockedFile::Outcome LockedFile::Take(Dir dir, const std::string& name, bool crea
         if (opened != Outcome::Taken)
             return opened;
         if (const int locked = Lock(fd, F_WRLCK, F_OFD_SETLK); locked != 0) {
+            struct stat made {};
+            // An empty file this call made is no journal: it goes again.
+            if (create && TakesNoLocks(locked) && ::fstat(fd, &made) == 0 && made.st_size == 0)
+                ::unlinkat(dir, name.c_str(), 0);
             ::close(fd);
             error = locked;
-            return IsBusy(locked) ? Outcome::Busy : Outcome::Failed;
+            return IsBusy(locked) ? Outcome::Busy : TakesNoLocks(locked) ? Outcome::NoLocks : Outcome::Failed;
         }
         struct stat held {};
         struct stat named {};
@@ -164,7 +173,7 @@ LockedFile::Outcome LockedFile::Test(Dir dir, const std::string& name, int& erro
     error = locked;
     if (locked == 0)
         return Outcome::Taken;
-    return IsBusy(locked) ? Outcome::Busy : Outcome::Failed;
+    return IsBusy(locked) ? Outcome::Busy : TakesNoLocks(locked) ? Outcome::NoLocks : Outcome::Failed;
 }
 
 bool LockedFile::held() const

@@ -137,27 +137,16 @@ std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatu
 
 // Each listed map's other-status name to the wanted status, as one
 // journaled run that skips every failure: a missing source usually just
-// means the map already has the wanted status. The renames made, in list
-// order; `proceed` is asked with the list's own indices.
+// means the map already has the wanted status, and a name too short for an
+// extension has no other name. The renames made, in list order.
 std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::string>& fileNames,
                                       MapStatus status, const RenameProgress& proceed)
 {
-    const MapStatus other = OtherStatus(status);
     RenameRun run;
-    std::vector<std::size_t> listed;
-    for (std::size_t index = 0; index < fileNames.size(); ++index)
-        if (fileNames[index].size() >= 3) {
-            run.renames.push_back({NameForStatus(fileNames[index], other), NameForStatus(fileNames[index], status)});
-            listed.push_back(index);
-        }
-    std::size_t asked = 0;
-    const auto proceedListed = [&](std::size_t index, std::size_t) {
-        for (; asked <= listed[index]; ++asked)
-            if (proceed && !proceed(asked, fileNames.size()))
-                return false;
-        return true;
-    };
-    return RenameEachIn(dir, run, proceedListed);
+    for (const std::string& name : fileNames)
+        if (name.size() >= 3)
+            run.renames.push_back({NameForStatus(name, OtherStatus(status)), NameForStatus(name, status)});
+    return RenameEachIn(dir, run, proceed);
 }
 
 }  // namespace
