@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include "main/about_box.h"
 #include "main/etched_line.h"
 #include "main/folder_list.h"
 #include "main/pick_list.h"
@@ -94,16 +95,29 @@ void Form1::BuildMenus()
     fileMenu->addSeparator()->setObjectName("Sep1");
     exitAction_ = fileMenu->addAction(tr("E&xit Program"));
     exitAction_->setObjectName("FX_Menu");
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* searchMenu = menuBar()->addMenu(tr("&Search"));
     searchMenu->setObjectName("S_Menu");
     searchAction_ = searchMenu->addAction(tr("&Search for a map"));
     searchAction_->setObjectName("SF_Menu");
+    searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     clearReferencesAction_ = searchMenu->addAction(tr("&Clear all references"));
     clearReferencesAction_->setObjectName("FA_Menu");
     clearReferencesAction_->setEnabled(false);
 
     BuildEditMenu();
+
+    // After the program's own menus, where desktops put it.
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName("H_Menu");
+    QAction* aboutAction = helpMenu->addAction(tr("&About Quellmir"));
+    aboutAction->setObjectName("HA_Menu");
+    aboutAction->setMenuRole(QAction::AboutRole);
+    connect(aboutAction, &QAction::triggered, this, [this] {
+        ShowAboutBox(this);
+        ComeBackFromDialog();
+    });
 }
 
 void Form1::BuildControls()
