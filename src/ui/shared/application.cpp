@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "shared/named_combo_box.h"
+
 void NameTheProgram()
 {
     QCoreApplication::setApplicationName("Quellmir");
@@ -20,6 +22,7 @@ void SetUpApplication()
     Q_INIT_RESOURCE(resources);
     NameTheProgram();
     QApplication::setWindowIcon(QIcon(":/quellmir.svg"));
+    NameComboBoxesByTheirAccessibleName();
 
     // The windows have fixed layouts; a condensed face at this size is the
     // largest with which every caption fits its control.

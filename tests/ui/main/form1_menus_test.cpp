@@ -166,10 +166,12 @@ void Form1MenusTest::firstMatchSearch_leavesTheResultsViewShowingEmpty()
     QVERIFY(Child<QAction>(*form1, "FA_Menu")->isEnabled());
 }
 
-// Each value is read out with the caption on its row.
+// Each value is read out as the caption on its row and the value.
 void Form1MenusTest::valueLabels_carryTheMeaningOfTheCaptionBesideThem()
 {
+    WriteMap("alpha.mpr", {"Alpha", "SNOW"});
     const auto form1 = ShowMainWindow();
+    QCOMPARE(Child<QLabel>(*form1, "Label9")->accessibleName(), QString("Terrain: Snow"));
     QWidget* frame1 = Child<QWidget>(*form1, "Frame1");
     int valuesSeen = 0;
     for (const QLabel* value : frame1->findChildren<QLabel*>()) {
@@ -181,7 +183,8 @@ void Form1MenusTest::valueLabels_carryTheMeaningOfTheCaptionBesideThem()
             if (other != value && other->y() == value->y() && other->x() < value->x())
                 caption = other;
         QVERIFY2(caption, qPrintable(value->objectName()));
-        QCOMPARE(value->accessibleName() + ':', caption->text());
+        QVERIFY(!value->text().isEmpty());
+        QCOMPARE(value->accessibleName(), caption->text() + ' ' + value->text());
     }
     QCOMPARE(valuesSeen, 5);
 }
