@@ -31,7 +31,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    cat "$work/program.log" 2>/dev/null || true
+    local log
+    for log in xvfb bus launcher wm program; do
+        [ -s "$work/$log.log" ] && { echo "--- $log:"; cat "$work/$log.log"; }
+    done
     exit 1
 }
 skip() {
@@ -76,7 +79,7 @@ attempts=300 eventually a11y_bus_up \
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-attempts=300 eventually wm_running || fail "openbox did not start on $DISPLAY"
+attempts=300 eventually wm_running || fail "openbox did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo runs || echo ended))"
 
 mkdir "$work/maps"
 printf '[Basic]\r\nFormat=2\r\nName=Alpha\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=0\r\nY=0\r\nWidth=64\r\nHeight=64\r\n' \
