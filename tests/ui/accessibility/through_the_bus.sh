@@ -7,6 +7,15 @@
 # start; a missing tool fails, since ./test installs them all.
 set -euo pipefail
 
+# The bus's registry leaves the process that started it: as the processes'
+# subreaper (prctl 36), this script takes such orphans in and reaps them, so
+# none is left a zombie of the machine's init.
+if [ -z "${THROUGH_THE_BUS_REAPS:-}" ]; then
+    THROUGH_THE_BUS_REAPS=1 exec /usr/bin/python3 -c \
+        'import ctypes, os, sys; ctypes.CDLL(None).prctl(36, 1, 0, 0, 0); os.execvp("bash", ["bash"] + sys.argv[1:])' \
+        "$0" "$@"
+fi
+
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -21,10 +30,15 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/through-the-bus-XXXXXX")
 pids=()
 cleanup() {
-    local i
+    local i orphan
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
+    done
+    # What the buses started and left, taken in: ended and reaped.
+    for orphan in $(pgrep -P $$ || true); do
+        kill "$orphan" 2>/dev/null || true
+        attempts=50 eventually test ! -e "/proc/$orphan" || true
     done
     rm -rf "$work"
 }
