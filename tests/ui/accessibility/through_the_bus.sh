@@ -93,7 +93,8 @@ attempts=300 eventually a11y_bus_up \
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-attempts=300 eventually wm_running || fail "openbox did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo runs || echo ended))"
+# A machine loaded by a whole test run can take long to start it.
+attempts=600 eventually wm_running || fail "openbox did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo runs || echo ended))"
 
 mkdir "$work/maps"
 printf '[Basic]\r\nFormat=2\r\nName=Alpha\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=0\r\nY=0\r\nWidth=64\r\nHeight=64\r\n' \
