@@ -21,10 +21,17 @@ QUELLMIR_PACKAGES=(
 # cross-build (mingw-w64, GoogleTest's sources) and Wine, which runs it; the
 # FUSE file systems the rename and reading tests mount (bindfs, FAT, exFAT on
 # a loop device, NTFS) with their mkfs; two window managers and a way to drive
-# them for the end-to-end tests.
+# them for the end-to-end tests; a session bus, the accessibility bus and
+# Debian's Python binding to it, through which a test reads the windows as a
+# screen reader does, and pgrep for what the bus leaves; bash-completion,
+# under which a test types into bash;
+# Weston and Qt's Wayland platform, under which a test runs the program.
 QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine
     bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g
-    openbox metacity xdotool)
+    openbox metacity xdotool
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps
+    bash-completion
+    weston qt6-wayland)
 # Only ./bench needs these: bsdtar, the import's baseline.
 QUELLMIR_BENCH_PACKAGES=(libarchive-tools)
 # Only ./package needs these.

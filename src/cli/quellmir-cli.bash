@@ -2,11 +2,54 @@
 # bash completion for quellmir-cli: commands, options, option values, and the
 # folder's map files where a command takes maps.
 
+# The name a word as typed so far stands for, as the shell would read it
+# (with\ s, "with s, 'with s): quotes and backslashes taken away, and
+# nothing expanded, on standard output.
+_quellmir_cli_dequote()
+{
+    local typed=$1 name="" quote="" c i
+    for ((i = 0; i < ${#typed}; i++)); do
+        c=${typed:i:1}
+        if [ "$quote" = "'" ]; then
+            [ "$c" = "'" ] && quote="" || name+=$c
+        elif [ "$quote" = '"' ]; then
+            if [ "$c" = '"' ]; then
+                quote=""
+            elif [ "$c" = '\' ] && [[ ${typed:i+1:1} == [\"\\\$\`] ]]; then
+                name+=${typed:i+1:1}
+                ((i++))
+            else
+                name+=$c
+            fi
+        elif [ "$c" = "'" ] || [ "$c" = '"' ]; then
+            quote=$c
+        elif [ "$c" = '\' ]; then
+            name+=${typed:i+1:1}
+            ((i++))
+        else
+            name+=$c
+        fi
+    done
+    printf %s "$name"
+}
+
 _quellmir_cli_maps()
 {
-    local folder=$1 cur=$2
+    local folder=$1 name
+    name=$(_quellmir_cli_dequote "$2")
     local IFS=$'\n'
-    COMPREPLY+=($(cd -- "${folder:-.}" 2>/dev/null && compgen -f -X '!*.[mM][pP][rRsS]' -- "$cur"))
+    local -a maps
+    # A quoted prefix in a pattern matches itself only.
+    maps=($(cd -- "${folder:-.}" 2>/dev/null || exit
+        for file in "$name"*; do
+            [[ -f $file && $file == *.[mM][pP][rRsS] ]] && printf '%s\n' "$file"
+        done))
+    if ((${#maps[@]})); then
+        # Readline quotes them as it quotes file names, so "with space.mps"
+        # stays one word.
+        compopt -o filenames
+        COMPREPLY+=("${maps[@]}")
+    fi
 }
 
 _quellmir_cli()

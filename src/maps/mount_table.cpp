@@ -63,7 +63,25 @@ bool HoldsPath(std::string_view prefix, std::string_view path)
     return path.size() == prefix.size() || prefix.ends_with('/') || path[prefix.size()] == '/';
 }
 
+// Folders whose mounts are the system's own, and those below them that are
+// the user's again.
+constexpr std::array<std::string_view, 4> kSystemFolders{"/dev", "/sys", "/proc", "/run"};
+constexpr std::array<std::string_view, 1> kUserFoldersInSystemFolders{"/run/media"};
+
 }  // namespace
+
+std::vector<MountPoint> DriveMountPoints(const std::vector<MountPoint>& mounts)
+{
+    const auto below = [](const MountPoint& mount) {
+        return [&mount](std::string_view folder) { return HoldsPath(folder, mount.path); };
+    };
+    std::vector<MountPoint> drives;
+    for (const MountPoint& mount : mounts)
+        if (std::none_of(kSystemFolders.begin(), kSystemFolders.end(), below(mount))
+            || std::any_of(kUserFoldersInSystemFolders.begin(), kUserFoldersInSystemFolders.end(), below(mount)))
+            drives.push_back(mount);
+    return drives;
+}
 
 std::vector<MountPoint> ParseMountInfo(std::string_view text)
 {

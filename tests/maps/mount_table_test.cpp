@@ -41,6 +41,45 @@ TEST(ParseMountInfo, ListsEachVolumeOnceAsItsLastMountWithEscapesDecodedAndPseud
     EXPECT_TRUE(ParseMountInfo("").empty());
 }
 
+TEST(DriveMountPoints, LeaveOutTheSystemsOwnFoldersButNotRemovableDrives)
+{
+    const struct {
+        const char* path;
+        bool shown;
+    } cases[] = {
+        {"/", true},
+        {"/home", true},
+        {"/mnt/nas", true},
+        {"/dev/shm", false},
+        {"/dev/hugepages", false},
+        {"/dev", false},
+        {"/sys/fs/cgroup", false},
+        {"/proc/sys/fs/binfmt_misc", false},
+        {"/run", false},
+        {"/run/lock", false},
+        {"/run/user/1000", false},
+        {"/run/user/1000/gvfs", false},
+        {"/run/media/player/USB STICK", true},
+        {"/run/media", true},
+        {"/run/mediaplayer", false},  // a longer name is not a folder below
+        {"/devices", true},
+        {"/system", true},
+        {"/runner/maps", true},
+        {"/media/cdrom", true},
+        {"/mnt/dev/shm", true},
+    };
+    std::vector<MountPoint> mounts;
+    std::vector<std::string> shown;
+    for (const auto& c : cases) {
+        mounts.push_back({c.path, "tmpfs"});
+        if (c.shown)
+            shown.push_back(c.path);
+    }
+    const std::vector<MountPoint> drives = DriveMountPoints(mounts);
+    EXPECT_EQ(Paths(drives), shown);
+    EXPECT_EQ(drives.front().type, "tmpfs");
+}
+
 TEST(MountPointOf, IsTheLongestMountPointThatIsThePathOrAFolderAboveIt)
 {
     const std::vector<MountPoint> mounts{{"/", "ext4"}, {"/mnt/nas", "nfs4"}, {"/mnt/nas/share", "fuse"},

@@ -21,7 +21,9 @@ set(expected
   usr/share/man/man1/quellmir.1.gz
   usr/share/man/man1/quellmir-cli.1.gz
   usr/share/doc/quellmir/copyright
-  usr/share/doc/quellmir/changelog.gz)
+  usr/share/doc/quellmir/changelog.Debian.gz
+  usr/share/doc/quellmir-cli/copyright
+  usr/share/doc/quellmir-cli/changelog.Debian.gz)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Launches the desktop entry the way a desktop does, with a stand-in program
 # that records its arguments: the entry must ask it to remember the maps
-# folder, and opened on a folder ("Open with" in a file manager) name that
-# folder as one argument, however odd its name.
+# folder, and given a folder (dropped on the launcher) pass it as one
+# argument after "--", however odd its name. The entry claims no folders:
+# with inode/directory among its types it would become the program that
+# opens every folder.
 if(NOT GIO)
   message(FATAL_ERROR "gio is needed to launch the desktop entry (Debian package libglib2.0-bin)")
 endif()
@@ -49,6 +51,11 @@ function(expect_arguments expected)
   endif()
 endfunction()
 
-expect_arguments("--remember-folder|")
-expect_arguments("--remember-folder|${maps_folder}|" "${maps_folder}")
+file(STRINGS ${DESKTOP_ENTRY} types REGEX "^MimeType=")
+if(types MATCHES "inode/directory")
+  message(FATAL_ERROR "The desktop entry claims folders: ${types}")
+endif()
+
+expect_arguments("--remember-folder|--|")
+expect_arguments("--remember-folder|--|${maps_folder}|" "${maps_folder}")
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -29,6 +29,8 @@ FolderList::FolderList(QWidget* parent)
     : QTreeWidget(parent)
 {
     setHeaderHidden(true);
+    // Hidden, the header still reaches a screen reader, as its number unless named.
+    setHeaderLabel(tr("Folder"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);

@@ -14,25 +14,39 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include "main/about_box.h"
 #include "main/etched_line.h"
 #include "main/folder_list.h"
 #include "main/pick_list.h"
+#include "main/value_label.h"
 #include "search/form3.h"
 #include "shared/centre_on_screen.h"
 #include "shared/layout.h"
+#include "shared/named_combo_box.h"
 #include "shared/twips.h"
 #include "viewer/form2.h"
 
 namespace {
 
-QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, int left, int top, int width,
-                  int height, Qt::Alignment alignment = Qt::AlignLeft)
+template <typename Label>
+Label* Shape(Label* label, Qt::Alignment alignment)
 {
-    auto* label = Place(new QLabel(text, container), name, left, top, width, height);
     // Values come from map files: never let one read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
+}
+
+QLabel* MakeLabel(QWidget* container, const char* name, const QString& text, int left, int top, int width,
+                  int height, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    return Shape(Place(new QLabel(text, container), name, left, top, width, height), alignment);
+}
+
+// The value on the row of `caption`.
+ValueLabel* MakeValue(QWidget* container, const char* name, const QLabel* caption, int top, int height)
+{
+    return Shape(Place(new ValueLabel(caption->text(), container), name, 960, top, 1815, height), Qt::AlignRight);
 }
 
 // A one-pixel horizontal line, half of an etched separator.
@@ -94,16 +108,29 @@ void Form1::BuildMenus()
     fileMenu->addSeparator()->setObjectName("Sep1");
     exitAction_ = fileMenu->addAction(tr("E&xit Program"));
     exitAction_->setObjectName("FX_Menu");
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* searchMenu = menuBar()->addMenu(tr("&Search"));
     searchMenu->setObjectName("S_Menu");
     searchAction_ = searchMenu->addAction(tr("&Search for a map"));
     searchAction_->setObjectName("SF_Menu");
+    searchAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     clearReferencesAction_ = searchMenu->addAction(tr("&Clear all references"));
     clearReferencesAction_->setObjectName("FA_Menu");
     clearReferencesAction_->setEnabled(false);
 
     BuildEditMenu();
+
+    // After the program's own menus, where desktops put it.
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName("H_Menu");
+    QAction* aboutAction = helpMenu->addAction(tr("&About Quellmir"));
+    aboutAction->setObjectName("HA_Menu");
+    aboutAction->setMenuRole(QAction::AboutRole);
+    connect(aboutAction, &QAction::triggered, this, [this] {
+        ShowAboutBox(this);
+        ComeBackFromDialog();
+    });
 }
 
 void Form1::BuildControls()
@@ -116,7 +143,7 @@ void Form1::BuildControls()
     fileList_ = Place(new PickList(mapSelectFrame_), "File1", 120, 240, 1455, 1815);
     fileList_->FitEntriesToWidth();
     folderList_ = Place(new FolderList(mapSelectFrame_), "Dir1", 1680, 240, 1935, 1380);
-    driveList_ = Place(new QComboBox(mapSelectFrame_), "Drive1", 1680, 1740, 1935, 315);
+    driveList_ = Place(new NamedComboBox(mapSelectFrame_), "Drive1", 1680, 1740, 1935, 315);
 
     resultsPanel_ = Place(new QWidget(mapSelectFrame_), "Picture1", 120, 240, 3495, 1815);
     resultsPanel_->hide();
@@ -125,6 +152,11 @@ void Form1::BuildControls()
     resultsCount_ = MakeLabel(resultsPanel_, "Label7", tr("2 hits"), 0, 1560, 3495, 255, Qt::AlignRight);
     resultsCount_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     resultsCount_->setLineWidth(1);
+    // What a screen reader says each list holds; none has a caption beside it.
+    fileList_->setAccessibleName(tr("Map files"));
+    folderList_->setAccessibleName(tr("Folders"));
+    driveList_->setAccessibleName(tr("Drives"));
+    resultsList_->setAccessibleName(tr("Search results"));
 
     viewSourceButton_ = Place(new QPushButton(tr("View Map Source Code"), area), "Command1", 120, 2400, 3735, 255);
     viewSourceButton_->setEnabled(false);
@@ -132,27 +164,21 @@ void Form1::BuildControls()
     viewSourceButton_->setAutoDefault(true);
 
     attributesFrame_ = Place(new QGroupBox(tr("Map Attributes"), area), "Frame1", 4080, 120, 2895, 2535);
-    MakeLabel(attributesFrame_, "Label1", tr("Name:"), 120, 240, 735, 255);
-    mapNameValue_ = MakeLabel(attributesFrame_, "Label8", {}, 960, 240, 1815, 225, Qt::AlignRight);
-    MakeLabel(attributesFrame_, "Label2", tr("Terrain:"), 120, 480, 735, 255);
-    terrainValue_ = MakeLabel(attributesFrame_, "Label9", {}, 960, 480, 1815, 255, Qt::AlignRight);
-    MakeLabel(attributesFrame_, "Label3", tr("Size:"), 120, 720, 735, 255);
-    sizeValue_ = MakeLabel(attributesFrame_, "Label10", {}, 960, 720, 1815, 255, Qt::AlignRight);
+    QLabel* caption = MakeLabel(attributesFrame_, "Label1", tr("Name:"), 120, 240, 735, 255);
+    mapNameValue_ = MakeValue(attributesFrame_, "Label8", caption, 240, 225);
+    caption = MakeLabel(attributesFrame_, "Label2", tr("Terrain:"), 120, 480, 735, 255);
+    terrainValue_ = MakeValue(attributesFrame_, "Label9", caption, 480, 255);
+    caption = MakeLabel(attributesFrame_, "Label3", tr("Size:"), 120, 720, 735, 255);
+    sizeValue_ = MakeValue(attributesFrame_, "Label10", caption, 720, 255);
     MakeLine(attributesFrame_, "Line1", EtchedLine::Part::Shadow, 120, 1080, 2760);
     MakeLine(attributesFrame_, "Line2", EtchedLine::Part::Highlight, 135, 1095, 2775);
-    MakeLabel(attributesFrame_, "Label4", tr("File name:"), 120, 1320, 735, 255);
-    fileNameValue_ = MakeLabel(attributesFrame_, "Label11", {}, 960, 1320, 1815, 255, Qt::AlignRight);
-    MakeLabel(attributesFrame_, "Label5", tr("File size:"), 120, 1560, 735, 255);
-    fileSizeValue_ = MakeLabel(attributesFrame_, "Label12", {}, 960, 1560, 1815, 255, Qt::AlignRight);
+    caption = MakeLabel(attributesFrame_, "Label4", tr("File name:"), 120, 1320, 735, 255);
+    fileNameValue_ = MakeValue(attributesFrame_, "Label11", caption, 1320, 255);
+    caption = MakeLabel(attributesFrame_, "Label5", tr("File size:"), 120, 1560, 735, 255);
+    fileSizeValue_ = MakeValue(attributesFrame_, "Label12", caption, 1560, 255);
     MakeLine(attributesFrame_, "Line3", EtchedLine::Part::Shadow, 120, 1920, 2760);
     MakeLine(attributesFrame_, "Line4", EtchedLine::Part::Highlight, 135, 1935, 2775);
     MakeLabel(attributesFrame_, "Label6", tr("Status:"), 120, 2160, 735, 255);
-    // A screen reader reads each value with its meaning.
-    mapNameValue_->setAccessibleName(tr("Name"));
-    terrainValue_->setAccessibleName(tr("Terrain"));
-    sizeValue_->setAccessibleName(tr("Size"));
-    fileNameValue_->setAccessibleName(tr("File name"));
-    fileSizeValue_->setAccessibleName(tr("File size"));
     enabledOption_ = Place(new QRadioButton(tr("Enabled"), attributesFrame_), "Option1", 840, 2160, 975, 255);
     disabledOption_ = Place(new QRadioButton(tr("Disabled"), attributesFrame_), "Option2", 1800, 2160, 975, 255);
     enabledOption_->setEnabled(false);

@@ -25,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ValueLabel;
 
 namespace importing {
 struct ImportReport;
@@ -176,11 +177,11 @@ private:
     QLabel* resultsCount_ = nullptr;
     QPushButton* viewSourceButton_ = nullptr;
     // The displayed map's values.
-    QLabel* mapNameValue_ = nullptr;
-    QLabel* terrainValue_ = nullptr;
-    QLabel* sizeValue_ = nullptr;  // with its size class
-    QLabel* fileNameValue_ = nullptr;
-    QLabel* fileSizeValue_ = nullptr;
+    ValueLabel* mapNameValue_ = nullptr;
+    ValueLabel* terrainValue_ = nullptr;
+    ValueLabel* sizeValue_ = nullptr;  // with its size class
+    ValueLabel* fileNameValue_ = nullptr;
+    ValueLabel* fileSizeValue_ = nullptr;
     QRadioButton* enabledOption_ = nullptr;
     QRadioButton* disabledOption_ = nullptr;
 

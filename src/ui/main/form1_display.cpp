@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "main/form1.h"
+#include "main/value_label.h"
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/windows1252.h"
@@ -31,13 +32,6 @@ std::string TerrainOf(const maps::MapHeader& header, const std::string& fileName
         throw maps::MapError(
             Form1::tr("Cannot show map \"%1\". %2").arg(DisplayFileName(fileName), ErrorText(error)).toStdString());
     }
-}
-
-// A value may be wider than its label: the tooltip shows all of it.
-void ShowValue(QLabel& label, const QString& text)
-{
-    label.setText(text);
-    label.setToolTip(text);
 }
 
 // What the folder gave of a map, as far as it got.
@@ -70,7 +64,7 @@ void Form1::DisplayMap(const std::string& fileName)
     disabledOption_->setEnabled(true);
     viewSourceButton_->setEnabled(true);
     MapShown(fileName);
-    ShowValue(*fileNameValue_, DisplayFileName(fileName));
+    fileNameValue_->Show(DisplayFileName(fileName));
     try {
         const std::optional<MapRead> read =
             CallForResult(folderPath_, [folder = Folder(), fileName](CallProgress&) { return ReadMap(folder, fileName); });
@@ -79,14 +73,14 @@ void Form1::DisplayMap(const std::string& fileName)
             return;
         }
         if (read->bytes)
-            ShowValue(*fileSizeValue_, FileSizeCaption(*read->bytes));
+            fileSizeValue_->Show(FileSizeCaption(*read->bytes));
         if (read->error)
             std::rethrow_exception(read->error);
         const maps::MapHeader& header = *read->header;
-        ShowValue(*mapNameValue_, FromWindows1252(header.name));
-        ShowValue(*terrainValue_, FromWindows1252(TerrainOf(header, fileName)));
+        mapNameValue_->Show(FromWindows1252(header.name));
+        terrainValue_->Show(FromWindows1252(TerrainOf(header, fileName)));
         const std::string size = maps::SizeText(header.width, header.height);
-        ShowValue(*sizeValue_, FromWindows1252(size + maps::SizeClassSuffix(size)));
+        sizeValue_->Show(FromWindows1252(size + maps::SizeClassSuffix(size)));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {
         Warn(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(fileName))));

@@ -124,7 +124,7 @@ HeldFolder Form1::Folder() const
 // list of drives with free space would, hangs on one that does not answer.
 void Form1::FillDriveList()
 {
-    const std::vector<maps::MountPoint> mounts = maps::ListMountPoints();
+    const std::vector<maps::MountPoint> mounts = maps::DriveMountPoints(maps::ListMountPoints());
     for (const maps::MountPoint& mount : mounts)
         driveList_->addItem(DisplayFileName(mount.path));
     if (const std::optional<std::size_t> current = maps::MountPointOf(mounts, folderPath_))

@@ -81,6 +81,7 @@ void Form3::BuildControls()
     progressBar_ = Place(new QProgressBar(this), "ProgressBar1", 120, 1800, 6135, 255);
     progressBar_->setRange(0, 100);
     progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(tr("Search progress"));
     // The bar repaints up to a hundred times inside a run that takes no
     // input; the plain style draws it in a fraction of the application
     // style's time, which keeps the run close to the cost of the reading.

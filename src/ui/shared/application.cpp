@@ -2,18 +2,27 @@
 #include "shared/application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "shared/named_combo_box.h"
+
+void NameTheProgram()
+{
+    QCoreApplication::setApplicationName("Quellmir");
+    QCoreApplication::setApplicationVersion(QUELLMIR_VERSION);
+    // Lets desktops link the windows to the launcher entry and its icon.
+    QGuiApplication::setDesktopFileName("org.example.Quellmir");
+}
+
 void SetUpApplication()
 {
     Q_INIT_RESOURCE(resources);
-    QApplication::setApplicationName("Quellmir");
-    QApplication::setApplicationVersion("1.00");
+    NameTheProgram();
     QApplication::setWindowIcon(QIcon(":/quellmir.svg"));
-    // Lets desktops link the windows to the launcher entry and its icon.
-    QGuiApplication::setDesktopFileName("org.example.Quellmir");
+    NameComboBoxesByTheirAccessibleName();
 
     // The windows have fixed layouts; a condensed face at this size is the
     // largest with which every caption fits its control.

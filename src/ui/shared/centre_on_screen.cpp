@@ -116,6 +116,9 @@ private:
 
 void CentreOnScreen(QWidget& window)
 {
+    // Qt drops a move there without a word; a frame watcher would only wait.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     Centre(window);
     if (!HasFrame(window) && !FrameWatcher::Watches(window))
         new FrameWatcher(window);

@@ -1,28 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <optional>
 #include <string>
 
-// The maps folder the launcher opens: with the one option only the desktop
-// entry passes, the program starts in the folder it is opened on, else in
-// the folder it showed last, else in the home folder, and keeps the folder
-// it shows when it ends in the user's configuration folder. Without the
-// option it starts where it is started and writes nothing.
+// The maps folder the launcher opens (--remember-folder): the folder shown
+// when the program last ended, kept in the user's configuration folder.
+// Without the option the program neither reads nor writes it.
 class RememberedFolder {
 public:
-    static constexpr const char* kOption = "--remember-folder";
-
-    // Present when the arguments, as the toolkit leaves them, carry the
-    // option; the folder named after it, bytes as given, if any.
-    static std::optional<RememberedFolder> FromArguments(int argc, char** argv);
-
-    // Makes the start folder the current directory.
-    void EnterStartFolder() const;
+    // The folder kept, bytes as they were; empty when none is.
+    static std::string LastFolder();
+    // The user's home folder, where a first start opens.
+    static std::string HomeFolder();
     // Keeps the current directory for the next start; a current directory
     // that has gone is not kept.
     static void KeepCurrentFolder();
-
-private:
-    std::string openedOn_;
 };

@@ -37,6 +37,7 @@ Form2::Form2(QWidget* parent)
     // line-oriented, and long lines scroll sideways.
     textView_ = new MapTextView(this);
     textView_->setObjectName("RichTextBox1");
+    textView_->setAccessibleName(tr("Map source code"));
     QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixedPitch.setPixelSize(QFontInfo(font()).pixelSize());
     textView_->setFont(fixedPitch);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,9 +24,8 @@
 
 namespace {
 
-// Opens a menu of the menu bar with Alt and its access key, then picks an
-// entry by its access key, as a user does.
-void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key entryKey)
+// Sends a key to the main window's focused control, as a user types it.
+void TypeInMainWindow(Form1& form1, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // The offscreen platform has no window manager to give focus back.
     form1.activateWindow();
@@ -33,7 +33,14 @@ void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key e
     // The focus comes back from a dialog that has just closed in its own
     // time: a key sent before then goes to the hidden dialog.
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &form1);
-    QTest::keyClick(QApplication::focusWidget(), menuKey, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Opens a menu of the menu bar with Alt and its access key, then picks an
+// entry by its access key, as a user does.
+void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key entryKey)
+{
+    TypeInMainWindow(form1, menuKey, Qt::AltModifier);
     auto* menu = Child<QMenu>(form1, menuName);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, entryKey);
@@ -52,7 +59,10 @@ private slots:
     void searchMenu_searchesTheFileListAndShowsTheResults();
     void firstMatchSearch_leavesTheResultsViewShowingEmpty();
     void valueLabels_carryTheMeaningOfTheCaptionBesideThem();
+    void ctrlF_opensTheSearchAndTheMenuShowsIt();
+    void helpMenu_comesLastAndTellsVersionLicenceAndWhereToReport();
     // Last: it runs and ends the application's own event loop.
+    void exitProgram_endsTheProgram_data();
     void exitProgram_endsTheProgram();
 
 private:
@@ -156,10 +166,12 @@ void Form1MenusTest::firstMatchSearch_leavesTheResultsViewShowingEmpty()
     QVERIFY(Child<QAction>(*form1, "FA_Menu")->isEnabled());
 }
 
-// Each value is read out with the caption on its row.
+// Each value is read out as the caption on its row and the value.
 void Form1MenusTest::valueLabels_carryTheMeaningOfTheCaptionBesideThem()
 {
+    WriteMap("alpha.mpr", {"Alpha", "SNOW"});
     const auto form1 = ShowMainWindow();
+    QCOMPARE(Child<QLabel>(*form1, "Label9")->accessibleName(), QString("Terrain: Snow"));
     QWidget* frame1 = Child<QWidget>(*form1, "Frame1");
     int valuesSeen = 0;
     for (const QLabel* value : frame1->findChildren<QLabel*>()) {
@@ -171,19 +183,66 @@ void Form1MenusTest::valueLabels_carryTheMeaningOfTheCaptionBesideThem()
             if (other != value && other->y() == value->y() && other->x() < value->x())
                 caption = other;
         QVERIFY2(caption, qPrintable(value->objectName()));
-        QCOMPARE(value->accessibleName() + ':', caption->text());
+        QVERIFY(!value->text().isEmpty());
+        QCOMPARE(value->accessibleName(), caption->text() + ' ' + value->text());
     }
     QCOMPARE(valuesSeen, 5);
 }
 
+void Form1MenusTest::ctrlF_opensTheSearchAndTheMenuShowsIt()
+{
+    const auto form1 = ShowMainWindow();
+    QCOMPARE(Child<QAction>(*form1, "SF_Menu")->shortcut(), QKeySequence("Ctrl+F"));
+    QCOMPARE(Child<QAction>(*form1, "FX_Menu")->shortcut(), QKeySequence("Ctrl+Q"));
+    bool searchShown = false;
+    ModalAnswerer answerer;
+    answerer.SetWindowHandler([&](QWidget& modal) {
+        searchShown = qobject_cast<Form3*>(&modal) != nullptr;
+        modal.close();
+    });
+    TypeInMainWindow(*form1, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(searchShown);
+}
+
+void Form1MenusTest::helpMenu_comesLastAndTellsVersionLicenceAndWhereToReport()
+{
+    const auto form1 = ShowMainWindow();
+    QStringList menus;
+    for (const QAction* entry : form1->menuBar()->actions())
+        menus << entry->menu()->objectName();
+    QCOMPARE(menus, (QStringList{"F_Menu", "S_Menu", "E_Menu", "H_Menu"}));
+
+    ModalAnswerer answerer;
+    PickFromMenu(*form1, Qt::Key_H, "H_Menu", Qt::Key_A);
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    const SeenBox& about = answerer.boxes.front();
+    QCOMPARE(about.title, QString("About Quellmir"));
+    QCOMPARE(about.text, "Quellmir " + QCoreApplication::applicationVersion());
+    QVERIFY2(about.informativeText.contains("MIT licence"), qPrintable(about.informativeText));
+    QVERIFY2(about.informativeText.contains("quellmir@example.org"), qPrintable(about.informativeText));
+}
+
+void Form1MenusTest::exitProgram_endsTheProgram_data()
+{
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("File > Exit Program") << false;
+    QTest::newRow("Ctrl+Q") << true;
+}
+
 void Form1MenusTest::exitProgram_endsTheProgram()
 {
+    QFETCH(bool, byShortcut);
     const auto form1 = ShowMainWindow();
     QTimer giveUp;
     giveUp.setSingleShot(true);
     connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     giveUp.start(5000);
-    QTimer::singleShot(0, form1.get(), [&] { Child<QAction>(*form1, "FX_Menu")->trigger(); });
+    QTimer::singleShot(0, form1.get(), [&] {
+        if (byShortcut)
+            TypeInMainWindow(*form1, Qt::Key_Q, Qt::ControlModifier);
+        else
+            Child<QAction>(*form1, "FX_Menu")->trigger();
+    });
 
     QCOMPARE(QApplication::exec(), 0);
 }

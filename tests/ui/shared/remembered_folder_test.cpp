@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The start folder the launcher's option gives, with a configuration
-// folder and a home folder of the test's own.
+// The start folder the arguments give, with the launcher's option or
+// without, with a configuration folder and a home folder of the test's own.
 
 #include <QtTest>
 
@@ -9,17 +9,10 @@
 #include <QTemporaryDir>
 
 #include "shared/remembered_folder.h"
+#include "shared/start_folder.h"
 #include "test_main.h"
 
 namespace {
-
-std::optional<RememberedFolder> Started(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    return RememberedFolder::FromArguments(static_cast<int>(argv.size()), argv.data());
-}
 
 QString Here()
 {
@@ -37,7 +30,7 @@ private slots:
 
     void startFolder_data();
     void startFolder();
-    void withoutTheOption_nothingIsRememberedOrWritten();
+    void withoutTheOption_nothingIsWritten();
     void theFolderShownAtTheEnd_opensNextTime();
 
 private:
@@ -73,41 +66,53 @@ void RememberedFolderTest::cleanup()
 
 void RememberedFolderTest::startFolder_data()
 {
-    QTest::addColumn<QString>("openedOn");  // empty: started from the menu
+    QTest::addColumn<QString>("given");  // empty: none, as from the menu
+    QTest::addColumn<bool>("remember");
     QTest::addColumn<QString>("last");      // empty: never remembered
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first run") << "" << "" << "home";
-    QTest::newRow("last folder") << "" << "maps" << "maps";
-    QTest::newRow("last folder gone") << "" << "gone" << "home";
-    QTest::newRow("opened on a folder") << "opened" << "maps" << "opened";
-    QTest::newRow("opened on a folder that is gone") << "gone" << "maps" << "maps";
+    QTest::addColumn<bool>("told");  // that the folder given was not entered
+    QTest::newRow("first run") << "" << true << "" << "home" << false;
+    QTest::newRow("last folder") << "" << true << "maps" << "maps" << false;
+    QTest::newRow("last folder gone") << "" << true << "gone" << "home" << false;
+    QTest::newRow("remembering, given a folder") << "opened" << true << "maps" << "opened" << false;
+    QTest::newRow("remembering, given a folder that is gone") << "gone" << true << "maps" << "maps" << true;
+    QTest::newRow("given a folder") << "opened" << false << "maps" << "opened" << false;
+    QTest::newRow("given a folder from here") << "../opened" << false << "maps" << "opened" << false;
+    QTest::newRow("given a folder that is gone") << "gone" << false << "maps" << "elsewhere" << true;
+    QTest::newRow("given a file") << "file.mpr" << false << "" << "elsewhere" << true;
+    QTest::newRow("given nothing") << "" << false << "maps" << "elsewhere" << false;
 }
 
 void RememberedFolderTest::startFolder()
 {
-    QFETCH(QString, openedOn);
+    QFETCH(QString, given);
+    QFETCH(bool, remember);
     QFETCH(QString, last);
     QFETCH(QString, expected);
+    QFETCH(bool, told);
     const QDir root(scratch_->path());
     if (!last.isEmpty()) {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Quellmir", "Quellmir");
         settings.setValue("lastFolder", QFile::encodeName(root.filePath(last)));
     }
-    std::vector<std::string> arguments{"quellmir", RememberedFolder::kOption};
-    if (!openedOn.isEmpty())
-        arguments.push_back(QFile::encodeName(root.filePath(openedOn)).toStdString());
+    QFile file(root.filePath("file.mpr"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    std::optional<std::string> folder;
+    if (given.startsWith(".."))
+        folder = given.toStdString();
+    else if (!given.isEmpty())
+        folder = QFile::encodeName(root.filePath(given)).toStdString();
 
-    const std::optional<RememberedFolder> remembered = Started(arguments);
-    QVERIFY(remembered);
-    remembered->EnterStartFolder();
+    const std::optional<QString> failure = EnterStartFolder(folder, remember);
     QCOMPARE(Here(), QDir(root.filePath(expected)).canonicalPath());
+    QCOMPARE(failure.has_value(), told);
+    if (failure)
+        QVERIFY2(failure->contains(QFile::decodeName(folder->c_str())), qPrintable(*failure));
 }
 
-void RememberedFolderTest::withoutTheOption_nothingIsRememberedOrWritten()
+void RememberedFolderTest::withoutTheOption_nothingIsWritten()
 {
-    QVERIFY(!Started({"quellmir"}));
-    QVERIFY(!Started({"quellmir", "--other"}));
-    QVERIFY(!Started({"quellmir", QFile::encodeName(scratch_->path()).toStdString()}));
+    QVERIFY(!EnterStartFolder(QFile::encodeName(QDir(scratch_->path()).filePath("maps")).toStdString(), false));
     QCOMPARE(QDir(config_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
@@ -118,7 +123,7 @@ void RememberedFolderTest::theFolderShownAtTheEnd_opensNextTime()
     RememberedFolder::KeepCurrentFolder();
     QVERIFY(QDir::setCurrent(root.filePath("elsewhere")));
 
-    Started({"quellmir", RememberedFolder::kOption})->EnterStartFolder();
+    QVERIFY(!EnterStartFolder(std::nullopt, true));
     QCOMPARE(Here(), QDir(root.filePath("maps")).canonicalPath());
 }
 

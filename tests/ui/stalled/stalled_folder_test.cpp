@@ -29,6 +29,7 @@
 #include "search/form3.h"
 #include "shared/application.h"
 #include "shared/folder_call.h"
+#include "shared/start_folder.h"
 #include "stopped_mount.h"
 #include "viewer/form2.h"
 #include "widgets.h"
@@ -60,6 +61,7 @@ private slots:
     void stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile_data();
     void stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile();
     void stoppedFolder_startUpTellsAndTheWindowComes();
+    void stoppedFolderGiven_startUpTellsAndTheWindowComesWhereItWas();
     void stoppedFolder_exitEndsTheProgramWhileACallIsStuck();
 
 private:
@@ -275,6 +277,26 @@ void StalledFolderTest::stoppedFolder_startUpTellsAndTheWindowComes()
     auto* dir1 = Child<QTreeWidget>(*form1, "Dir1");
     OpenFolderEntry(*dir1, dir1->currentItem()->parent());
     QCOMPARE(answerer.Texts(), QStringList());
+    QCOMPARE(QDir::currentPath(), QString::fromStdString(fs::canonical(scratch_->Path()).string()));
+}
+
+void StalledFolderTest::stoppedFolderGiven_startUpTellsAndTheWindowComesWhereItWas()
+{
+    if (!Mount())
+        return;
+    QVERIFY(::chdir(scratch_->Path().c_str()) == 0);
+    WriteMap("local.mpr");
+    mount_->Stop();
+    // What main() does with the folder of its arguments.
+    const std::optional<QString> failure = EnterStartFolder(mountPoint_ + "/sub", false);
+    QCOMPARE(failure.value_or(QString()), NoAnswer(mountPoint_ + "/sub"));
+    ModalAnswerer answerer;
+    const auto form1 = ShowMainWindow();
+    QCOMPARE(answerer.Texts(), QStringList());
+    QCOMPARE(Entries(FileList(*form1)), QStringList{"local.mpr"});
+
+    // The call that gave up enters nothing when the mount answers again.
+    ResumeAndDrain();
     QCOMPARE(QDir::currentPath(), QString::fromStdString(fs::canonical(scratch_->Path()).string()));
 }
 

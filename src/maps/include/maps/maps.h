@@ -158,6 +158,12 @@ struct MountPoint {
 // holds nothing up. Empty on Windows and where the table cannot be read.
 std::vector<MountPoint> ListMountPoints();
 
+// The mount points that hold a user's files, for a list of drives: those of
+// `mounts` outside the system's own folders /dev, /sys, /proc and /run
+// (/dev/shm, /run/user/1000 and their like), with removable drives under
+// /run/media kept.
+std::vector<MountPoint> DriveMountPoints(const std::vector<MountPoint>& mounts);
+
 // The mount point holding the absolute `path`: the longest that is the path
 // itself or a folder above it. Empty when none does.
 std::optional<std::size_t> MountPointOf(const std::vector<MountPoint>& mounts, std::string_view path);
