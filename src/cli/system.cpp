@@ -74,6 +74,16 @@ bool StandardOutputIsTerminal()
     return ::_isatty(1) != 0;
 }
 
+bool StandardInputIsTerminal()
+{
+    return ::_isatty(0) != 0;
+}
+
+std::string ReopenableNameOf(std::FILE*)
+{
+    return {};
+}
+
 unsigned long OwnProcessId()
 {
     return ::GetCurrentProcessId();
@@ -180,6 +190,21 @@ void GrowMemoryInLargeSteps()
 bool StandardOutputIsTerminal()
 {
     return ::isatty(STDOUT_FILENO) != 0;
+}
+
+bool StandardInputIsTerminal()
+{
+    return ::isatty(STDIN_FILENO) != 0;
+}
+
+std::string ReopenableNameOf(std::FILE* stream)
+{
+    const int descriptor = ::fileno(stream);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::lseek(descriptor, 0, SEEK_CUR) != 0)
+        return {};
+    return "/dev/fd/" + std::to_string(descriptor);
 }
 
 unsigned long OwnProcessId()

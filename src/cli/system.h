@@ -45,6 +45,14 @@ void GrowMemoryInLargeSteps();
 
 // Whether standard output is a terminal.
 bool StandardOutputIsTerminal();
+// Whether standard input is a terminal.
+bool StandardInputIsTerminal();
+
+// A name that opens the stream's file anew from its start, where that reads
+// what the stream would: a regular file read from its first byte
+// ("/dev/fd/N"). Empty for anything else (a pipe, a terminal), and on
+// Windows.
+std::string ReopenableNameOf(std::FILE* stream);
 
 unsigned long OwnProcessId();
 // Whether a process of that id runs; true also when the system cannot tell.
