@@ -4,108 +4,19 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/system.h"
+#include "cli/standard_input.h"
 #include "import/import.h"
-#include "maps/maps.h"
 
 namespace cli {
 
 namespace {
 
 constexpr const char* kStandardInput = "-";
-
-// Standard input as a source the import opens by a name: the file it is
-// redirected from, read anew, or else a copy of all it gives (a pipe,
-// where no pack format could seek) in a temporary file of the system's
-// temporary folder, outside the maps folder and never named like a map. The
-// copy is kept within the import's cap on bytes; the file is removed again
-// however the import ends.
-class StandardInputSource {
-public:
-    StandardInputSource(Context& context)
-    {
-        if (context.inIsTerminal)
-            throw NothingDone("Cannot import \"-\": standard input is a terminal; send a pack into it, as in "
-                              "\"quellmir-cli import - < pack.zip\".");
-        name_ = ReopenableNameOf(context.in);
-        if (name_.empty())
-            Copy(context.in);
-    }
-    ~StandardInputSource()
-    {
-        if (copy_)
-            std::filesystem::remove(PathOf(name_), ignored_);
-    }
-    StandardInputSource(const StandardInputSource&) = delete;
-    StandardInputSource& operator=(const StandardInputSource&) = delete;
-
-    // The name the import is given.
-    const std::string& Name() const { return name_; }
-
-    // A text of the import's with that name shown as "-".
-    std::string Shown(std::string text) const
-    {
-        for (std::size_t at = 0; (at = text.find(name_, at)) != std::string::npos; at += 1)
-            text.replace(at, name_.size(), kStandardInput);
-        return text;
-    }
-
-private:
-    void Copy(std::FILE* in)
-    {
-        using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-        const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored_);
-        File out(nullptr, std::fclose);
-        for (int attempt = 0; !out && attempt < maps::kTemporaryNameAttempts; ++attempt) {
-            const std::u8string text = (folder / ("quellmir-stdin-" + std::to_string(OwnProcessId()) + "-" +
-                                                  std::to_string(attempt) + ".tmp"))
-                                           .u8string();
-            name_.assign(text.begin(), text.end());
-            out.reset(CreateNewFile(name_));
-            if (!out && errno != EEXIST)
-                break;
-        }
-        if (!out)
-            throw NothingDone("Cannot import \"-\": no temporary file for standard input could be made in \"" +
-                              name_ + "\": " + std::strerror(errno) + ".");
-        copy_ = true;
-        SetMode(out.get(), 0600);
-        std::uintmax_t total = 0;
-        char buffer[64 * 1024];
-        for (;;) {
-            const std::size_t got = std::fread(buffer, 1, sizeof buffer, in);
-            total += got;
-            if (total > importing::kMaxImportBytes)
-                throw NothingDone("Cannot import \"-\": standard input holds more than " +
-                                  std::to_string(importing::kMaxImportBytes >> 30) +
-                                  " GiB, far more than any map pack.");
-            if (got > 0 && std::fwrite(buffer, 1, got, out.get()) != got)
-                Fail("Cannot import \"-\": its copy \"" + name_ + "\" cannot be written");
-            if (got < sizeof buffer)
-                break;
-        }
-        if (std::ferror(in))
-            Fail("Cannot import \"-\": standard input cannot be read");
-        if (std::fflush(out.get()) != 0)
-            Fail("Cannot import \"-\": its copy \"" + name_ + "\" cannot be written");
-    }
-
-    [[noreturn]] static void Fail(const std::string& what)
-    {
-        throw NothingDone(what + ": " + std::strerror(errno) + ".");
-    }
-
-    std::string name_;
-    bool copy_ = false;
-    std::error_code ignored_;
-};
 
 class ImportCommand : public Command {
 public:
@@ -152,6 +63,8 @@ public:
                 std::filesystem::current_path(base_);
             report = importing::ImportMaps(sources, folder, options);
         } catch (const importing::ImportError& error) {
+            if (standardInput)
+                standardInput->ThrowReadError();
             throw NothingDone(shown(error.what()));
         } catch (const std::filesystem::filesystem_error& error) {
             throw NothingDone(std::string("Cannot import: ") + error.what() + ".");
