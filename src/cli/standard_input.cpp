@@ -61,6 +61,7 @@ std::string ReadHead(std::FILE* in)
     return head;
 }
 
+#ifndef _WIN32
 // Whether the pack formats the import reads need to seek in a pack that
 // starts so: zip (and a self-extracting program, zip or rar), 7z and rar
 // keep their index apart from the entries. Tar and its compressed kin read
@@ -70,6 +71,7 @@ bool NeedsToSeek(std::string_view head)
     return head.starts_with("PK") || head.starts_with("MZ") || head.starts_with("7z\xBC\xAF\x27\x1C") ||
            head.starts_with("Rar!\x1A\x07");
 }
+#endif
 
 [[noreturn]] void Fail(const std::string& what)
 {
