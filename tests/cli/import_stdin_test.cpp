@@ -83,12 +83,14 @@ std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Whatever the system's temporary folder holds of ours beyond the tests' own folders.
+// The copies of standard input this process left in the system's temporary
+// folder (the other tests, in processes of their own, make their own).
 std::vector<std::string> StandardInputCopiesLeft()
 {
+    const std::string ours = "quellmir-stdin-" + std::to_string(::getpid()) + "-";
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        if (entry.path().filename().string().starts_with("quellmir-stdin-"))
+        if (entry.path().filename().string().starts_with(ours))
             left.push_back(entry.path().filename().string());
     return left;
 }
