@@ -242,6 +242,11 @@ int Run(int argc, const char* const* argv, Context& context)
         context.err << UsageLine(*formatter, app, nullptr) << help;
         return kNothingDone;
     }
+    if (leading.arguments.size() == 1) {
+        Report(context, "A command is required");
+        context.err << UsageLine(*formatter, app, nullptr) << help;
+        return kNothingDone;
+    }
     // The command, and the one "help" names.
     for (std::size_t at = 1; at < leading.arguments.size(); ++at) {
         const std::string_view argument = leading.arguments[at];
