@@ -8,10 +8,19 @@
 #include "cli/filters.h"
 #include "cli/output.h"
 #include "cli/rows.h"
+#include "cli/system.h"
 
 namespace cli {
 
 namespace {
+
+// A folder whose own size says it holds more than some 30,000 entries
+// (CurrentFolderBytes) is large: its run holds fewer maps read while it is
+// listed, and grows its heaps in small steps, since what a run costs before
+// its maps weighs against the floor there, while a folder of 10,000 maps
+// keeps the reads and steps that make it quick.
+constexpr std::uintmax_t kLargeFolderBytes = 1 << 20;
+constexpr std::size_t kLargeFolderEarlyReads = 4096;
 
 // The search's own, taken as it opened the map; only a map it could not open
 // needs a look of its own. Unknown when it cannot be taken; only a map read a
@@ -63,9 +72,12 @@ public:
         }
         // Without a status filter the search reads the listing as it is, so
         // its readers may read the maps while the folder is being listed.
+        const bool large = CurrentFolderBytes() >= kLargeFolderBytes;
+        if (large)
+            GrowMemoryInSmallSteps();
         std::optional<maps::ReadersAhead> readersAhead;
         if (filters_.ByStatusKeepsAll())
-            readersAhead.emplace(search);
+            readersAhead.emplace(search, large ? kLargeFolderEarlyReads : maps::ReadersAhead::kMostEarlyReads);
         else
             readersAhead.emplace();
         const std::vector<maps::MapEntry> listing = filters_.ByStatus(ListMaps());

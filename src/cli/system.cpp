@@ -69,6 +69,13 @@ void IgnoreBrokenPipe() {}
 
 void GrowMemoryInLargeSteps() {}
 
+void GrowMemoryInSmallSteps() {}
+
+std::uintmax_t CurrentFolderBytes()
+{
+    return 0;
+}
+
 bool StandardOutputIsTerminal()
 {
     return ::_isatty(1) != 0;
@@ -185,6 +192,19 @@ void GrowMemoryInLargeSteps()
     // listed warm took a tenth less time; the peak at a million maps did not grow.
     ::mallopt(M_TOP_PAD, 4 << 20);
 #endif
+}
+
+void GrowMemoryInSmallSteps()
+{
+#ifdef __GLIBC__
+    ::mallopt(M_TOP_PAD, 128 << 10);
+#endif
+}
+
+std::uintmax_t CurrentFolderBytes()
+{
+    struct stat status {};
+    return ::stat(".", &status) == 0 && S_ISDIR(status.st_mode) ? static_cast<std::uintmax_t>(status.st_size) : 0;
 }
 
 bool StandardOutputIsTerminal()

@@ -4,6 +4,7 @@
 // the core; on Windows they are handed to the system as UTF-16.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,16 @@ void IgnoreBrokenPipe();
 // process's mappings, which holds up the page faults of every reader on the
 // other cores.
 void GrowMemoryInLargeSteps();
+
+// Back to the C library's own steps (128 KiB): where a run holds many small
+// blocks a long time, a folder of hundreds of thousands of maps, the large
+// steps' padding stays resident in every reader's heap.
+void GrowMemoryInSmallSteps();
+
+// The size the file system gives the current directory itself, which grows
+// with its entries: 20 to 40 bytes an entry of a short name on ext4, XFS,
+// btrfs and tmpfs. 0 where it cannot be taken, and on Windows.
+std::uintmax_t CurrentFolderBytes();
 
 // Whether standard output is a terminal.
 bool StandardOutputIsTerminal();

@@ -328,11 +328,14 @@ class ReadersAhead {
 public:
     ReadersAhead();
     // For a search of the next listing's maps as it lists them: the readers
-    // also read the maps while the folder is listed, a few thousand at most,
-    // and the search takes those results. The listing of the current folder
-    // or of an OpenFolder, and a search through the same; a search of other
-    // entries reads them itself.
-    explicit ReadersAhead(const MapSearch& search);
+    // also read the maps while the folder is listed, `mostEarlyReads` at
+    // most (and no more than 16,384), and the search takes those results,
+    // which it holds until their turn: a caller that knows its folder to be
+    // far larger may ask for fewer, to hold less. The listing of the current
+    // folder or of an OpenFolder, and a search through the same; a search of
+    // other entries reads them itself.
+    explicit ReadersAhead(const MapSearch& search, std::size_t mostEarlyReads = kMostEarlyReads);
+    static constexpr std::size_t kMostEarlyReads = 16384;
     ~ReadersAhead();
     ReadersAhead(const ReadersAhead&) = delete;
     ReadersAhead& operator=(const ReadersAhead&) = delete;
@@ -344,7 +347,7 @@ public:
     Parked* parked() const { return parked_.get(); }
 
 private:
-    explicit ReadersAhead(const MapSearch* listedSearch);
+    ReadersAhead(const MapSearch* listedSearch, std::size_t mostEarlyReads);
     std::unique_ptr<Parked> parked_;
 };
 
