@@ -209,9 +209,9 @@ TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
 
 // Readers that read the maps while their folder is listed give the search of
 // that listing what its own readers give, however many they read then and
-// however it ends, also when the
-// caller left some of the listing's entries out before the search; none of
-// them is left afterwards, and no FIFO is opened (it would hang the search).
+// however it ends, also when the caller left some of the listing's entries
+// out before the search; none of them is left afterwards, and no FIFO is
+// opened (it would hang the search).
 TEST_F(ParallelSearchTest, ReadsWhileListingGiveWhatTheSearchsOwnGive)
 {
     AddTable(30);  // a few hundred names, so that the listing wakes the readers several times
