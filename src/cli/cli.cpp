@@ -216,7 +216,6 @@ int Run(int argc, const char* const* argv, Context& context)
     app.set_version_flag("-V,--version", "quellmir-cli 1.00");
     const auto formatter = std::make_shared<CLI::Formatter>();
     formatter->label("SUBCOMMAND", "COMMAND");
-    formatter->label("Subcommands", "Commands");
     app.formatter(formatter);
     // Taken before CLI11 parses (SplitLeading); defined for the help alone.
     std::string shownFolder;
@@ -229,7 +228,7 @@ int Run(int argc, const char* const* argv, Context& context)
     std::vector<CLI::App*> subcommands;
     for (const CommandEntry& entry : kCommands) {
         commands.push_back(entry.make());
-        subcommands.push_back(app.add_subcommand(entry.name, entry.description));
+        subcommands.push_back(app.add_subcommand(entry.name, entry.description)->group("Commands"));
         commands.back()->Define(*subcommands.back());
     }
 
