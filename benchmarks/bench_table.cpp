@@ -90,6 +90,7 @@ constexpr Figure kFigures[] = {
      Target::Ratio, 1.3},
     {"list-bindfs-cold", "the same through bindfs, cold cache", "reads_floor, 16 threads, cold", Target::Ratio,
      1.3},
+    {"list-memory-200k", "peak memory, list --format tsv, 200,000 maps", "reads_floor", Target::MemoryRatio, 2},
     {"list-memory-tsv", "peak memory, list --format tsv, 1,000,000 maps", "reads_floor", Target::MemoryRatio, 2},
     {"list-memory-json", "peak memory, list --format json, 1,000,000 maps", "reads_floor", Target::MemoryRatio, 2,
      "list-memory-tsv"},
@@ -214,15 +215,16 @@ struct PairedRatios {
     double median, low, high;
 };
 
-// The ratios of the figure's runs to the baseline's, run by run; nothing
-// when their counts differ or there is only one of each.
-std::optional<PairedRatios> Paired(const Sample& figure, const Sample& baseline)
+// The ratios of the figure's runs to the baseline's, run by run (of what
+// `measured` reads of them); nothing when their counts differ or there is
+// only one of each.
+std::optional<PairedRatios> Paired(const std::vector<double>& figure, const std::vector<double>& baseline)
 {
-    if (figure.nanoseconds.size() != baseline.nanoseconds.size() || figure.nanoseconds.size() < 2)
+    if (figure.size() != baseline.size() || figure.size() < 2)
         return std::nullopt;
     std::vector<double> ratios;
-    for (std::size_t i = 0; i < figure.nanoseconds.size(); ++i)
-        ratios.push_back(figure.nanoseconds[i] / baseline.nanoseconds[i]);
+    for (std::size_t i = 0; i < figure.size(); ++i)
+        ratios.push_back(figure[i] / baseline[i]);
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
     return PairedRatios{Median(ratios), *low, *high};
 }
@@ -258,9 +260,16 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
             target = "at most " + QString::number(figure.limit) + " B an entry";
             met = perEntry <= figure.limit;
         } else if (figure.target == Target::MemoryRatio) {
-            ratio = QString::number(peak / basePeak, 'f', 2);
+            // Runs alternated with their floor pair up as times do.
+            double judged = peak / basePeak;
+            ratio = QString::number(judged, 'f', 2);
+            if (const std::optional<PairedRatios> pairs = Paired(measured->peakBytes, baseline->peakBytes)) {
+                judged = pairs->median;
+                ratio = QString::number(pairs->median, 'f', 2) + " (" + QString::number(pairs->low, 'f', 2) + "–" +
+                        QString::number(pairs->high, 'f', 2) + ")";
+            }
             target = "at most " + QString::number(figure.limit, 'f', 1) + "x";
-            met = peak / basePeak <= figure.limit;
+            met = judged <= figure.limit;
         } else {
             target = "at most +" + QString::number(figure.limit) + " MiB";
             met = peak - basePeak <= figure.limit * 1024 * 1024;
@@ -275,7 +284,7 @@ bool PrintRow(const Figure& figure, const QMap<QString, Sample>& samples)
         // median of the pairs' ratios, with their range, stands against the
         // target, as a swing of the disk slows both runs of a pair alike.
         double judged = time / baseTime;
-        if (const std::optional<PairedRatios> pairs = Paired(*measured, *baseline)) {
+        if (const std::optional<PairedRatios> pairs = Paired(measured->nanoseconds, baseline->nanoseconds)) {
             judged = pairs->median;
             ratio = QString::number(pairs->median, 'f', 2) + " (" + QString::number(pairs->low, 'f', 2) + "–" +
                     QString::number(pairs->high, 'f', 2) + ")";

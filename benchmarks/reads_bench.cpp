@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reads at the machine's limit: quellmir-cli against reads_floor, each a
 // whole process, warm and cold, on the local disk and through FUSE (bindfs);
-// their peak memory at a million maps; the folder's listing against bare
+// their peak memory at 200,000 and a million maps; the folder's listing against bare
 // readdir; and `view` against cat. Every map is of about 1 KB.
 
 #include <benchmark/benchmark.h>
@@ -144,6 +144,14 @@ CHILD_BENCHMARK(BM_FloorBindfsWarm, "list-bindfs-warm/baseline", MeasureOnBindfs
 CHILD_BENCHMARK(BM_ListBindfsCold, "list-bindfs-cold/figure", MeasureOnBindfs, kCli, kListTsv, Cache::Cold)->Iterations(1);
 CHILD_BENCHMARK(BM_FloorBindfsCold, "list-bindfs-cold/baseline", MeasureOnBindfs, kFloor, {"16"}, Cache::Cold)->Iterations(1);
 
+// At 200,000 maps, the size of most large folders, what a run costs before
+// its first map weighs more than at a million: 7 runs alternated with the floor.
+CHILD_BENCHMARK(BM_ListTsvMemory200k, "list-memory-200k/figure", MeasureChild, kCli, kListTsv, SmallMaps(200'000),
+                Cache::Warm)
+    ->Iterations(1);
+CHILD_BENCHMARK(BM_FloorMemory200k, "list-memory-200k/baseline", MeasureChild, kFloor, {Cores()}, SmallMaps(200'000),
+                Cache::Warm)
+    ->Iterations(1);
 CHILD_BENCHMARK(BM_ListTsvMemory, "list-memory-tsv/figure", MeasureChild, kCli, kListTsv, SmallMaps(1'000'000), Cache::Warm)
     ->Iterations(1);
 CHILD_BENCHMARK(BM_ListJsonMemory, "list-memory-json/figure", MeasureChild, kCli, {"list", "--format", "json"},

@@ -22,6 +22,36 @@ namespace cli {
 
 namespace {
 
+// help [COMMAND]: what "--help" prints, or what "COMMAND --help" does.
+class HelpCommand : public Command {
+public:
+    void Define(CLI::App& command) override
+    {
+        app_ = command.get_parent();
+        command.add_option("COMMAND", topic_, "The command whose help to print");
+    }
+
+    int Run(Context& context) override
+    {
+        // The program's help as "--help" prints it: app_->help() would give
+        // this command's, the one parsed.
+        if (topic_.empty())
+            context.out << app_->get_formatter()->make_help(app_, app_->get_name(), CLI::AppFormatMode::Normal);
+        else
+            context.out << app_->get_subcommand(topic_)->help(app_->get_name());
+        return kDone;
+    }
+
+private:
+    CLI::App* app_ = nullptr;
+    std::string topic_;
+};
+
+std::unique_ptr<Command> MakeHelpCommand()
+{
+    return std::make_unique<HelpCommand>();
+}
+
 constexpr CommandEntry kCommands[] = {
     {"list", "List the folder's maps, or those the filters choose", MakeListCommand},
     {"show", "Show each named map's attributes", MakeShowCommand},
@@ -32,6 +62,7 @@ constexpr CommandEntry kCommands[] = {
     {"check", "Report maps that need attention", MakeCheckCommand},
     {"view", "Write a map's whole text", MakeViewCommand},
     {"import", "Import maps from map files, folders and packs, replacing nothing", MakeImportCommand},
+    {"help", "Print this help, or a command's (\"help list\")", MakeHelpCommand},
 };
 
 // Gives the caller's current directory back however the command ends.
@@ -70,23 +101,68 @@ std::size_t EditDistance(std::string_view a, std::string_view b)
     return row[b.size()];
 }
 
-// The first argument that is neither an option nor -C's folder, when it
-// names no command: CLI11 would only say that a command is required.
-const char* UnknownCommand(int argc, const char* const* argv)
+bool IsCommand(std::string_view name)
 {
-    for (int i = 1; i < argc; ++i) {
+    return std::any_of(std::begin(kCommands), std::end(kCommands),
+                       [&](const CommandEntry& entry) { return name == entry.name; });
+}
+
+// The arguments up to the command, which CLI11 is not given: each -C's
+// folder in order (as git, each relative to the one before), and the
+// program's own flags, which it is.
+struct Leading {
+    std::vector<std::string> folders;
+    std::vector<const char*> arguments;  // for CLI11: argv[0], the flags, the command and what follows it
+    std::string unknownOption;           // the first option before the command that is none of the program's
+    bool folderMissing = false;          // a last -C without its folder
+};
+
+Leading SplitLeading(int argc, const char* const* argv)
+{
+    Leading leading;
+    leading.arguments.push_back(argv[0]);
+    int i = 1;
+    for (; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "-C") {
+            if (i + 1 == argc) {
+                leading.folderMissing = true;
+                return leading;
+            }
+            leading.folders.emplace_back(argv[++i]);
+        } else if (argument.starts_with("-C")) {
+            leading.folders.emplace_back(argument.substr(2));
+        } else if (argument == "-h" || argument == "--help" || argument == "-V" || argument == "--version") {
+            leading.arguments.push_back(argv[i]);
+        } else if (argument == "--") {
             ++i;
-            continue;
+            break;
+        } else if (argument.starts_with('-') && argument != "-") {
+            leading.unknownOption = argument;
+            return leading;
+        } else {
+            break;
         }
-        if (argument.starts_with('-'))
-            continue;
-        const bool known = std::any_of(std::begin(kCommands), std::end(kCommands),
-                                       [&](const CommandEntry& entry) { return argument == entry.name; });
-        return known ? nullptr : argv[i];
     }
-    return nullptr;
+    for (; i < argc; ++i)
+        leading.arguments.push_back(argv[i]);
+    return leading;
+}
+
+// The command CLI11 was parsing, null before any.
+const CLI::App* ParsedCommand(const CLI::App& app)
+{
+    const std::vector<const CLI::App*> parsed =
+        app.get_subcommands([](const CLI::App* command) { return command->parsed(); });
+    return parsed.empty() ? nullptr : parsed.front();
+}
+
+// "Usage: quellmir-cli list [OPTIONS]", with its line feed.
+std::string UsageLine(const CLI::Formatter& formatter, const CLI::App& app, const CLI::App* command)
+{
+    if (!command)
+        return formatter.make_usage(&app, app.get_name());
+    return formatter.make_usage(command, app.get_name() + " " + command->get_name());
 }
 
 const char* NearestCommand(std::string_view typed)
@@ -160,40 +236,85 @@ int RunCommand(const char* name, Command& command, Context& context)
 int Run(int argc, const char* const* argv, Context& context)
 {
     CLI::App app("Lists, shows, enables and disables the map files of a folder.", "quellmir-cli");
-    app.set_version_flag("--version", "quellmir-cli 1.00");
-    std::string folder;
-    app.add_option("-C", folder, "Work in DIR instead of the current directory")->option_text("DIR");
+    app.set_version_flag("-V,--version", "quellmir-cli 1.00");
+    const auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->label("SUBCOMMAND", "COMMAND");
+    app.formatter(formatter);
+    // Taken before CLI11 parses (SplitLeading); defined for the help alone.
+    std::string shownFolder;
+    app.add_option("-C", shownFolder,
+                   "Work in DIR instead of the current directory; each further -C is taken from the one before")
+        ->option_text("DIR");
     app.require_subcommand(1);
 
     std::vector<std::unique_ptr<Command>> commands;
     std::vector<CLI::App*> subcommands;
     for (const CommandEntry& entry : kCommands) {
         commands.push_back(entry.make());
-        subcommands.push_back(app.add_subcommand(entry.name, entry.description));
+        subcommands.push_back(app.add_subcommand(entry.name, entry.description)->group("Commands"));
         commands.back()->Define(*subcommands.back());
     }
 
     const char* const help =
         "Run \"quellmir-cli --help\" for the commands and \"quellmir-cli COMMAND --help\" for one.\n";
-    if (const char* unknown = UnknownCommand(argc, argv)) {
-        Report(context, std::string("Unknown command \"") + unknown + "\"; did you mean \"" +
-                            NearestCommand(unknown) + "\"?");
-        context.err << help;
+    const Leading leading = SplitLeading(argc, argv);
+    if (!leading.unknownOption.empty() || leading.folderMissing) {
+        Report(context, leading.folderMissing ? "option '-C' needs a folder"
+                                              : "unknown option '" + leading.unknownOption + "'");
+        context.err << UsageLine(*formatter, app, nullptr) << help;
         return kNothingDone;
     }
+    if (leading.arguments.size() == 1) {
+        Report(context, "A command is required");
+        context.err << UsageLine(*formatter, app, nullptr) << help;
+        return kNothingDone;
+    }
+    // The command, and the one "help" names.
+    for (std::size_t at = 1; at < leading.arguments.size(); ++at) {
+        const std::string_view argument = leading.arguments[at];
+        if (argument.starts_with('-'))
+            continue;
+        const bool named = at + 1 < leading.arguments.size() && argument == "help";
+        const char* const unknown = !IsCommand(argument) ? leading.arguments[at]
+                                    : named && !std::string_view(leading.arguments[at + 1]).starts_with('-') &&
+                                            !IsCommand(leading.arguments[at + 1])
+                                        ? leading.arguments[at + 1]
+                                        : nullptr;
+        if (unknown) {
+            Report(context, std::string("Unknown command \"") + unknown + "\"; did you mean \"" +
+                                NearestCommand(unknown) + "\"?");
+            context.err << help;
+            return kNothingDone;
+        }
+        break;
+    }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(leading.arguments.size()), leading.arguments.data());
     } catch (const CLI::ParseError& error) {
         // Help and the version are no errors; every other parse error is a usage error.
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return Finish(context, app.exit(error, context.out, context.err), false);
+        const CLI::App* const parsed = ParsedCommand(app);
+        const std::vector<std::string> extras = parsed ? parsed->remaining() : app.remaining();
+        if (dynamic_cast<const CLI::ExtrasError*>(&error) && !extras.empty() && extras.front().starts_with('-') &&
+            extras.front() != "-") {
+            Report(context, "unknown option '" + extras.front() + "'");
+            context.err << UsageLine(*formatter, app, parsed) << help;
+            return kNothingDone;
+        }
         Report(context, error.what());
         context.err << help;
         return kNothingDone;
     }
 
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (subcommands[i]->parsed() && std::string_view(kCommands[i].name) == "help")
+            return RunCommand(kCommands[i].name, *commands[i], context);
+    }
     CurrentDirectoryGuard restore;
-    if (!folder.empty()) {
+    for (const std::string& folder : leading.folders) {
+        if (folder.empty())
+            continue;
         std::error_code error;
         std::filesystem::current_path(PathOf(folder), error);
         if (error) {

@@ -3,6 +3,7 @@
 // the exit status.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -28,6 +29,8 @@ struct Context {
     std::ostream& err;
     std::function<void(const std::string& from, const std::string& to)> beforeRename;
     bool outIsTerminal = false;  // standard output is a terminal
+    std::FILE* in = stdin;       // standard input, which import - reads
+    bool inIsTerminal = false;   // standard input is a terminal
     bool renamed = false;        // set by a command once it has renamed a file
 };
 

@@ -14,6 +14,12 @@ class App;
 
 namespace cli {
 
+// The word --size takes for a size ("medium-tall"), and --terrain for a
+// terrain ("snow"): the one table of the filters' words, which list and
+// show also write, so that a value goes back into a filter as it stands.
+const char* SizeWord(maps::SizeKind size);
+const char* TerrainWord(maps::TerrainKind terrain);
+
 class Filters {
 public:
     // --name, --terrain, --size and --status.

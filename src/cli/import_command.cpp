@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: MIT
-// import SOURCE... [--dry-run] [--keep-both] [--enabled|--disabled]
+// import SOURCE... [--dry-run] [--keep-both] [--enabled|--disabled]; "-"
+// for a pack on standard input.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/standard_input.h"
 #include "import/import.h"
 
 namespace cli {
 
 namespace {
 
+constexpr const char* kStandardInput = "-";
+
 class ImportCommand : public Command {
 public:
     void Define(CLI::App& command) override
     {
-        command.add_option("SOURCE", sources_, "Map files, folders and packs (zip, 7z, rar, tar)")->required();
+        command.add_option("SOURCE", sources_, "Map files, folders and packs (zip, 7z, rar, tar); - for a pack on standard input")->required();
         command.add_flag("--dry-run", dryRun_, "Print what the import would do and change nothing");
         command.add_flag("--keep-both", keepBoth_, "Keep a map whose name is taken under a free name");
         auto* enabled = command.add_flag("--enabled", enabled_, "Import every map enabled");
@@ -37,20 +43,38 @@ public:
         if (disabled_)
             options.status = maps::MapStatus::Disabled;
         importing::ImportReport report;
+        std::unique_ptr<StandardInputSource> standardInput;
+        std::vector<std::string> sources = sources_;
+        const auto dash = std::find(sources.begin(), sources.end(), kStandardInput);
+        if (dash != sources.end()) {
+            if (std::count(sources.begin(), sources.end(), kStandardInput) > 1)
+                throw NothingDone("Standard input (\"-\") is one source: name it once.");
+            standardInput = std::make_unique<StandardInputSource>(context);
+            *dash = standardInput->Name();
+            if (standardInput->Piped())
+                options.callersPipe = standardInput->Name();
+        }
+        const auto shown = [&standardInput](std::string text) {
+            return standardInput ? standardInput->Shown(std::move(text)) : text;
+        };
         try {
             // The maps folder is the one -C entered; the sources are named
             // from where the user stands, to which the command returns.
             const std::string folder = NameOf(std::filesystem::current_path());
             if (!base_.empty())
                 std::filesystem::current_path(base_);
-            report = importing::ImportMaps(sources_, folder, options);
+            report = importing::ImportMaps(sources, folder, options);
         } catch (const importing::ImportError& error) {
-            throw NothingDone(error.what());
+            if (standardInput)
+                standardInput->ThrowReadError();
+            throw NothingDone(shown(error.what()));
         } catch (const std::filesystem::filesystem_error& error) {
             throw NothingDone(std::string("Cannot import: ") + error.what() + ".");
         }
         bool partly = false;
-        for (const importing::EntryReport& entry : report.entries) {
+        for (importing::EntryReport& entry : report.entries) {
+            entry.source = shown(std::move(entry.source));
+            entry.reason = shown(std::move(entry.reason));
             if (!dryRun_ && entry.outcome == importing::Outcome::Imported)
                 context.renamed = true;
             switch (entry.outcome) {
@@ -72,10 +96,10 @@ public:
             }
         }
         for (const std::string& note : report.notes)
-            Report(context, note);
+            Report(context, shown(note));
         // Nothing imported from a source is not "all done".
         for (const std::string& source : report.withoutMaps) {
-            Report(context, "No map in \"" + source + "\": nothing was imported from it.");
+            Report(context, "No map in \"" + shown(source) + "\": nothing was imported from it.");
             partly = true;
         }
         if (report.passedOver > 0)

@@ -25,6 +25,7 @@ int RunProgram(int argc, const char* const* argv)
     std::ostream out(&buffer);
     cli::Context context{out, std::cerr, {}};
     context.outIsTerminal = cli::StandardOutputIsTerminal();
+    context.inIsTerminal = cli::StandardInputIsTerminal();
     return cli::Run(argc, argv, context);
 }
 

@@ -150,9 +150,9 @@ void PrintRename(Context& context, const std::string& from, const std::string& t
     context.out << line;
 }
 
-std::string JsonText(const nlohmann::json& value)
+std::string JsonText(const nlohmann::json& value, int indent)
 {
-    const std::string dumped = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string dumped = value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
     // The dump is UTF-8 and escapes C0 itself; DEL and C1 characters can only
     // stand inside its strings, where a \u escape means the same character.
     std::string text;

@@ -38,9 +38,10 @@ std::string Excerpt(std::string_view text);
 // "old -> new", escaped, for a rename made or planned.
 void PrintRename(Context& context, const std::string& from, const std::string& to);
 
-// Pretty-printed JSON with a final line feed: invalid UTF-8 shown with
-// replacement marks, and every C0, DEL and C1 character as a \u escape.
-std::string JsonText(const nlohmann::json& value);
+// Pretty-printed JSON (indented by `indent`; on one line for -1) with a
+// final line feed: invalid UTF-8 shown with replacement marks, and every C0,
+// DEL and C1 character as a \u escape.
+std::string JsonText(const nlohmann::json& value, int indent = 2);
 
 // "1,234": digits grouped by threes with a comma, whatever the locale.
 std::string GroupedDigits(std::uintmax_t number);

@@ -57,22 +57,37 @@ _quellmir_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="list show enable disable save apply check view import"
+    local commands="list show enable disable save apply check view import help"
     local filters="--name --terrain --size --status"
-    local folder="" command="" i
+    local folder="" command="" next i
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            -C) folder=${words[i + 1]}; ((i++)) ;;
+            -C)
+                # Each -C after the first is taken from the one before, as
+                # git takes them; a folder given as ~/maps reaches us unexpanded.
+                next=${words[i + 1]/#\~/$HOME}
+                ((i++))
+                if [[ -z $next ]]; then
+                    :
+                elif [[ $next == /* || -z $folder ]]; then
+                    folder=$next
+                else
+                    folder=$folder/$next
+                fi
+                ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
     done
-    # A folder given as ~/maps reaches us unexpanded.
-    folder=${folder/#\~/$HOME}
 
     case $prev in
         -C) _filedir -d; return ;;
-        --format) COMPREPLY=($(compgen -W "text tsv json" -- "$cur")); return ;;
+        --format)
+            local formats="text tsv json jsonl"
+            [ "$command" = list ] && formats+=" names"
+            COMPREPLY=($(compgen -W "$formats" -- "$cur"))
+            return
+            ;;
         --status) COMPREPLY=($(compgen -W "enabled disabled" -- "$cur")); return ;;
         --name) return ;;
         --terrain | --size)
@@ -91,14 +106,16 @@ _quellmir_cli()
     esac
 
     if [ -z "$command" ]; then
-        COMPREPLY=($(compgen -W "$commands -C --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "$commands -C --help --version -V" -- "$cur"))
         return
     fi
     case $command in
-        list) COMPREPLY=($(compgen -W "$filters --format --help" -- "$cur")) ;;
+        list) COMPREPLY=($(compgen -W "$filters --format --null -0 --help" -- "$cur")) ;;
         show | view)
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--help" -- "$cur"))
+                local options="--help"
+                [ "$command" = show ] && options+=" --format"
+                COMPREPLY=($(compgen -W "$options" -- "$cur"))
             else
                 _quellmir_cli_maps "$folder" "$cur"
             fi
@@ -116,6 +133,7 @@ _quellmir_cli()
         import)
             [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--dry-run --keep-both --enabled --disabled --help" -- "$cur")) || _filedir
             ;;
+        help) COMPREPLY=($(compgen -W "$commands" -- "$cur")) ;;
     esac
 }
 complete -F _quellmir_cli quellmir-cli

@@ -69,9 +69,26 @@ void IgnoreBrokenPipe() {}
 
 void GrowMemoryInLargeSteps() {}
 
+void GrowMemoryInSmallSteps() {}
+
+std::uintmax_t CurrentFolderBytes()
+{
+    return 0;
+}
+
 bool StandardOutputIsTerminal()
 {
     return ::_isatty(1) != 0;
+}
+
+bool StandardInputIsTerminal()
+{
+    return ::_isatty(0) != 0;
+}
+
+std::string ReopenableNameOf(std::FILE*)
+{
+    return {};
 }
 
 unsigned long OwnProcessId()
@@ -177,9 +194,37 @@ void GrowMemoryInLargeSteps()
 #endif
 }
 
+void GrowMemoryInSmallSteps()
+{
+#ifdef __GLIBC__
+    ::mallopt(M_TOP_PAD, 128 << 10);
+#endif
+}
+
+std::uintmax_t CurrentFolderBytes()
+{
+    struct stat status {};
+    return ::stat(".", &status) == 0 && S_ISDIR(status.st_mode) ? static_cast<std::uintmax_t>(status.st_size) : 0;
+}
+
 bool StandardOutputIsTerminal()
 {
     return ::isatty(STDOUT_FILENO) != 0;
+}
+
+bool StandardInputIsTerminal()
+{
+    return ::isatty(STDIN_FILENO) != 0;
+}
+
+std::string ReopenableNameOf(std::FILE* stream)
+{
+    const int descriptor = ::fileno(stream);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::lseek(descriptor, 0, SEEK_CUR) != 0)
+        return {};
+    return "/dev/fd/" + std::to_string(descriptor);
 }
 
 unsigned long OwnProcessId()

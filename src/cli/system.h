@@ -4,6 +4,7 @@
 // the core; on Windows they are handed to the system as UTF-16.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -43,8 +44,26 @@ void IgnoreBrokenPipe();
 // other cores.
 void GrowMemoryInLargeSteps();
 
+// Back to the C library's own steps (128 KiB): where a run holds many small
+// blocks a long time, a folder of hundreds of thousands of maps, the large
+// steps' padding stays resident in every reader's heap.
+void GrowMemoryInSmallSteps();
+
+// The size the file system gives the current directory itself, which grows
+// with its entries: 20 to 40 bytes an entry of a short name on ext4, XFS,
+// btrfs and tmpfs. 0 where it cannot be taken, and on Windows.
+std::uintmax_t CurrentFolderBytes();
+
 // Whether standard output is a terminal.
 bool StandardOutputIsTerminal();
+// Whether standard input is a terminal.
+bool StandardInputIsTerminal();
+
+// A name that opens the stream's file anew from its start, where that reads
+// what the stream would: a regular file read from its first byte
+// ("/dev/fd/N"). Empty for anything else (a pipe, a terminal), and on
+// Windows.
+std::string ReopenableNameOf(std::FILE* stream);
 
 unsigned long OwnProcessId();
 // Whether a process of that id runs; true also when the system cannot tell.

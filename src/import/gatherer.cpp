@@ -80,7 +80,10 @@ void Gatherer::AddSource(const std::string& source)
     if (error)
         throw ImportError("Cannot import \"" + source + "\": " + system::ErrorText(error.value()) + ".");
     const std::size_t offered = offered_;
-    if (fs::is_directory(status)) {
+    if (!options_.callersPipe.empty() && source == options_.callersPipe && fs::is_fifo(status)) {
+        CountEntry();
+        ReadPack(source, source, *this, true);
+    } else if (fs::is_directory(status)) {
         if (HoldsMapsFolder(source)) {
             report_.notes.push_back("\"" + source + "\" was passed over: it holds the maps folder itself.");
             return;

@@ -62,6 +62,7 @@ private:
 
 // Reads a pack's entries into the gatherer; throws ImportError when the file
 // is no pack this build reads, or the pack is damaged.
-void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer);
+// `callersPipe`: the pack comes through the caller's own pipe (ImportOptions::callersPipe).
+void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer, bool callersPipe = false);
 
 }  // namespace importing

@@ -124,10 +124,14 @@ private:
     locale_t previous_ = locale_t{};
 };
 
-// The pack, opened without blocking and only when it is a regular file.
+// The pack, opened without blocking and only when it is a regular file, or
+// the caller's own pipe.
 class PackFile {
 public:
-    explicit PackFile(const std::string& path) : descriptor_(system::OpenRegularFile(path, true)) {}
+    PackFile(const std::string& path, bool callersPipe)
+        : descriptor_(callersPipe ? system::OpenCallersPipe(path) : system::OpenRegularFile(path, true))
+    {
+    }
     ~PackFile()
     {
         if (descriptor_ >= 0)
@@ -237,11 +241,11 @@ bool OpensArchives()
     return true;
 }
 
-void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer)
+void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer, bool callersPipe)
 {
     const ArchiveCalls& lib = Calls(path);
     const Utf8Names utf8;
-    const PackFile file(path);
+    const PackFile file(path, callersPipe);
     Archive pack = OpenPack(lib, file, path);
     archive* a = pack.get();
     archive_entry* entry = nullptr;

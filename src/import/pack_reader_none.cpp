@@ -10,7 +10,7 @@ bool OpensArchives()
     return false;
 }
 
-void ReadPack(const std::string&, const std::string& shown, Gatherer&)
+void ReadPack(const std::string&, const std::string& shown, Gatherer&, bool)
 {
     throw ImportError("Cannot import \"" + shown +
                       "\": it is no map file, and opening packs needs the Linux build (or a build with libarchive).");

@@ -26,6 +26,10 @@ int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t ma
 // Opens a regular file to read, never blocking on a FIFO or device: the
 // descriptor, or minus the error (ENODEV for anything but a regular file).
 int OpenRegularFile(const std::string& name, bool followLinks);
+// Opens a pipe the caller itself writes into (standard input handed on),
+// to be read as it comes: the descriptor, or minus the error (ENODEV for
+// anything but a pipe).
+int OpenCallersPipe(const std::string& name);
 void CloseFile(int descriptor);
 #endif
 

@@ -69,6 +69,20 @@ int OpenRegularFile(const std::string& name, bool followLinks)
     return file.Release();
 }
 
+int OpenCallersPipe(const std::string& name)
+{
+    // Its writer is the caller's own and already there: the open cannot wait.
+    Descriptor pipe(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (pipe.get() < 0)
+        return -errno;
+    struct stat info {};
+    if (::fstat(pipe.get(), &info) != 0)
+        return -errno;
+    if (!S_ISFIFO(info.st_mode))
+        return -ENODEV;
+    return pipe.Release();
+}
+
 void CloseFile(int descriptor)
 {
     ::close(descriptor);

@@ -15,22 +15,22 @@ bool PassesName(const MapHeader& header, const SearchCriteria& criteria)
 
 bool PassesTerrain(const MapHeader& header, const SearchCriteria& criteria)
 {
-    const std::string theater = ToUpper(header.theater);
-    return (theater == "TEMPERATE" && criteria.temperate)
-        || (theater == "SNOW" && criteria.snow)
-        || (theater == "INTERIOR" && criteria.interior);
+    const std::optional<TerrainKind> terrain = TerrainKindOf(header.theater);
+    return (terrain == TerrainKind::Temperate && criteria.temperate)
+        || (terrain == TerrainKind::Snow && criteria.snow)
+        || (terrain == TerrainKind::Interior && criteria.interior);
 }
 
 bool PassesSize(const MapHeader& header, const SearchCriteria& criteria)
 {
     // The five exact texts, not the size classes: untrimmed width and height
     // with a stray space never pass.
-    const std::string size = SizeText(header.width, header.height);
-    return (size == "64x64" && criteria.small)
-        || (size == "64x126" && criteria.mediumTall)
-        || (size == "126x64" && criteria.mediumWide)
-        || (size == "96x96" && criteria.large)
-        || (size == "126x126" && criteria.huge);
+    const std::optional<SizeKind> size = SizeKindOf(SizeText(header.width, header.height));
+    return (size == SizeKind::Small && criteria.small)
+        || (size == SizeKind::MediumTall && criteria.mediumTall)
+        || (size == SizeKind::MediumWide && criteria.mediumWide)
+        || (size == SizeKind::Large && criteria.large)
+        || (size == SizeKind::Huge && criteria.huge);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "maps/header_reader.h"
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <new>
@@ -22,13 +24,9 @@ enum State : std::uint8_t {
 
 // Names found between two wake-ups of the readers.
 constexpr std::size_t kWakeEvery = 64;
-// Cells of the table by name: twice the slots, so that a look-up meets few others.
-constexpr std::size_t kNameCells = 2 * kMaxEarlyReads;
-static_assert((kNameCells & (kNameCells - 1)) == 0);
-
-std::size_t CellOf(std::string_view name)
+std::size_t CellOf(std::string_view name, std::size_t cells)
 {
-    return std::hash<std::string_view>{}(name) & (kNameCells - 1);
+    return std::hash<std::string_view>{}(name) & (cells - 1);
 }
 
 }  // namespace
@@ -38,9 +36,12 @@ struct EarlyReads::FoundMap {
     std::atomic<std::uint8_t> state;
 };
 
-EarlyReads::EarlyReads(platform::Dir dir, std::function<void(bool last)> workAdded)
-    : dir_(dir), workAdded_(std::move(workAdded)), found_storage_(new unsigned char[kMaxEarlyReads * sizeof(FoundMap)]),
-      result_storage_(new unsigned char[kMaxEarlyReads * sizeof(SearchResult)])
+EarlyReads::EarlyReads(platform::Dir dir, std::size_t limit, std::function<void(bool last)> workAdded)
+    : dir_(dir), limit_(std::clamp<std::size_t>(limit, 1, kMaxEarlyReads)),
+      // Cells of the table by name: twice the slots, so that a look-up meets few others.
+      cells_(std::bit_ceil(2 * limit_)), workAdded_(std::move(workAdded)),
+      found_storage_(new unsigned char[limit_ * sizeof(FoundMap)]),
+      result_storage_(new unsigned char[limit_ * sizeof(SearchResult)])
 {
     static_assert(alignof(FoundMap) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     static_assert(alignof(SearchResult) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
@@ -68,19 +69,19 @@ SearchResult* EarlyReads::ResultAt(std::size_t index) const
 
 void EarlyReads::Found(std::string_view name, EntryType type)
 {
-    if (found_ == kMaxEarlyReads)
+    if (found_ == limit_)
         return;
     if (!check_) {
         check_ = std::make_unique<FolderCheck>(dir_, std::string());
-        byName_.assign(kNameCells, 0);
+        byName_.assign(cells_, 0);
     }
     // Only a file the listing typed regular is opened before its turn.
     const std::uint8_t state = type == EntryType::RegularFile ? kPending : kLeft;
     new (found_storage_.get() + found_ * sizeof(FoundMap)) FoundMap{{std::string(name), type}, {state}};
     // Names in a folder are unique: no cell holds this one yet.
-    std::size_t cell = CellOf(name);
+    std::size_t cell = CellOf(name, cells_);
     while (byName_[cell] != 0)
-        cell = (cell + 1) & (kNameCells - 1);
+        cell = (cell + 1) & (cells_ - 1);
     byName_[cell] = static_cast<std::uint32_t>(found_ + 1);
     published_.store(++found_, std::memory_order_release);
     if (found_ % kWakeEvery == 0)
@@ -141,7 +142,7 @@ std::optional<SearchResult> EarlyReads::Take(const MapEntry& entry)
     if (!listed_ || byName_.empty())
         return std::nullopt;
     std::size_t at = 0;
-    for (std::size_t cell = CellOf(entry.fileName);; cell = (cell + 1) & (kNameCells - 1)) {
+    for (std::size_t cell = CellOf(entry.fileName, cells_);; cell = (cell + 1) & (cells_ - 1)) {
         if (byName_[cell] == 0)
             return std::nullopt;
         at = byName_[cell] - 1;

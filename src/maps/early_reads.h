@@ -23,15 +23,17 @@
 namespace maps {
 
 // The most maps read while a folder is listed, so that a folder of a million
-// costs a few MiB more at most: the rest are read in listing order.
-constexpr std::size_t kMaxEarlyReads = 16384;
+// costs a few MiB more at most: the rest are read in listing order. A caller
+// that knows its folder to be large asks for fewer (ReadersAhead).
+constexpr std::size_t kMaxEarlyReads = ReadersAhead::kMostEarlyReads;
 
 class EarlyReads {
 public:
-    // The listing's maps resolve against `dir`. `workAdded` wakes a reader,
-    // called a few times a hundred names, not for each; with true, at the
-    // end of the folder, every reader.
-    EarlyReads(platform::Dir dir, std::function<void(bool last)> workAdded);
+    // The listing's maps resolve against `dir`; at most `limit` of them
+    // (1 to kMaxEarlyReads) are read. `workAdded` wakes a reader, called a
+    // few times a hundred names, not for each; with true, at the end of the
+    // folder, every reader.
+    EarlyReads(platform::Dir dir, std::size_t limit, std::function<void(bool last)> workAdded);
     ~EarlyReads();
     EarlyReads(const EarlyReads&) = delete;
     EarlyReads& operator=(const EarlyReads&) = delete;
@@ -67,9 +69,11 @@ private:
     SearchResult* ResultAt(std::size_t index) const;
 
     const platform::Dir dir_;
+    const std::size_t limit_;
+    const std::size_t cells_;  // of byName_: a power of two, at least twice the limit
     const std::function<void(bool last)> workAdded_;
     std::unique_ptr<FolderCheck> check_;  // made with the first name
-    // Room for kMaxEarlyReads maps, each constructed as it is found, and for
+    // Room for `limit_` maps, each constructed as it is found, and for
     // their results, each constructed by its reader: a small folder touches
     // only the memory of its own maps, and the listing's thread, which
     // everything else waits for, only that of their names.

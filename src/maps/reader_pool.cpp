@@ -177,7 +177,11 @@ private:
 // search does not want, or all of them when no search comes, end unused.
 class ReadersAhead::Parked {
 public:
-    explicit Parked(bool readWhileListing) : readWhileListing_(readWhileListing), starter_([this] { StartAll(); }) {}
+    // `earlyReads`: the most maps read while the folder is listed, 0 for none.
+    explicit Parked(std::size_t earlyReads)
+        : earlyReads_(earlyReads), starter_([this] { StartAll(); })
+    {
+    }
     ~Parked() { Finish(); }
     Parked(const Parked&) = delete;
     Parked& operator=(const Parked&) = delete;
@@ -186,12 +190,12 @@ public:
     EarlyReads* ForListing(platform::Dir dir)
     {
         const std::lock_guard lock(mutex_);
-        if (!readWhileListing_ || early_)
+        if (earlyReads_ == 0 || early_)
             return nullptr;
         // The listing wakes a reader only when none reads: a wake-up costs the
         // waker several microseconds, and the readers wake each other as the
         // names they have to read pile up.
-        early_ = std::make_unique<EarlyReads>(dir, [this](bool last) {
+        early_ = std::make_unique<EarlyReads>(dir, earlyReads_, [this](bool last) {
             if (!last && (active_.load(std::memory_order_relaxed) > 0 || idle_.load(std::memory_order_relaxed) == 0))
                 return;
             const std::lock_guard wake(mutex_);
@@ -294,7 +298,7 @@ private:
         slots->Read();
     }
 
-    const bool readWhileListing_;
+    const std::size_t earlyReads_;
     // Names waiting to be read for each reader at work past which one more wakes.
     static constexpr std::size_t kBacklogPerReader = 32;
     std::atomic<int> idle_{0};    // readers waiting for names; changed under the lock
@@ -382,16 +386,19 @@ bool ReadsNoMap(const MapSearch& search)
 
 }  // namespace
 
-ReadersAhead::ReadersAhead() : ReadersAhead(nullptr) {}
+ReadersAhead::ReadersAhead() : ReadersAhead(nullptr, 0) {}
 
-ReadersAhead::ReadersAhead(const MapSearch& search) : ReadersAhead(ReadsNoMap(search) ? nullptr : &search) {}
+ReadersAhead::ReadersAhead(const MapSearch& search, std::size_t mostEarlyReads)
+    : ReadersAhead(ReadsNoMap(search) ? nullptr : &search, mostEarlyReads)
+{
+}
 
-ReadersAhead::ReadersAhead(const MapSearch* listedSearch)
+ReadersAhead::ReadersAhead(const MapSearch* listedSearch, std::size_t mostEarlyReads)
 {
     if (DefaultReaders() <= 1 || t_ahead)
         return;
     try {
-        parked_ = std::make_unique<Parked>(listedSearch != nullptr);
+        parked_ = std::make_unique<Parked>(listedSearch ? std::min(mostEarlyReads, kMaxEarlyReads) : 0);
     } catch (const std::system_error&) {
         return;  // the search starts its own
     }

@@ -76,10 +76,14 @@ TEST(QuellmirCli, List)
          "    \"bytes\": 81,\n"
          "    \"class\": \"Small\",\n"
          "    \"file\": \"caf\u00E9.mpr\",\n"
+         "    \"height\": 64,\n"
          "    \"name\": \"Alpha Ridge\",\n"
          "    \"size\": \"64x64\",\n"
+         "    \"size_filter\": \"small\",\n"
          "    \"status\": \"enabled\",\n"
-         "    \"terrain\": \"Snow\"\n"
+         "    \"terrain\": \"Snow\",\n"
+         "    \"terrain_filter\": \"snow\",\n"
+         "    \"width\": 64\n"
          "  },\n"
          "  {\n"
          "    \"bytes\": 15,\n"
@@ -108,10 +112,14 @@ TEST(QuellmirCli, List)
          "    \"class\": \"Small\",\n"
          "    \"file\": \"caf\uFFFD.mpr\",\n"
          "    \"file_hex\": \"636166e92e6d7072\",\n"
+         "    \"height\": 64,\n"
          "    \"name\": \"Alpha Ridge\",\n"
          "    \"size\": \"64x64\",\n"
+         "    \"size_filter\": \"small\",\n"
          "    \"status\": \"enabled\",\n"
-         "    \"terrain\": \"Snow\"\n"
+         "    \"terrain\": \"Snow\",\n"
+         "    \"terrain_filter\": \"snow\",\n"
+         "    \"width\": 64\n"
          "  },\n"
          "  {\n"
          "    \"bytes\": 15,\n"
@@ -151,7 +159,7 @@ TEST(QuellmirCli, List)
          "",
          2,
          {},
-         UsageError("--format: xml not in {text,tsv,json}")},
+         UsageError("--format: xml not in {text,tsv,json,jsonl,names}")},
     };
     // On one reader, and on a pool whose readers make the rows' text.
     for (const std::size_t readers : {1, 4}) {
@@ -449,14 +457,20 @@ TEST(QuellmirCli, CheckAndTheProgram)
         {"check of a sound folder", kThree, {"check"}, "odd-case\tGamma.MPR\n", 1, {}, ""},
         {"check with nothing to report", {{"a.mpr", kAlpha}}, {"check"}, "", 0, {}, ""},
         {"--version", {}, {"--version"}, "quellmir-cli 1.00\n", 0, {}, ""},
-        {"no command is a usage error", {}, {}, "", 2, {}, UsageError("A subcommand is required")},
-        {"an unknown option is a usage error",
+        {"no command is a usage error, with the usage line",
+         {},
+         {},
+         "",
+         2,
+         {},
+         UsageError("A command is required\nUsage: quellmir-cli [OPTIONS] COMMAND")},
+        {"an unknown option is named, with the command's usage line",
          {},
          {"list", "--colour"},
          "",
          2,
          {},
-         UsageError("The following argument was not expected: --colour")},
+         UsageError("unknown option '--colour'\nUsage: quellmir-cli list [OPTIONS]")},
     });
 }
 

@@ -4,6 +4,8 @@
 // gives the exact bytes back, json is exact with \u escapes.
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "cli_case.h"
 #include "maps/maps.h"
 
@@ -110,9 +112,16 @@ TEST(HostileNames, TextAndMessagesSteerNothing)
     std::vector<std::string> everyMap = {"show"};
     for (const Hostile& map : kHostile)
         everyMap.push_back(map.file);
+    // tsv's own tabs are no steering; every other format's output has none.
+    std::vector<std::string> everyMapAsJsonLines = everyMap;
+    everyMapAsJsonLines.insert(everyMapAsJsonLines.end(), {"--format", "jsonl"});
     const std::vector<std::vector<std::string>> runs = {
         {"list"},
+        {"list", "--format", "names"},
+        {"list", "--format", "names", "-0"},
+        {"list", "--format", "jsonl"},
         everyMap,
+        everyMapAsJsonLines,
         {"check"},
         {"enable", "--all"},
         {"disable", "--all", "--dry-run"},
@@ -122,14 +131,14 @@ TEST(HostileNames, TextAndMessagesSteerNothing)
         {"bogus\x1b]0;x\x07"},
     };
     for (const std::vector<std::string>& arguments : runs) {
-        SCOPED_TRACE(arguments.front() + " " + (arguments.size() > 1 ? arguments[1] : ""));
+        SCOPED_TRACE(arguments.front() + " " + (arguments.size() > 1 ? arguments[1] : "") + " " + (arguments.size() > 2 ? arguments.back() : ""));
         const Output output = RunOn(folder, arguments, true);
         EXPECT_FALSE(SteersATerminal(output.out)) << output.out;
         EXPECT_FALSE(SteersATerminal(output.err)) << output.err;
         // A byte that is no UTF-8 (a lone 0x9B is CSI to an 8-bit terminal) goes out escaped.
         EXPECT_TRUE(maps::IsValidUtf8(output.out)) << output.out;
         EXPECT_TRUE(maps::IsValidUtf8(output.err)) << output.err;
-        EXPECT_EQ(output.err.find("Status: Enabled"), std::string::npos);
+        EXPECT_EQ(output.err.find("\nStatus: Enabled"), std::string::npos);
     }
     // One block of six lines a map: no line is forged by a name.
     const Output shown = RunOn(folder, everyMap);
@@ -189,6 +198,42 @@ TEST(HostileNames, JsonIsExactWithControlsEscaped)
     }
     EXPECT_NE(listed.out.find("\"\\u0081\\u008d\\u008f\\u0090\\u009d and \xe2\x80\xba\""), std::string::npos);
     EXPECT_NE(listed.out.find("\\u001b[2J\\u001b[H\\u007f"), std::string::npos);
+}
+
+// Names apart with NUL bytes are the exact bytes of every file name, and so
+// are JSON lines' file and file_hex.
+TEST(HostileNames, NulSeparatedNamesAndJsonLinesAreExact)
+{
+    std::set<std::string> files;
+    for (const Hostile& map : kHostile)
+        files.insert(map.file);
+    const Output names = RunOn(HostileFolder(), {"list", "--format", "names", "-0"});
+    ASSERT_EQ(names.status, 0) << names.err;
+    std::vector<std::string> named = Split(names.out, '\0');
+    ASSERT_EQ(named.back(), "");
+    named.pop_back();
+    EXPECT_EQ(std::set<std::string>(named.begin(), named.end()), files);
+
+    const Output lines = RunOn(HostileFolder(), {"list", "--format", "jsonl"});
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    EXPECT_FALSE(SteersATerminal(lines.out));
+    std::vector<std::string> objects = Split(lines.out, '\n');
+    ASSERT_EQ(objects.back(), "");
+    objects.pop_back();
+    std::set<std::string> listed;
+    for (const std::string& line : objects) {
+        const nlohmann::json map = nlohmann::json::parse(line);
+        if (map["file_hex"].is_null()) {
+            listed.insert(map["file"].get<std::string>());
+            continue;
+        }
+        const std::string hex = map["file_hex"];
+        std::string file;
+        for (std::size_t i = 0; i < hex.size(); i += 2)
+            file += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        listed.insert(file);
+    }
+    EXPECT_EQ(listed, files);
 }
 
 TEST(HostileNames, ViewShowsControlsOnATerminalOnly)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,52 @@ TEST(SizeClassSuffix, ExactSizesOnly)
     };
     for (const auto& [size, suffix] : cases)
         EXPECT_EQ(SizeClassSuffix(size), suffix) << '"' << size << '"';
+}
+
+TEST(SizeKindOf, TheSizeTestsFiveTexts)
+{
+    const std::pair<std::string, std::optional<SizeKind>> cases[] = {
+        {"64x64", SizeKind::Small},     {"64x126", SizeKind::MediumTall}, {"126x64", SizeKind::MediumWide},
+        {"96x96", SizeKind::Large},     {"126x126", SizeKind::Huge},      {"64x64 ", std::nullopt},
+        {" 64x64", std::nullopt},       {"064x64", std::nullopt},         {"64X64", std::nullopt},
+        {"96x64", std::nullopt},        {"x", std::nullopt},              {"", std::nullopt},
+    };
+    for (const auto& [size, kind] : cases)
+        EXPECT_EQ(SizeKindOf(size), kind) << '"' << size << '"';
+}
+
+TEST(TerrainKindOf, TheTerrainTestsThreeTheatersInAnyCase)
+{
+    const std::pair<std::string, std::optional<TerrainKind>> cases[] = {
+        {"TEMPERATE", TerrainKind::Temperate}, {"snow", TerrainKind::Snow}, {"Interior", TerrainKind::Interior},
+        {"SNOW ", std::nullopt},               {"DESERT", std::nullopt},    {"", std::nullopt},
+    };
+    for (const auto& [theater, kind] : cases)
+        EXPECT_EQ(TerrainKindOf(theater), kind) << '"' << theater << '"';
+}
+
+TEST(SizeNumber, DecimalDigitsAsTheSizeTextsWriteThem)
+{
+    const std::pair<std::string, std::optional<std::uint64_t>> cases[] = {
+        {"64", 64},
+        {"0", 0},
+        {"126", 126},
+        {"9007199254740991", 9007199254740991u},
+        {"9007199254740992", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"064", std::nullopt},
+        {"00", std::nullopt},
+        {" 64", std::nullopt},
+        {"64 ", std::nullopt},
+        {"+64", std::nullopt},
+        {"-1", std::nullopt},
+        {"6.4", std::nullopt},
+        {"0x40", std::nullopt},
+        {"\xB9", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(SizeNumber(text), number) << '"' << text << '"';
 }
 
 TEST(StatusOf, EnabledOnlyForLowerCaseMpr)

@@ -208,9 +208,10 @@ TEST_F(ParallelSearchTest, ReadersStartedAheadGiveWhatTheSearchsOwnGive)
 }
 
 // Readers that read the maps while their folder is listed give the search of
-// that listing what its own readers give, however it ends, also when the
-// caller left some of the listing's entries out before the search; none of
-// them is left afterwards, and no FIFO is opened (it would hang the search).
+// that listing what its own readers give, however many they read then and
+// however it ends, also when the caller left some of the listing's entries
+// out before the search; none of them is left afterwards, and no FIFO is
+// opened (it would hang the search).
 TEST_F(ParallelSearchTest, ReadsWhileListingGiveWhatTheSearchsOwnGive)
 {
     AddTable(30);  // a few hundred names, so that the listing wakes the readers several times
@@ -237,6 +238,13 @@ TEST_F(ParallelSearchTest, ReadsWhileListingGiveWhatTheSearchsOwnGive)
                 const ReadersAhead ahead(search);
                 const std::vector<MapEntry> listing = ListFolder(folder, "maps").maps;
                 EXPECT_EQ(Described(SearchMaps(folder, listing, search)), own) << readers << " readers";
+            }
+            for (const std::size_t early : {std::size_t{1}, std::size_t{7}, std::size_t{0}}) {
+                // Fewer reads while listing, as a large folder asks for, or none.
+                const ReadersAhead ahead(search, early);
+                const std::vector<MapEntry> listing = ListFolder(folder, "maps").maps;
+                EXPECT_EQ(Described(SearchMaps(folder, listing, search)), own)
+                    << readers << " readers, " << early << " read while listing";
             }
             {
                 const ReadersAhead ahead(search);

@@ -70,6 +70,9 @@ struct ImportOptions {
     // rename into place; false cancels the import, which then changes
     // nothing. It runs on the thread that runs the import.
     std::function<bool(std::size_t entriesRead)> progress;
+    // A source that is a pipe of the caller's own (standard input handed
+    // on as it comes): read as a pack, where any other pipe is refused.
+    std::string callersPipe;
     // Runs before each rename into place, so a test can take the name as
     // another program would.
     std::function<void(const std::string& to)> beforeRename;

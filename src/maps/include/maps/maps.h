@@ -72,6 +72,25 @@ std::string SizeText(std::string_view width, std::string_view height);
 // " (Small)", " (Medium)", " (Large)", " (Huge)" or " (Unknown)".
 std::string SizeClassSuffix(std::string_view sizeText);
 
+// The sizes the size test tells apart, and the terrains the terrain test
+// does: each a box of the search window and a word of quellmir-cli's filters.
+enum class SizeKind { Small, MediumTall, MediumWide, Large, Huge };
+enum class TerrainKind { Temperate, Snow, Interior };
+
+// The size a SizeText is to the size test: one of five exact texts ("64x64"
+// is Small, "126x64" MediumWide); empty for any other, " 64x64" included.
+std::optional<SizeKind> SizeKindOf(std::string_view sizeText);
+
+// The terrain a theater is to the terrain test, in any letter case; empty
+// for any other.
+std::optional<TerrainKind> TerrainKindOf(std::string_view theater);
+
+// A width or height text as a number, where the text is one exactly as the
+// size texts write them: decimal digits with no sign, space or leading zero
+// ("0" alone), at most 2^53 - 1 so that any JSON reader holds it exactly.
+// Empty for any other text (" 64", "064", "+64", "6.4").
+std::optional<std::uint64_t> SizeNumber(std::string_view text);
+
 // Enabled when the name ends in "mpr" exactly, Disabled otherwise.
 MapStatus StatusOf(std::string_view fileName);
 
@@ -409,11 +428,14 @@ class ReadersAhead {
 public:
     ReadersAhead();
     // For a search of the next listing's maps as it lists them: the readers
-    // also read the maps while the folder is listed, a few thousand at most,
-    // and the search takes those results. The listing of the current folder
-    // or of an OpenFolder, and a search through the same; a search of other
-    // entries reads them itself.
-    explicit ReadersAhead(const MapSearch& search);
+    // also read the maps while the folder is listed, `mostEarlyReads` at
+    // most (and no more than 16,384), and the search takes those results,
+    // which it holds until their turn: a caller that knows its folder to be
+    // far larger may ask for fewer, to hold less. The listing of the current
+    // folder or of an OpenFolder, and a search through the same; a search of
+    // other entries reads them itself.
+    explicit ReadersAhead(const MapSearch& search, std::size_t mostEarlyReads = kMostEarlyReads);
+    static constexpr std::size_t kMostEarlyReads = 16384;
     ~ReadersAhead();
     ReadersAhead(const ReadersAhead&) = delete;
     ReadersAhead& operator=(const ReadersAhead&) = delete;
@@ -425,7 +447,7 @@ public:
     Parked* parked() const { return parked_.get(); }
 
 private:
-    explicit ReadersAhead(const MapSearch* listedSearch);
+    ReadersAhead(const MapSearch* listedSearch, std::size_t mostEarlyReads);
     std::unique_ptr<Parked> parked_;
 };
 
