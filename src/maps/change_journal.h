@@ -5,6 +5,7 @@
 #pragma once
 
 #include "maps/journal_file.h"
+#include "maps/journal_text.h"
 #include "maps/maps.h"
 #include "maps/platform.h"
 
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace maps {
-
-// A run's rename with what tells its file at recovery.
-struct JournaledRename {
-    MapRename rename;  // bare names
-    platform::FileMark mark;
-    std::optional<std::uint64_t> hash;
-};
-
-enum class RunKind { Whole, Each, Import };
 
 // The folder's journal, held by one run from before its plan is checked to
 // its end. Names are bare names of the folder, `folder` ("" or a path)
