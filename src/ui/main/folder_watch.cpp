@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <QMetaObject>
-#include <mutex>
-#include <thread>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -20,10 +20,10 @@ QString PathText(const std::string& bytes)
 
 }  // namespace
 
-// Hands a check's answer back to the window's thread, unless the watch has
-// gone meanwhile: a check of a folder that stopped answering can outlive it.
+// Hands a check's answer to the watch, unless the watch has gone meanwhile:
+// a check of a folder that stopped answering can outlive it. Used on the
+// window's thread alone.
 struct FolderWatch::Relay {
-    std::mutex mutex;
     FolderWatch* watch = nullptr;
 };
 
@@ -53,11 +53,10 @@ FolderWatch::FolderWatch(QObject* parent)
 
 FolderWatch::~FolderWatch()
 {
-    const std::lock_guard lock(relay_->mutex);
     relay_->watch = nullptr;
 }
 
-void FolderWatch::Watch(const std::string& folder)
+void FolderWatch::Watch(const HeldFolder& folder)
 {
     if (!watcher_.files().isEmpty() || !watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.files() + watcher_.directories());
@@ -69,12 +68,12 @@ void FolderWatch::Watch(const std::string& folder)
     quiet_.stop();
     latest_.stop();
     poll_.stop();
-    if (NeedsPolling(MountTypeOf(folder))) {
+    if (NeedsPolling(MountTypeOf(folder.path))) {
         poll_.start();
         // What the first check sees is what the list shows.
         Check();
     } else
-        watcher_.addPath(PathText(folder));
+        watcher_.addPath(PathText(folder.path));
 }
 
 void FolderWatch::WatchMap(const std::string& fileName)
@@ -91,7 +90,7 @@ void FolderWatch::WatchMap(const std::string& fileName)
 
 QString FolderWatch::MapPath() const
 {
-    return PathText(folder_ + "/" + map_);
+    return PathText(folder_.path + "/" + map_);
 }
 
 void FolderWatch::Poke()
@@ -114,15 +113,21 @@ void FolderWatch::Check()
     // stuck calls.
     if (checking_)
         return;
-    checking_ = true;
-    std::thread([relay = relay_, generation = generation_, folder = folder_, map = map_] {
-        const FolderStamp stamp = ProbeFolder(folder, map);
-        const std::lock_guard lock(relay->mutex);
-        if (relay->watch)
-            QMetaObject::invokeMethod(relay->watch, [watch = relay->watch, generation, map, stamp] {
-                watch->Checked(generation, map, stamp);
-            }, Qt::QueuedConnection);
-    }).detach();
+    auto stamp = std::make_shared<FolderStamp>();
+    // Another call on the folder is pending: the next tick looks again.
+    checking_ = CallInBackground(
+        folder_.path,
+        [stamp, folder = folder_, map = map_] {
+            // A folder that cannot be held open now has no stamp: it differs.
+            try {
+                *stamp = ProbeFolder(*FolderToCall(folder), map);
+            } catch (const std::exception&) {
+            }
+        },
+        [relay = relay_, generation = generation_, map = map_, stamp] {
+            if (relay->watch)
+                relay->watch->Checked(generation, map, *stamp);
+        });
 }
 
 void FolderWatch::Checked(unsigned generation, const std::string& map, const FolderStamp& stamp)

@@ -70,6 +70,10 @@ struct ImportOptions {
     // rename into place; false cancels the import, which then changes
     // nothing. It runs on the thread that runs the import.
     std::function<bool(std::size_t entriesRead)> progress;
+    // A source file that is neither named as a map nor as a pack is passed
+    // over and counted, as such files inside packs are, rather than refused
+    // (a stray notes.txt dropped with the maps).
+    bool passOverStrayFiles = false;
     // Runs before each rename into place, so a test can take the name as
     // another program would.
     std::function<void(const std::string& to)> beforeRename;
