@@ -46,7 +46,7 @@ FolderWatch::FolderWatch(QObject* parent)
         // The name may lead to another file now (a map saved through a
         // temporary name), or to none: watch what it leads to.
         watcher_.removePath(path);
-        if (!map_.empty() && !poll_.isActive())
+        if (!map_.empty() && mapAnnounced_ && !poll_.isActive())
             watcher_.addPath(MapPath());
     });
 }
@@ -62,6 +62,7 @@ void FolderWatch::Watch(const HeldFolder& folder)
         watcher_.removePaths(watcher_.files() + watcher_.directories());
     folder_ = folder;
     map_.clear();
+    mapAnnounced_ = false;
     ++generation_;
     folderKnown_ = false;
     mapKnown_ = false;
@@ -76,15 +77,16 @@ void FolderWatch::Watch(const HeldFolder& folder)
         watcher_.addPath(PathText(folder.path));
 }
 
-void FolderWatch::WatchMap(const std::string& fileName)
+void FolderWatch::WatchMap(const std::string& fileName, bool announced)
 {
-    if (fileName == map_)
+    if (fileName == map_ && announced == mapAnnounced_)
         return;
-    if (!map_.empty())
+    if (!map_.empty() && mapAnnounced_)
         watcher_.removePath(MapPath());
     map_ = fileName;
+    mapAnnounced_ = announced;
     mapKnown_ = false;
-    if (!map_.empty() && !poll_.isActive())
+    if (!map_.empty() && mapAnnounced_ && !poll_.isActive())
         watcher_.addPath(MapPath());
 }
 

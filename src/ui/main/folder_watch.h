@@ -28,7 +28,9 @@ public:
     // on disk.
     void Watch(const HeldFolder& folder);
     // The map whose rewriting counts too: the one the attributes show.
-    void WatchMap(const std::string& fileName);
+    // Where changes are announced, only a map `announced` as a regular file
+    // by the folder's listing is watched; the checks look at any.
+    void WatchMap(const std::string& fileName, bool announced);
     // Checking every couple of seconds, and the first check is back.
     bool Polling() const { return poll_.isActive() && folderKnown_; }
 
@@ -55,5 +57,6 @@ private:
     bool checking_ = false;
     bool folderKnown_ = false;
     bool mapKnown_ = false;
+    bool mapAnnounced_ = false;
     FolderStamp stamp_;
 };

@@ -50,7 +50,13 @@ void Form1::FolderChanged()
 
 void Form1::MapShown(const std::string& fileName)
 {
-    folderWatch_->WatchMap(fileName);
+    // A link is not watched: the watch would follow it, on the window's
+    // thread, to wherever it leads, a mount that does not answer included.
+    const std::vector<maps::MapEntry>& entries = fileList_->Entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const maps::MapEntry& listed) { return listed.fileName == fileName; });
+    const bool regular = entry != entries.end() && entry->type == maps::EntryType::RegularFile;
+    folderWatch_->WatchMap(fileName, regular);
 }
 
 bool Form1::StillIn(const FolderVisit& visit) const

@@ -275,9 +275,9 @@ bool CallOnFolder(const std::string& folderPath, std::function<void(CallProgress
             WaitForBackground(folderPath);
             std::exception_ptr error;
             try {
-                // A call the window gave up on before it could start does nothing.
-                if (!state->GivenUp())
-                    work(*state);
+                // Also once given up: the work asks GivenUp() at its steps,
+                // and its end is told.
+                work(*state);
             } catch (...) {
                 error = std::current_exception();
             }

@@ -2,12 +2,17 @@
 #include "shared/remembered_folder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <cstring>
+#include <exception>
+#include <optional>
 
 #include "maps/maps.h"
+#include "shared/folder_call.h"
+#include "shared/warning.h"
 
 namespace {
 
@@ -18,9 +23,29 @@ QSettings Settings()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quellmir", "Quellmir");
 }
 
+// As a call on the folder: one on a mount that does not answer is told, and
+// the program starts in the next folder rather than waiting for it.
 bool Enter(const std::string& folder)
 {
-    return !folder.empty() && maps::EnterFolder(folder);
+    if (folder.empty())
+        return false;
+    std::optional<bool> entered;
+    try {
+        entered = CallForResult(folder, [folder](CallProgress& progress) {
+            const maps::OpenFolder open = folder.starts_with('/') ? maps::OpenFolder::Absolute(folder, folder)
+                                                                  : maps::OpenFolder::Current(folder).Open(folder, folder);
+            // Given up: the program has started elsewhere by now.
+            if (progress.GivenUp())
+                return false;
+            open.MakeCurrent(folder);
+            return true;
+        });
+    } catch (const std::exception&) {
+        return false;  // gone, or not a folder: the next one is tried
+    }
+    if (!entered)
+        ShowWarning(nullptr, QCoreApplication::translate("Form1", "Quellmir"), FolderDoesNotAnswer(folder));
+    return entered.value_or(false);
 }
 
 }  // namespace
