@@ -8,25 +8,28 @@
 set -euo pipefail
 
 program=$1 screenshot=$2
-# What the inner run exits with when its X server does not answer.
-no_server=75
 if [ -z "${QUELLMIR_ON_XVFB:-}" ]; then
     rm -f "$screenshot"
-    # From a random display on: xvfb-run's own first one (99) is where
-    # parallel runs would meet. Two runs that pick the same free display at
-    # once leave one without a server, and xvfb-run runs the command all the
-    # same: that one tries again on another display.
-    for attempt in 1 2 3; do
-        status=0
-        QUELLMIR_ON_XVFB=1 xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1024x768x24" \
-            bash "$0" "$program" "$screenshot" || status=$?
-        [ "$status" -eq "$no_server" ] || exit "$status"
-        echo "no X server answered (attempt $attempt)" >&2
+    # An X server of its own on a display it picks free itself and names on
+    # the descriptor given: parallel runs never meet on a guessed number.
+    work=$(mktemp -d "${TMPDIR:-/tmp}/screenshot-XXXXXX")
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+    for _ in $(seq 300); do
+        grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
     done
-    exit 1
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null || { echo "Xvfb gave no display: $(cat "$work/xvfb.log")" >&2; exit 1; }
+    status=0
+    DISPLAY=:$(cat "$work/display") QUELLMIR_ON_XVFB=1 bash "$0" "$program" "$screenshot" || status=$?
+    exit "$status"
 fi
 
-xdpyinfo >/dev/null 2>&1 || exit "$no_server"
+xdpyinfo >/dev/null 2>&1 || { echo "the X server does not answer" >&2; exit 1; }
 
 # Whatever platform the caller's session names, this server is X11.
 QT_QPA_PLATFORM=xcb "$program" &

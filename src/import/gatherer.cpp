@@ -93,8 +93,12 @@ void Gatherer::AddSource(const std::string& source)
         throw ImportError("Cannot import \"" + source + "\": " + KindReason(status.type()) + ".");
     } else if (maps::IsMapFileName(FileNameOf(source))) {
         AddFile(source, source, true, true);
+    } else if (options_.passOverStrayFiles && !LooksLikePack(FileNameOf(source))) {
+        PassOver(FileNameOf(source), source, true);
+        return;
     } else {
-        CountEntry();
+        // The pack itself is no file read: its entries are.
+        AskToGoOn();
         ReadPack(source, source, *this);
     }
     if (offered_ == offered)
@@ -177,6 +181,11 @@ void Gatherer::CountEntry()
     if (++entries_ > kMaxImportEntries)
         throw ImportError("Cannot import: the sources hold more than " + std::to_string(kMaxImportEntries) +
                           " files, far more than any map pack.");
+    AskToGoOn();
+}
+
+void Gatherer::AskToGoOn() const
+{
     if (options_.progress && !options_.progress(entries_))
         throw Cancelled{};
 }

@@ -36,6 +36,7 @@ public:
 
     // For the readers of the sources; `shown` names the entry in messages.
     void CountEntry();  // cap and progress, once an entry
+    void AskToGoOn() const;  // progress alone: Cancel
     // Refuses at once an entry whose header declares more than the total
     // cap leaves, before any of it is unpacked.
     void CheckDeclared(std::uintmax_t bytes, const std::string& shown) const;

@@ -3,6 +3,7 @@
 #include "maps/maps.h"
 #include "maps/regular_file.h"
 #include "maps/text_case.h"
+#include "maps/window_thread.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -229,12 +230,14 @@ MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileNa
 
 MapHeader ReadMapHeader(const std::string& fileName)
 {
+    detail::ExpectOffWindowThread();
     return ReadMapHeaderAt(platform::kCurrentDir, fileName);
 }
 
 #ifndef _WIN32
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
 {
+    detail::ExpectOffWindowThread();
     return ReadMapHeaderAt(folder.descriptor(), fileName);
 }
 #endif

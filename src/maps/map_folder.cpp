@@ -7,6 +7,7 @@
 #include "maps/regular_file.h"
 #include "maps/utf8_lines.h"
 #include "maps/text_case.h"
+#include "maps/window_thread.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -133,11 +134,13 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
 
 FolderListing ListFolder(const std::string& folder)
 {
+    detail::ExpectOffWindowThread();
     return ListFolderIn(platform::kCurrentDir, folder, folder);
 }
 
 std::uintmax_t MapFileSize(const std::string& fileName)
 {
+    detail::ExpectOffWindowThread();
     return MapFileSizeIn(platform::kCurrentDir, fileName);
 }
 
@@ -146,17 +149,20 @@ std::uintmax_t MapFileSize(const std::string& fileName)
 FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
                          const std::function<void()>& entryRead)
 {
+    detail::ExpectOffWindowThread();
     return ListFolderIn(folder.descriptor(), ".", shownPath, entryRead);
 }
 
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName)
 {
+    detail::ExpectOffWindowThread();
     return MapFileSizeIn(folder.descriptor(), fileName);
 }
 
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
                         const std::function<void()>& chunkRead)
 {
+    detail::ExpectOffWindowThread();
     return ReadMapTextIn(folder.descriptor(), fileName, maxBytes, chunkRead);
 }
 

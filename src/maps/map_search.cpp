@@ -8,6 +8,7 @@
 #include "maps/regular_file.h"
 #include "maps/search_tests.h"
 #include "maps/wildcard.h"
+#include "maps/window_thread.h"
 
 #include <algorithm>
 #include <atomic>
@@ -134,12 +135,14 @@ std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry
 void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
                         const SearchPreparer& prepare)
 {
+    detail::ExpectOffWindowThread();
     VisitIn(platform::kCurrentDir, maps, search, visit, prepare);
 }
 
 std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
                                      const SearchProgress& progress)
 {
+    detail::ExpectOffWindowThread();
     return SearchIn(platform::kCurrentDir, maps, search, progress);
 }
 
@@ -147,12 +150,14 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
                                      const MapSearch& search, const SearchProgress& progress)
 {
+    detail::ExpectOffWindowThread();
     return SearchIn(folder.descriptor(), maps, search, progress);
 }
 
 void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
                         const SearchVisitor& visit)
 {
+    detail::ExpectOffWindowThread();
     VisitIn(folder.descriptor(), maps, search, visit);
 }
 #endif

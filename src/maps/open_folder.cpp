@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "maps/platform.h"
+#include "maps/window_thread.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,11 +33,29 @@ std::string CurrentFolderPath()
 
 bool EnterFolder(const std::string& path)
 {
+    detail::ExpectOffWindowThread();
     return ::chdir(path.c_str()) == 0;
+}
+
+std::optional<std::string> LinkTarget(const OpenFolder& folder, const std::string& name)
+{
+    detail::ExpectOffWindowThread();
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlinkat(folder.descriptor(), name.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);
+    }
 }
 
 OpenFolder OpenFolder::Current(const std::string& shownPath)
 {
+    detail::ExpectOffWindowThread();
     const int fd = ::open(".", kFolderFlags);
     if (fd < 0)
         ThrowFolderError(shownPath, errno);
@@ -45,6 +64,7 @@ OpenFolder OpenFolder::Current(const std::string& shownPath)
 
 OpenFolder OpenFolder::Open(const std::string& relativePath, const std::string& shownPath) const
 {
+    detail::ExpectOffWindowThread();
     OpenFolder folder(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
     if (folder.fd_ < 0)
         ThrowFolderError(shownPath, errno);
@@ -53,6 +73,7 @@ OpenFolder OpenFolder::Open(const std::string& relativePath, const std::string& 
 
 OpenFolder OpenFolder::Absolute(const std::string& path, const std::string& shownPath)
 {
+    detail::ExpectOffWindowThread();
     OpenFolder root(::open("/", kFolderFlags));
     if (root.fd_ < 0)
         ThrowFolderError(shownPath, errno);
@@ -79,6 +100,7 @@ OpenFolder OpenFolder::Walk(const std::string& relativePath, const std::string& 
 
 void OpenFolder::MakeCurrent(const std::string& shownPath) const
 {
+    detail::ExpectOffWindowThread();
     if (::fchdir(fd_) != 0)
         ThrowFolderError(shownPath, errno);
 }

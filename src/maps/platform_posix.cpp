@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/platform.h"
+#include "maps/window_thread.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +23,14 @@ bool IsFolder(DIR* folder, const dirent& entry)
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
         return false;
     struct stat info {};
+    if (::fstatat(::dirfd(folder), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (!S_ISLNK(info.st_mode))
+        return S_ISDIR(info.st_mode);
+    // A link named as a map is listed as one, unfollowed: its target may sit
+    // on a mount that does not answer, and reading the map tells the rest.
+    if (IsMapFileName(entry.d_name))
+        return false;
     return ::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -95,14 +104,34 @@ std::string ErrorText(int error)
 
 namespace maps {
 
-EntryStamp StampOf(const std::string& path)
+namespace {
+
+EntryStamp StampFrom(const struct stat& status)
 {
-    struct stat status {};
-    if (path.empty() || ::lstat(path.c_str(), &status) != 0)
-        return {};
     const auto ns = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
     return {true, ns(status.st_mtim), ns(status.st_ctim), static_cast<std::uintmax_t>(status.st_size),
             static_cast<std::uintmax_t>(status.st_ino)};
+}
+
+}  // namespace
+
+EntryStamp StampOf(const std::string& path)
+{
+    detail::ExpectOffWindowThread();
+    struct stat status {};
+    if (path.empty() || ::lstat(path.c_str(), &status) != 0)
+        return {};
+    return StampFrom(status);
+}
+
+EntryStamp StampOf(const OpenFolder& folder, const std::string& name)
+{
+    detail::ExpectOffWindowThread();
+    struct stat status {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (name.empty() ? AT_EMPTY_PATH : 0);
+    if (::fstatat(folder.descriptor(), name.c_str(), &status, flags) != 0)
+        return {};
+    return StampFrom(status);
 }
 
 }  // namespace maps

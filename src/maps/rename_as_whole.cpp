@@ -6,6 +6,7 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
+#include "maps/window_thread.h"
 
 #include <set>
 #include <string_view>
@@ -209,12 +210,14 @@ std::vector<MapRename> RenameEachIn(platform::Dir dir, const RenameRun& run, con
 
 bool RenameAsWhole(const RenameRun& run, const RenameProgress& proceed, const RenameDone& done)
 {
+    detail::ExpectOffWindowThread();
     return RunAsWhole(platform::kCurrentDir, run, proceed, done);
 }
 
 std::vector<MapRename> RenameEach(const RenameRun& run, const RenameProgress& proceed, const RenameDone& done,
                                   const RenameFailed& failed)
 {
+    detail::ExpectOffWindowThread();
     return RenameEachIn(platform::kCurrentDir, run, proceed, done, failed);
 }
 
@@ -229,11 +232,13 @@ std::vector<MapRename> Reversed(const std::vector<MapRename>& renames)
 
 std::optional<InterruptedChange> RecoverInterruptedChange(const std::string& folder)
 {
+    detail::ExpectOffWindowThread();
     return ChangeJournal(platform::kCurrentDir, folder, Shown(folder), false).recovered();
 }
 
 JournalState FindJournal(const std::string& folder)
 {
+    detail::ExpectOffWindowThread();
     return FindJournalIn(platform::kCurrentDir, folder);
 }
 
@@ -242,6 +247,7 @@ JournalState FindJournal(const std::string& folder)
 bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed,
                    const RenameDone& done)
 {
+    detail::ExpectOffWindowThread();
     RenameRun here = run;
     here.folder.clear();
     return RunAsWhole(folder.descriptor(), here, proceed, done);
@@ -249,6 +255,7 @@ bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameP
 
 std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder)
 {
+    detail::ExpectOffWindowThread();
     return ChangeJournal(folder.descriptor(), {}, ".", false).recovered();
 }
 

@@ -4,6 +4,7 @@
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "maps/text_case.h"
+#include "maps/window_thread.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -153,16 +154,19 @@ std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::
 
 bool RenameWouldReplace(const std::string& from, const std::string& to)
 {
+    detail::ExpectOffWindowThread();
     return from != to && platform::EntryExists(to) && !IsTheFileItself(platform::kCurrentDir, from, to);
 }
 
 std::string SetMapStatus(const std::string& fileName, MapStatus status)
 {
+    detail::ExpectOffWindowThread();
     return SetStatusIn(platform::kCurrentDir, fileName, status);
 }
 
 void RenameMapFile(const std::string& from, const std::string& to)
 {
+    detail::ExpectOffWindowThread();
     if (from == to)
         return;
     if (const std::string reason = RenameFailureReason(platform::kCurrentDir, from, to); !reason.empty())
@@ -171,6 +175,7 @@ void RenameMapFile(const std::string& from, const std::string& to)
 
 void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
 {
+    detail::ExpectOffWindowThread();
     SetAllStatusIn(platform::kCurrentDir, fileNames, status, {});
 }
 
@@ -178,12 +183,14 @@ void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
 
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)
 {
+    detail::ExpectOffWindowThread();
     return SetStatusIn(folder.descriptor(), fileName, status);
 }
 
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed)
 {
+    detail::ExpectOffWindowThread();
     return SetAllStatusIn(folder.descriptor(), fileNames, status, proceed);
 }
 

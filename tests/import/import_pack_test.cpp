@@ -217,14 +217,15 @@ TEST(ImportFromPack, CancelIsHeardWhileAReadMeIsUnpacked)
     WritePack(pack, PackFormat::TarZst, {{"readme.txt", "", PackEntry::File, 256 << 20}, {"a.mpr", kA}});
     ImportOptions options;
     std::vector<std::size_t> calls;  // the entries read at each call
-    // The pack, then its read-me are read (calls 1 and 2); Cancel then.
+    // Asked as the pack opens (no file read yet), then as its read-me is
+    // read and while it is unpacked; Cancel then. The pack is no file read.
     options.progress = [&](std::size_t read) {
         calls.push_back(read);
         return calls.size() < 3;
     };
     const ImportReport report = ImportMaps({pack}, Name(folder.path()), options);
     EXPECT_TRUE(report.cancelled);
-    EXPECT_EQ(calls, (std::vector<std::size_t>{1, 2, 2})) << "stopped within the read-me";
+    EXPECT_EQ(calls, (std::vector<std::size_t>{0, 1, 1})) << "stopped within the read-me";
     EXPECT_TRUE(Contents(folder.path()).empty());
 }
 

@@ -50,11 +50,19 @@ TEST(ListFolder, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
     for (const char* name : {"notes.txt", "mpr", "xmpr", "x_mps", "x.mprx", "x.mp", "b.mpr.bak"})
         folder.Write(name, "");
     fs::create_directory(folder.path() / "folder.mpr");
-    MakeSymlink(folder.path() / "folder.mpr", folder.path() / "link_to_folder.mps");
-    if (MakeSymlink(folder.path() / "nowhere", folder.path() / "dangling.mpr"))
+    const auto insertLink = [&](const std::string& name) {
         expected.insert(std::find_if(expected.begin(), expected.end(),
-                                     [](const std::string& name) { return name == "pipe.MPS" || name[0] == '\xF0'; }),
-                        "dangling.mpr");
+                                     [](const std::string& listed) { return listed == "pipe.MPS" || listed[0] == '\xF0'; }),
+                        name);
+    };
+    if (MakeSymlink(folder.path() / "nowhere", folder.path() / "dangling.mpr"))
+        insertLink("dangling.mpr");
+    // A link named as a map is a map, unfollowed, even where it leads to a folder.
+    if (MakeSymlink(folder.path() / "folder.mpr", folder.path() / "link_to_folder.mps")) {
+#ifndef _WIN32
+        insertLink("link_to_folder.mps");
+#endif
+    }
 
     EXPECT_EQ(MapNames(folder.path().string()), expected);
 }

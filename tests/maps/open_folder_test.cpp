@@ -112,5 +112,25 @@ TEST_F(OpenFolderTest, OpensSubfoldersStepByStepAndMakesThemCurrent)
     ExpectDecoyUntouched();
 }
 
+#ifndef NDEBUG
+// A thread a shown window marked asks no folder anything: in debug builds the
+// process ends at the first call, also through a folder held open, and the
+// thread is free again once the window unmarks it.
+TEST_F(OpenFolderTest, AMarkedWindowThreadEndsTheProcessAtAFolderCall)
+{
+    const auto onMarkedThread = [](const auto& call) {
+        KeepFolderCallsOffThisThread(true);
+        call();
+    };
+    EXPECT_DEATH(onMarkedThread([&] { ListFolder(*folder_, "maps"); }), "on the window's thread");
+    EXPECT_DEATH(onMarkedThread([&] { RenameAsWhole(*folder_, RenameRun{{}, {{"alpha.mps", "alpha.mpr"}}, false, {}}); }),
+                 "on the window's thread");
+    EXPECT_DEATH(onMarkedThread([] { OpenFolder::Current("."); }), "on the window's thread");
+    KeepFolderCallsOffThisThread(true);
+    KeepFolderCallsOffThisThread(false);
+    EXPECT_EQ(ListFolder(*folder_, "maps").maps.size(), 1u);
+}
+#endif
+
 }  // namespace
 }  // namespace maps

@@ -71,6 +71,14 @@ bool BusyWork::Show(std::size_t index, std::size_t count)
     return !Canceled();
 }
 
+bool BusyWork::ShowText(const QString& label)
+{
+    label_ = label;
+    if (dialog_)
+        dialog_->setLabelText(label);
+    return Show(0, 0);
+}
+
 bool BusyWork::Canceled() const
 {
     // Escape closes a dialog without Cancel as well: that work goes on.
@@ -99,4 +107,20 @@ void BusyWork::ShowDialog(std::size_t count)
     dialog_->show();
     // Its Cancel answers also while the window waits for a call on the folder.
     TakeInputWhileWaiting(*dialog_);
+}
+
+maps::RenameProgress RenamesShown::For(CallProgress& call) const
+{
+    return [busy = busy_, &call, canceled = canceled_, lastShown = std::chrono::steady_clock::time_point{}](
+               std::size_t index, std::size_t count) mutable {
+        call.Made();
+        if (call.GivenUp())
+            return false;
+        if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
+            lastShown = now;
+            // Run by the window while it waits, never once it gave up.
+            call.Show([busy, index, count] { busy->Show(index, count); });
+        }
+        return !canceled->load();
+    };
 }

@@ -11,6 +11,7 @@
 
 #include "maps/maps.h"
 
+class CallProgress;
 class QProgressDialog;
 class QWidget;
 
@@ -32,6 +33,9 @@ public:
     // step `index` of `count` without running them; false once Cancel was
     // pressed.
     bool Show(std::size_t index, std::size_t count);
+    // The same with the label's text afresh, for a count the dialog's bar
+    // cannot show ("120 files read").
+    bool ShowText(const QString& label);
     // Set the moment Cancel is pressed, for work off the window's thread to
     // stop at its next step.
     std::shared_ptr<const std::atomic<bool>> CancelFlag() const { return canceled_; }
@@ -57,4 +61,20 @@ private:
     QElapsedTimer sinceStart_;
     QElapsedTimer sinceEvents_;
     std::shared_ptr<std::atomic<bool>> canceled_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+// A run of renames made in a call on the folder (shared/folder_call.h),
+// shown by `busy`: taken on the window's thread, handed to the call, whose
+// run asks For(call) before each rename. The rename counts as the call's
+// progress, the dialog shows how far the run came at most every
+// BusyWork::kShownEvery, and the run stops once Cancel was pressed or once
+// the window gave the call up, so that nothing goes on unseen.
+class RenamesShown {
+public:
+    explicit RenamesShown(BusyWork& busy) : busy_(&busy), canceled_(busy.CancelFlag()) {}
+    maps::RenameProgress For(CallProgress& call) const;
+
+private:
+    BusyWork* busy_;
+    std::shared_ptr<const std::atomic<bool>> canceled_;
 };

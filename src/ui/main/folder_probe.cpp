@@ -6,9 +6,9 @@
 
 #include "maps/maps.h"
 
-FolderStamp ProbeFolder(const std::string& folder, const std::string& map)
+FolderStamp ProbeFolder(const maps::OpenFolder& folder, const std::string& map)
 {
-    return {maps::StampOf(folder), map.empty() ? maps::EntryStamp{} : maps::StampOf(maps::PathBelow(folder, map))};
+    return {maps::StampOf(folder, {}), map.empty() ? maps::EntryStamp{} : maps::StampOf(folder, map)};
 }
 
 std::string MountTypeOf(const std::string& folder)

@@ -18,7 +18,7 @@ struct FolderStamp {
 
 // May block as long as the folder's file system does: never on the
 // window's thread. `map` is a bare name in `folder`, or empty.
-FolderStamp ProbeFolder(const std::string& folder, const std::string& map);
+FolderStamp ProbeFolder(const maps::OpenFolder& folder, const std::string& map);
 
 // The type of the file system the folder is on, as the mount table gives it
 // ("ext4", "fuse.bindfs", "nfs4"); empty when unknown.

@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <QMetaObject>
-#include <mutex>
-#include <thread>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -20,10 +20,10 @@ QString PathText(const std::string& bytes)
 
 }  // namespace
 
-// Hands a check's answer back to the window's thread, unless the watch has
-// gone meanwhile: a check of a folder that stopped answering can outlive it.
+// Hands a check's answer to the watch, unless the watch has gone meanwhile:
+// a check of a folder that stopped answering can outlive it. Used on the
+// window's thread alone.
 struct FolderWatch::Relay {
-    std::mutex mutex;
     FolderWatch* watch = nullptr;
 };
 
@@ -46,52 +46,53 @@ FolderWatch::FolderWatch(QObject* parent)
         // The name may lead to another file now (a map saved through a
         // temporary name), or to none: watch what it leads to.
         watcher_.removePath(path);
-        if (!map_.empty() && !poll_.isActive())
+        if (!map_.empty() && mapAnnounced_ && !poll_.isActive())
             watcher_.addPath(MapPath());
     });
 }
 
 FolderWatch::~FolderWatch()
 {
-    const std::lock_guard lock(relay_->mutex);
     relay_->watch = nullptr;
 }
 
-void FolderWatch::Watch(const std::string& folder)
+void FolderWatch::Watch(const HeldFolder& folder)
 {
     if (!watcher_.files().isEmpty() || !watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.files() + watcher_.directories());
     folder_ = folder;
     map_.clear();
+    mapAnnounced_ = false;
     ++generation_;
     folderKnown_ = false;
     mapKnown_ = false;
     quiet_.stop();
     latest_.stop();
     poll_.stop();
-    if (NeedsPolling(MountTypeOf(folder))) {
+    if (NeedsPolling(MountTypeOf(folder.path))) {
         poll_.start();
         // What the first check sees is what the list shows.
         Check();
     } else
-        watcher_.addPath(PathText(folder));
+        watcher_.addPath(PathText(folder.path));
 }
 
-void FolderWatch::WatchMap(const std::string& fileName)
+void FolderWatch::WatchMap(const std::string& fileName, bool announced)
 {
-    if (fileName == map_)
+    if (fileName == map_ && announced == mapAnnounced_)
         return;
-    if (!map_.empty())
+    if (!map_.empty() && mapAnnounced_)
         watcher_.removePath(MapPath());
     map_ = fileName;
+    mapAnnounced_ = announced;
     mapKnown_ = false;
-    if (!map_.empty() && !poll_.isActive())
+    if (!map_.empty() && mapAnnounced_ && !poll_.isActive())
         watcher_.addPath(MapPath());
 }
 
 QString FolderWatch::MapPath() const
 {
-    return PathText(folder_ + "/" + map_);
+    return PathText(folder_.path + "/" + map_);
 }
 
 void FolderWatch::Poke()
@@ -114,15 +115,21 @@ void FolderWatch::Check()
     // stuck calls.
     if (checking_)
         return;
-    checking_ = true;
-    std::thread([relay = relay_, generation = generation_, folder = folder_, map = map_] {
-        const FolderStamp stamp = ProbeFolder(folder, map);
-        const std::lock_guard lock(relay->mutex);
-        if (relay->watch)
-            QMetaObject::invokeMethod(relay->watch, [watch = relay->watch, generation, map, stamp] {
-                watch->Checked(generation, map, stamp);
-            }, Qt::QueuedConnection);
-    }).detach();
+    auto stamp = std::make_shared<FolderStamp>();
+    // Another call on the folder is pending: the next tick looks again.
+    checking_ = CallInBackground(
+        folder_.path,
+        [stamp, folder = folder_, map = map_] {
+            // A folder that cannot be held open now has no stamp: it differs.
+            try {
+                *stamp = ProbeFolder(*FolderToCall(folder), map);
+            } catch (const std::exception&) {
+            }
+        },
+        [relay = relay_, generation = generation_, map = map_, stamp] {
+            if (relay->watch)
+                relay->watch->Checked(generation, map, *stamp);
+        });
 }
 
 void FolderWatch::Checked(unsigned generation, const std::string& map, const FolderStamp& stamp)

@@ -105,6 +105,9 @@ void Form1::BuildMenus()
     importAction_ = fileMenu->addAction(tr("&Import Maps..."));
     importAction_->setObjectName("FI_Menu");
     importAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    // A file dialog picks files or a folder, never both.
+    importFolderAction_ = fileMenu->addAction(tr("Import Maps from a F&older..."));
+    importFolderAction_->setObjectName("FO_Menu");
     fileMenu->addSeparator()->setObjectName("Sep1");
     exitAction_ = fileMenu->addAction(tr("E&xit Program"));
     exitAction_->setObjectName("FX_Menu");
@@ -210,7 +213,8 @@ void Form1::ConnectHandlers()
     connect(enableAllAction_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Enabled); });
     connect(disableAllAction_, &QAction::triggered, this, [this] { ChangeAllStatus(maps::MapStatus::Disabled); });
     connect(clearReferencesAction_, &QAction::triggered, this, &Form1::ClearAllReferences);
-    connect(importAction_, &QAction::triggered, this, &Form1::ChooseMapsToImport);
+    connect(importAction_, &QAction::triggered, this, [this] { ChooseMapsToImport(false); });
+    connect(importFolderAction_, &QAction::triggered, this, [this] { ChooseMapsToImport(true); });
 
     connect(viewSourceButton_, &QPushButton::clicked, this, [this] {
         form2_->SetMap({mapNameValue_->text(), SelectedMapName(), NoMapSelectedMessage()}, Folder());
@@ -226,7 +230,7 @@ void Form1::ConnectHandlers()
     // Re-reads the list in use, for files changed by other programs.
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setObjectName("Refresh");
-    connect(refresh, &QShortcut::activated, this, &Form1::ScreenCheck);
+    connect(refresh, &QShortcut::activated, this, &Form1::RefreshListInUse);
 }
 
 // Each change is applied when the search window reports it, within the run,
@@ -245,6 +249,7 @@ void Form1::ConnectSearchWindow()
 void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    windowThread_.Shown();
     if (loaded_ || event->spontaneous())
         return;
     loaded_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ public:
 
     // Refreshes the list in use and re-selects its entry.
     void ScreenCheck();
+    // F5: ScreenCheck, and in the results view each result first takes its
+    // current name (its other status's when only that is there), and the
+    // results whose files are gone leave the list and its count.
+    void RefreshListInUse();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +95,7 @@ private:
     void ShowDisplayedStatus();
     // False when the folder did not answer.
     bool RereadFileList();
+    void RefreshResults();
 
     // Folder navigation, relative to the current directory.
     void ChangeFolder(const std::string& relativePath);
@@ -110,10 +116,26 @@ private:
     // its own change); this says what was taken back and makes it an Undo step.
     void ShowTakenBack(const std::optional<maps::InterruptedChange>& change);
 
+    // Which stay of the window in which folder: a call's end that comes after
+    // the window gave it up applies only while the window is still there.
+    struct FolderVisit {
+        std::string path;
+        unsigned number = 0;
+    };
+    FolderVisit Visit() const { return {folderPath_, folderVisits_}; }
+    bool StillIn(const FolderVisit& visit) const;
+    // The end of an Enable All or Disable All the window gave up on: what it
+    // renamed before it stopped is its Undo step.
+    void LateChangeAll(const FolderVisit& visit, const QString& what,
+                       const std::optional<maps::InterruptedChange>& takenBack, std::vector<maps::MapRename> made);
+
     // Undo and redo of the status changes.
     void BuildEditMenu();
     void RecordChange(const QString& what, std::vector<maps::MapRename> renames);
     void UndoOrRedo(bool undo);
+    // An undo or redo that ended after the window gave it up: done as a
+    // whole, or taken back as a whole, and told which.
+    void LateUndoOrRedo(const FolderVisit& visit, bool undo, const QString& what, bool done);
     void UpdateEditMenu();
     // In the results view, the entries the renames renamed take the new names.
     void RenameResultEntries(const std::vector<maps::MapRename>& renames);
@@ -125,8 +147,11 @@ private:
     void MapShown(const std::string& fileName);
     void OnFolderChanged();
     // Whether a live refresh waits: the search window and the viewer hold
-    // the file list's entries, and so does the results view.
+    // the file list's entries, and so does the results view; a refresh inside
+    // another call's wait would find the folder taken.
     bool LiveRefreshWaits() const;
+    // The window waits for a call, or one on the folder is pending.
+    bool CallInTheWay() const;
     // Runs the refresh that waited, if one did.
     void CatchUp();
     void LiveRefresh();
@@ -135,18 +160,23 @@ private:
     // Told also while a bulk command ignores failures: the user must know
     // that the command did not get through.
     void WarnNoAnswer(const std::string& folderPath);
+    void TellNoAnswer(const QString& message);
 
     // Import (form1_import.cpp): the file dialog, the import with its
     // progress, the summary with its choice for conflicts, the refresh.
-    void ChooseMapsToImport();
+    // Map files and packs, or with `folder` a folder of them.
+    void ChooseMapsToImport(bool folder);
     void ImportSources(const std::vector<std::string>& sources);
     bool ImportAllowed() const;
-    struct ImportRun;
-    std::shared_ptr<ImportRun> StartImport(const std::vector<std::string>& sources, bool keepBoth);
-    bool WaitForImport(ImportRun& run);
+    // The import as a call on the folder: empty when the folder does not answer.
+    std::optional<importing::ImportReport> RunImport(const std::vector<std::string>& sources, bool keepBoth);
+    // An import that ended after the window gave it up: cancelled, or
+    // finished by its own rule, and told which.
+    void LateImport(const FolderVisit& visit, const importing::ImportReport& report);
     void SelectFirstImported(const importing::ImportReport& report);
 
     bool loaded_ = false;
+    WindowThreadMark windowThread_;
     // Set while a bulk command runs: it ignores every failure.
     bool failuresIgnored_ = false;
     // Set from the message that the folder does not answer to the end of the command.
@@ -163,6 +193,9 @@ private:
     StatusHistory history_;
     FolderWatch* folderWatch_ = nullptr;
     bool liveRefreshPending_ = false;
+    QTimer catchUp_;
+    // Counts the folders entered, to tell two stays in one folder apart.
+    unsigned folderVisits_ = 0;
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
@@ -188,6 +221,9 @@ private:
     QAction* enableAllAction_ = nullptr;
     QAction* disableAllAction_ = nullptr;
     QAction* importAction_ = nullptr;
+    QAction* importFolderAction_ = nullptr;
+    // Where the last import of this run came from; kept in memory alone.
+    QString lastImportFolder_;
     QAction* exitAction_ = nullptr;
     QAction* searchAction_ = nullptr;
     QAction* clearReferencesAction_ = nullptr;

@@ -2,7 +2,6 @@
 // The selection display: the picked map's attributes and status.
 
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
@@ -12,15 +11,14 @@
 #include "main/value_label.h"
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
+#include "shared/grouped_number.h"
 #include "shared/windows1252.h"
 
 namespace {
 
 QString FileSizeCaption(std::uintmax_t bytes)
 {
-    // Digits grouped by threes with a comma, whatever the user's locale.
-    static const QLocale grouping(QLocale::English, QLocale::UnitedStates);
-    return Form1::tr("%1 bytes").arg(grouping.toString(static_cast<qulonglong>(bytes)));
+    return Form1::tr("%1 bytes").arg(GroupedNumber(bytes));
 }
 
 // The core's message for an empty theater knows no file; the user needs it.
@@ -41,13 +39,20 @@ struct MapRead {
     std::exception_ptr error;
 };
 
-MapRead ReadMap(const HeldFolder& folder, const std::string& fileName)
+// A link's target as a full path where the folder's is known.
+std::string TargetPath(const std::string& folderPath, const std::string& target)
+{
+    if (target.starts_with('/') || folderPath == ".")
+        return target;
+    return maps::PathBelow(folderPath, target);
+}
+
+MapRead ReadMap(const maps::OpenFolder& folder, const std::string& fileName)
 {
     MapRead read;
     try {
-        const auto handle = FolderToCall(folder);
-        read.bytes = maps::MapFileSize(*handle, fileName);
-        read.header = maps::ReadMapHeader(*handle, fileName);
+        read.bytes = maps::MapFileSize(folder, fileName);
+        read.header = maps::ReadMapHeader(folder, fileName);
     } catch (...) {
         read.error = std::current_exception();
     }
@@ -57,7 +62,8 @@ MapRead ReadMap(const HeldFolder& folder, const std::string& fileName)
 }  // namespace
 
 // Each label is set as soon as its value is known, so that a failure leaves
-// the labels not reached showing the previous map.
+// the labels not reached showing the previous map; a folder that does not
+// answer leaves them empty, since nothing of this map was read.
 void Form1::DisplayMap(const std::string& fileName)
 {
     enabledOption_->setEnabled(true);
@@ -66,10 +72,26 @@ void Form1::DisplayMap(const std::string& fileName)
     MapShown(fileName);
     fileNameValue_->Show(DisplayFileName(fileName));
     try {
+        // A link's target is known before its file system is asked anything:
+        // that one, not the map's folder, is what may not answer.
+        std::string linkTarget;
         const std::optional<MapRead> read =
-            CallForResult(folderPath_, [folder = Folder(), fileName](CallProgress&) { return ReadMap(folder, fileName); });
+            CallForResult(folderPath_, [folder = Folder(), fileName, &linkTarget](CallProgress& progress) {
+                const auto handle = FolderToCall(folder);
+                if (std::optional<std::string> target = maps::LinkTarget(*handle, fileName))
+                    progress.Show([&linkTarget, target = std::move(*target)] { linkTarget = target; });
+                return ReadMap(*handle, fileName);
+            });
         if (!read) {
-            WarnNoAnswer(folderPath_);
+            // Nothing was read of this map: no value of another shows beside its name.
+            for (ValueLabel* value : {fileSizeValue_, mapNameValue_, terrainValue_, sizeValue_})
+                value->Show({});
+            ShowStatus(maps::StatusOf(fileName));
+            if (linkTarget.empty())
+                WarnNoAnswer(folderPath_);
+            else
+                TellNoAnswer(tr("The map \"%1\" is a link to \"%2\", which does not answer.")
+                                 .arg(DisplayFileName(fileName), DisplayFileName(TargetPath(folderPath_, linkTarget))));
             return;
         }
         if (read->bytes)

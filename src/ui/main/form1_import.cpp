@@ -5,36 +5,31 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProgressDialog>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
+#include <QScopedValueRollback>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <exception>
-#include <memory>
+#include <optional>
 #include <set>
-#include <thread>
 
 #include "import/import.h"
 #include "maps/maps.h"
+#include "main/busy_work.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
 #include "shared/file_names.h"
+#include "shared/grouped_number.h"
 
 namespace {
-
-// Progress shows once an import has taken longer than a moment.
-constexpr int kProgressDelayMs = 500;
-// How often the progress is shown afresh while an import runs.
-constexpr int kEventIntervalMs = 50;
-// How long a cancelled import may take to end before the window stops
-// waiting for it.
-constexpr qint64 kAbandonAfterMs = 3000;
 
 std::vector<std::string> LocalFiles(const QMimeData& data)
 {
@@ -45,27 +40,32 @@ std::vector<std::string> LocalFiles(const QMimeData& data)
     return files;
 }
 
+QString EntryLine(const importing::EntryReport& entry)
+{
+    const QString name = DisplayFileName(entry.name);
+    const QString source = DisplayFileName(entry.source);
+    switch (entry.outcome) {
+    case importing::Outcome::Imported:
+        return Form1::tr("Imported: %1 (from %2)").arg(name, source);
+    case importing::Outcome::AlreadyHere:
+        return Form1::tr("Already here: %1 (from %2)").arg(name, source);
+    case importing::Outcome::Conflict:
+        return Form1::tr("Conflict: %1 (from %2): %3").arg(name, source, ErrorText(entry.reason));
+    case importing::Outcome::Refused:
+        break;
+    }
+    return Form1::tr("Refused: %1: %2").arg(source, ErrorText(entry.reason));
+}
+
+// What needs the user comes first: conflicts and refusals, then the rest.
 QString Details(const importing::ImportReport& report)
 {
+    using importing::Outcome;
     QStringList lines;
-    for (const importing::EntryReport& entry : report.entries) {
-        const QString name = DisplayFileName(entry.name);
-        const QString source = DisplayFileName(entry.source);
-        switch (entry.outcome) {
-        case importing::Outcome::Imported:
-            lines << Form1::tr("Imported: %1 (from %2)").arg(name, source);
-            break;
-        case importing::Outcome::AlreadyHere:
-            lines << Form1::tr("Already here: %1 (from %2)").arg(name, source);
-            break;
-        case importing::Outcome::Conflict:
-            lines << Form1::tr("Conflict: %1 (from %2): %3").arg(name, source, ErrorText(entry.reason));
-            break;
-        case importing::Outcome::Refused:
-            lines << Form1::tr("Refused: %1: %2").arg(source, ErrorText(entry.reason));
-            break;
-        }
-    }
+    for (const Outcome outcome : {Outcome::Conflict, Outcome::Refused, Outcome::Imported, Outcome::AlreadyHere})
+        for (const importing::EntryReport& entry : report.entries)
+            if (entry.outcome == outcome)
+                lines << EntryLine(entry);
     for (const std::string& note : report.notes)
         lines << ErrorText(note);
     for (const std::string& source : report.withoutMaps)
@@ -74,12 +74,12 @@ QString Details(const importing::ImportReport& report)
         lines << (report.passedOver == 1
                       ? Form1::tr("1 file that is no map (read-me files, pictures) passed over.")
                       : Form1::tr("%1 files that are no maps (read-me files, pictures) passed over.")
-                            .arg(report.passedOver));
+                            .arg(GroupedNumber(report.passedOver)));
     if (report.notRegular > 0)
         lines << (report.notRegular == 1
                       ? Form1::tr("1 link or other entry that is not a regular file passed over.")
                       : Form1::tr("%1 links and other entries that are not regular files passed over.")
-                            .arg(report.notRegular));
+                            .arg(GroupedNumber(report.notRegular)));
     return lines.join('\n');
 }
 
@@ -87,78 +87,24 @@ QString Summary(const importing::ImportReport& report)
 {
     using importing::Outcome;
     return Form1::tr("%1 imported, %2 already here, %3 in conflict, %4 refused.")
-        .arg(report.Count(Outcome::Imported))
-        .arg(report.Count(Outcome::AlreadyHere))
-        .arg(report.Count(Outcome::Conflict))
-        .arg(report.Count(Outcome::Refused));
+        .arg(GroupedNumber(report.Count(Outcome::Imported)), GroupedNumber(report.Count(Outcome::AlreadyHere)),
+             GroupedNumber(report.Count(Outcome::Conflict)), GroupedNumber(report.Count(Outcome::Refused)));
+}
+
+// Where the file dialog opens: where the last import of this run came from,
+// else the user's downloads, else home; never the maps folder, which the
+// dialog would watch, and ask, while it is open.
+QString ImportStartFolder(const QString& last, const std::string& mapsFolder)
+{
+    const QString maps = QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(mapsFolder)));
+    for (const QString& folder :
+         {last, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), QDir::homePath()})
+        if (!folder.isEmpty() && QDir::cleanPath(folder) != maps && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::rootPath();
 }
 
 }  // namespace
-
-// What the import's thread and the window share. The thread holds it too,
-// so one stuck on a drive that stopped answering can outlive the wait.
-struct Form1::ImportRun {
-    std::vector<std::string> sources;
-    std::string folder;
-    importing::ImportOptions options;
-    std::atomic<std::size_t> read{0};
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> done{false};
-    importing::ImportReport report;
-    std::exception_ptr failure;
-};
-
-std::shared_ptr<Form1::ImportRun> Form1::StartImport(const std::vector<std::string>& sources, bool keepBoth)
-{
-    auto run = std::make_shared<ImportRun>();
-    run->sources = sources;
-    // A full name: the user may open another folder while a stuck import waits.
-    run->folder = maps::CurrentFolderPath();
-    run->options.keepBoth = keepBoth;
-    ImportRun* shared = run.get();
-    run->options.progress = [shared](std::size_t read) {
-        shared->read = read;
-        return !shared->cancel;
-    };
-    std::thread([run] {
-        try {
-            run->report = importing::ImportMaps(run->sources, run->folder, run->options);
-        } catch (...) {
-            run->failure = std::current_exception();
-        }
-        run->done = true;
-    }).detach();
-    return run;
-}
-
-// Lets events through while the import runs, so that the window keeps
-// painting and Cancel answers; false when a cancelled import has not ended
-// after kAbandonAfterMs, as on a drive that stopped answering.
-bool Form1::WaitForImport(ImportRun& run)
-{
-    QProgressDialog progress(tr("Importing maps..."), tr("Cancel"), 0, 0, this);
-    progress.setObjectName("ImportProgress");
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    // The delay counts only from a value at the minimum.
-    progress.setValue(0);
-    progress.setMinimumDuration(kProgressDelayMs);
-    QTimer tick;
-    tick.start(kEventIntervalMs);
-    QElapsedTimer sinceCancel;
-    while (!run.done) {
-        // Until the dialog shows, the window takes no clicks or keys.
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
-                                        (progress.isVisible() ? QEventLoop::AllEvents
-                                                              : QEventLoop::ExcludeUserInputEvents));
-        progress.setLabelText(tr("Importing maps... %1 files read").arg(run.read.load()));
-        if (progress.wasCanceled() && !run.cancel.exchange(true))
-            sinceCancel.start();
-        if (sinceCancel.isValid() && sinceCancel.elapsed() > kAbandonAfterMs && !run.done)
-            return false;
-    }
-    return true;
-}
 
 bool Form1::ImportAllowed() const
 {
@@ -197,24 +143,87 @@ void Form1::SelectFirstImported(const importing::ImportReport& report)
         SelectFileIndex(static_cast<int>(first - names.begin()));
 }
 
-void Form1::ChooseMapsToImport()
+void Form1::ChooseMapsToImport(bool folder)
 {
     if (!ImportAllowed())
         return;
-    QFileDialog dialog(this, tr("Import Maps"));
-    dialog.setObjectName("ImportDialog");
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters({tr("Maps and map packs (*.mpr *.mps *.MPR *.MPS *.zip *.7z *.rar *.tar *.tar.gz *.tgz "
-                              "*.tar.bz2 *.tar.xz *.tar.zst)"),
-                           tr("All files (*)")});
-    const bool chosen = dialog.exec() == QDialog::Accepted;
-    ComeBackFromDialog();
-    if (!chosen)
-        return;
     std::vector<std::string> sources;
-    for (const QString& file : dialog.selectedFiles())
-        sources.push_back(FileNameBytes(file));
+    {
+        QFileDialog dialog(this, folder ? tr("Import Maps from a Folder") : tr("Import Maps"));
+        dialog.setObjectName(folder ? "ImportFolderDialog" : "ImportDialog");
+        dialog.setDirectory(ImportStartFolder(lastImportFolder_, folderPath_));
+        if (folder) {
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        } else {
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+            dialog.setNameFilters({tr("Maps and map packs (*.mpr *.mps *.MPR *.MPS *.zip *.7z *.rar *.tar *.tar.gz "
+                                      "*.tgz *.tar.bz2 *.tar.xz *.tar.zst)"),
+                                   tr("All files (*)")});
+        }
+        if (dialog.exec() != QDialog::Accepted) {
+            ComeBackFromDialog();
+            return;
+        }
+        for (const QString& file : dialog.selectedFiles())
+            sources.push_back(FileNameBytes(file));
+        const QStringList chosen = dialog.selectedFiles();
+        if (!chosen.isEmpty())
+            lastImportFolder_ = QFileInfo(chosen.front()).absolutePath();
+    }
+    // The dialog has gone before the import starts: it watches the folder it shows.
+    ComeBackFromDialog();
     ImportSources(sources);
+}
+
+std::optional<importing::ImportReport> Form1::RunImport(const std::vector<std::string>& sources, bool keepBoth)
+{
+    BusyWork busy(this, tr("Importing maps..."), true);
+    // The maps folder by its full path, as the import takes it; "" is the
+    // current directory, where no path is known.
+    const std::string into = folderPath_ == "." ? std::string() : folderPath_;
+    return CallForResult(
+        folderPath_,
+        [sources, into, keepBoth, busy = &busy, canceled = busy.CancelFlag()](CallProgress& progress) {
+            importing::ImportOptions options;
+            options.keepBoth = keepBoth;
+            options.passOverStrayFiles = true;
+            std::chrono::steady_clock::time_point lastShown{};
+            // Each file read is progress; an import the window gave up on is
+            // cancelled at its next step and changes nothing.
+            options.progress = [&](std::size_t read) {
+                progress.Made();
+                if (progress.GivenUp())
+                    return false;
+                if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
+                    lastShown = now;
+                    progress.Show([busy, read] {
+                        busy->ShowText(tr("Importing maps... %1 files read").arg(GroupedNumber(read)));
+                    });
+                }
+                return !canceled->load();
+            };
+            return importing::ImportMaps(sources, into, options);
+        },
+        [window = QPointer<Form1>(this), visit = Visit()](importing::ImportReport late) {
+            if (window)
+                window->LateImport(visit, late);
+        });
+}
+
+void Form1::LateImport(const FolderVisit& visit, const importing::ImportReport& report)
+{
+    if (!StillIn(visit))
+        return;
+    ShowTakenBack(report.recovered);
+    Warn(report.cancelled
+             ? tr("The folder \"%1\" answered again, and the import that waited for it was cancelled: nothing was "
+                  "changed.")
+                   .arg(DisplayFileName(visit.path))
+             : tr("The folder \"%1\" answered again, and the import that waited for it was finished: %2")
+                   .arg(DisplayFileName(visit.path), Summary(report)));
+    const QScopedValueRollback ignoring(failuresIgnored_, true);
+    ScreenCheck();
 }
 
 void Form1::ImportSources(const std::vector<std::string>& sources)
@@ -223,29 +232,29 @@ void Form1::ImportSources(const std::vector<std::string>& sources)
         return;
     bool keepBoth = false;
     for (;;) {
-        // No other import may start while this one lets events through.
-        importAction_->setEnabled(false);
-        const std::shared_ptr<ImportRun> run = StartImport(sources, keepBoth);
-        const bool finished = WaitForImport(*run);
-        importAction_->setEnabled(true);
-        if (!finished) {
-            Warn(tr("The import waits for a drive that does not answer. It is cancelled, and stops without "
-                    "changing anything as soon as the drive answers."));
+        std::optional<importing::ImportReport> run;
+        try {
+            run = RunImport(sources, keepBoth);
+        } catch (const std::exception& error) {
+            Warn(ErrorText(error));
+            ScreenCheck();
             return;
         }
-        ScreenCheck();
-        if (run->failure) {
-            try {
-                std::rethrow_exception(run->failure);
-            } catch (const std::exception& error) {
-                Warn(ErrorText(error));
-            }
+        if (!run) {
+            WarnNoAnswer(folderPath_);
             return;
         }
-        const importing::ImportReport& report = run->report;
+        const importing::ImportReport& report = *run;
         ShowTakenBack(report.recovered);
-        if (report.cancelled)
+        ScreenCheck();
+        if (report.cancelled) {
+            QMessageBox cancelled(QMessageBox::Information, tr("Quellmir"),
+                                  tr("The import was cancelled. Nothing was changed."), QMessageBox::Ok, this);
+            cancelled.setObjectName("ImportCancelled");
+            cancelled.exec();
+            ComeBackFromDialog();
             return;
+        }
         SelectFirstImported(report);
 
         QMessageBox summary(QMessageBox::Information, tr("Quellmir"), Summary(report), QMessageBox::Ok, this);

@@ -6,41 +6,25 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
 
 #include "main/busy_work.h"
 #include "main/folder_watch.h"
 #include "main/form1.h"
+#include "main/listed_map.h"
 #include "main/pick_list.h"
 #include "search/form3.h"
 #include "viewer/form2.h"
 
 namespace {
 
+// How soon a refresh held up by a call on the folder looks again.
+constexpr std::chrono::milliseconds kLookAgain{100};
+
 bool SameNames(const std::vector<maps::MapEntry>& a, const std::vector<maps::MapEntry>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const maps::MapEntry& x, const maps::MapEntry& y) { return x.fileName == y.fileName; });
-}
-
-std::string EnabledName(const std::string& fileName)
-{
-    return fileName.size() < 3 ? fileName : maps::NameForStatus(fileName, maps::MapStatus::Enabled);
-}
-
-// The row of the map that was selected: under its name, else under its
-// other status's name (another program enabled or disabled it); -1 when gone.
-int RowOf(const std::vector<maps::MapEntry>& entries, const std::string& selected)
-{
-    const auto named = [&](auto&& same) {
-        const auto found = std::find_if(entries.begin(), entries.end(), same);
-        return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
-    };
-    if (selected.empty())
-        return -1;
-    const int row = named([&](const maps::MapEntry& entry) { return entry.fileName == selected; });
-    if (row >= 0)
-        return row;
-    return named([&](const maps::MapEntry& entry) { return EnabledName(entry.fileName) == EnabledName(selected); });
 }
 
 }  // namespace
@@ -49,6 +33,9 @@ void Form1::StartFolderWatch()
 {
     folderWatch_ = new FolderWatch(this);
     connect(folderWatch_, &FolderWatch::changed, this, &Form1::OnFolderChanged);
+    catchUp_.setSingleShot(true);
+    catchUp_.setInterval(kLookAgain);
+    connect(&catchUp_, &QTimer::timeout, this, &Form1::CatchUp);
 }
 
 void Form1::FolderChanged()
@@ -56,32 +43,53 @@ void Form1::FolderChanged()
     // The history's names are bare names of the folder they were made in.
     history_.Clear();
     UpdateEditMenu();
+    ++folderVisits_;
     liveRefreshPending_ = false;
-    folderWatch_->Watch(folderPath_);
+    folderWatch_->Watch(Folder());
 }
 
 void Form1::MapShown(const std::string& fileName)
 {
-    folderWatch_->WatchMap(fileName);
+    // A link is not watched: the watch would follow it, on the window's
+    // thread, to wherever it leads, a mount that does not answer included.
+    const std::vector<maps::MapEntry>& entries = fileList_->Entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const maps::MapEntry& listed) { return listed.fileName == fileName; });
+    const bool regular = entry != entries.end() && entry->type == maps::EntryType::RegularFile;
+    folderWatch_->WatchMap(fileName, regular);
+}
+
+bool Form1::StillIn(const FolderVisit& visit) const
+{
+    return visit.number == folderVisits_ && visit.path == folderPath_;
 }
 
 bool Form1::LiveRefreshWaits() const
 {
-    return form2_->isVisible() || form3_->isVisible() || InResultsView() || BusyWork::Active();
+    return form2_->isVisible() || form3_->isVisible() || InResultsView() || BusyWork::Active() ||
+           CallInTheWay();
+}
+
+bool Form1::CallInTheWay() const
+{
+    return WindowWaitsForCall() || FolderCallPending(folderPath_);
 }
 
 void Form1::OnFolderChanged()
 {
-    if (LiveRefreshWaits())
-        liveRefreshPending_ = true;
-    else
-        LiveRefresh();
+    liveRefreshPending_ = true;
+    CatchUp();
 }
 
 void Form1::CatchUp()
 {
-    if (liveRefreshPending_ && !LiveRefreshWaits())
-        LiveRefresh();
+    if (!liveRefreshPending_)
+        return;
+    if (!LiveRefreshWaits())
+        return LiveRefresh();
+    // Nothing tells when a call ends, as closing a window does: look again.
+    if (CallInTheWay())
+        catchUp_.start();
 }
 
 void Form1::LiveRefresh()
@@ -94,6 +102,11 @@ void Form1::LiveRefresh()
     const QScopedValueRollback quiet(noAnswerTold_, true);
     bool answered = true;
     std::optional<maps::FolderListing> listing = ListCurrentFolder(answered);
+    if (!answered) {
+        // Once the folder answers again, the list catches up.
+        liveRefreshPending_ = true;
+        catchUp_.start();
+    }
     if (!listing)
         return;
     const int row = fileList_->SelectedRow();
@@ -106,8 +119,13 @@ void Form1::LiveRefresh()
         return;
     }
     const int scroll = fileList_->verticalScrollBar()->value();
-    const int kept = RowOf(listing->maps, selected);
+    const int kept = RowOfMap(listing->maps, selected);
     fileList_->SetEntries(std::move(listing->maps));
-    SelectFileIndex(kept >= 0 || row < 0 ? kept : row);
+    const int selectedNow = kept >= 0 || row < 0 ? kept : row;
+    SelectFileIndex(selectedNow);
     fileList_->verticalScrollBar()->setValue(scroll);
+    // The list may have grown or shrunk before the map: it stays in view,
+    // where the scroll position allows, without moving when it is in view.
+    if (selectedNow >= 0)
+        fileList_->scrollTo(fileList_->model()->index(selectedNow, 0), QAbstractItemView::EnsureVisible);
 }

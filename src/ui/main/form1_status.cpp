@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <atomic>
@@ -35,11 +36,16 @@ void Form1::ChangeStatus(maps::MapStatus status)
     };
     std::optional<Renamed> renamed;
     try {
-        renamed = CallForResult(folderPath_, [folder = Folder(), oldName, status](CallProgress&) {
+        renamed = CallForResult(folderPath_, [folder = Folder(), oldName, status](CallProgress& progress) {
             const std::shared_ptr<const maps::OpenFolder> open = FolderToCall(folder);
-            Renamed done{maps::RecoverInterruptedChange(*open), {}};
-            done.newName = maps::SetMapStatus(*open, oldName, status);
+            Renamed done{maps::RecoverInterruptedChange(*open), oldName};
+            // The window that gave the call up shows the option as it was: no rename behind it.
+            if (!progress.GivenUp())
+                done.newName = maps::SetMapStatus(*open, oldName, status);
             return done;
+        }, [window = QPointer<Form1>(this), visit = Visit()](Renamed late) {
+            if (window && window->StillIn(visit))
+                window->ShowTakenBack(late.takenBack);
         });
     } catch (const std::exception& error) {
         // Nothing was renamed: the clicked option must not claim otherwise.
@@ -71,32 +77,27 @@ void Form1::ChangeStatus(maps::MapStatus status)
 void Form1::ChangeAllStatus(maps::MapStatus status)
 {
     const bool enabling = status == maps::MapStatus::Enabled;
+    const QString what = enabling ? tr("Enable All") : tr("Disable All");
     std::vector<maps::MapRename> made;
     std::optional<maps::InterruptedChange> takenBack;
     bool answered = true;
     try {
         BusyWork busy(this, enabling ? tr("Enabling every map...") : tr("Disabling every map..."), true);
-        const std::shared_ptr<const std::atomic<bool>> canceled = busy.CancelFlag();
         // Each rename is progress: a long run over thousands of maps goes on
         // to its end, only a rename that stalls gives up. Cancel stops
-        // between two renames; the undo covers those made. The dialog is
-        // shown from what the run shows, at most every few milliseconds.
+        // between two renames; the undo covers those made.
         using Run = std::pair<std::optional<maps::InterruptedChange>, std::vector<maps::MapRename>>;
         std::optional<Run> run = CallForResult(
-            folderPath_, [folder = Folder(), names = fileList_->Names(), status, canceled, &busy](CallProgress& progress) {
-                std::chrono::steady_clock::time_point lastShown{};
+            folderPath_,
+            [folder = Folder(), names = fileList_->Names(), status, shown = RenamesShown(busy)](CallProgress& progress) {
                 const std::shared_ptr<const maps::OpenFolder> open = FolderToCall(folder);
                 Run done{maps::RecoverInterruptedChange(*open), {}};
-                done.second = maps::SetAllStatusRenames(
-                    *open, names, status, [&](std::size_t index, std::size_t count) {
-                        progress.Made();
-                        if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
-                            lastShown = now;
-                            progress.Show([&busy, index, count] { busy.Show(index, count); });
-                        }
-                        return !canceled->load();
-                    });
+                done.second = maps::SetAllStatusRenames(*open, names, status, shown.For(progress));
                 return done;
+            },
+            [window = QPointer<Form1>(this), visit = Visit(), what](Run late) {
+                if (window)
+                    window->LateChangeAll(visit, what, late.first, std::move(late.second));
             });
         answered = run.has_value();
         if (run) {
@@ -114,7 +115,19 @@ void Form1::ChangeAllStatus(maps::MapStatus status)
     }
     ShowTakenBack(takenBack);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
-    RecordChange(enabling ? tr("Enable All") : tr("Disable All"), std::move(made));
+    RecordChange(what, std::move(made));
+    ScreenCheck();
+}
+
+void Form1::LateChangeAll(const FolderVisit& visit, const QString& what,
+                          const std::optional<maps::InterruptedChange>& takenBack, std::vector<maps::MapRename> made)
+{
+    if (!StillIn(visit))
+        return;
+    ShowTakenBack(takenBack);
+    RecordChange(what, std::move(made));
+    const QScopedValueRollback ignoring(failuresIgnored_, true);
+    const QScopedValueRollback quiet(noAnswerTold_, true);
     ScreenCheck();
 }
 
@@ -129,6 +142,7 @@ void Form1::ClearAllReferences()
     enableAllAction_->setEnabled(true);
     disableAllAction_->setEnabled(true);
     importAction_->setEnabled(true);
+    importFolderAction_->setEnabled(true);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
@@ -149,6 +163,7 @@ void Form1::EnterResultsView(const QString& countCaption)
     enableAllAction_->setEnabled(false);
     disableAllAction_->setEnabled(false);
     importAction_->setEnabled(false);
+    importFolderAction_->setEnabled(false);
 }
 
 void Form1::ScreenCheck()
@@ -187,9 +202,14 @@ void Form1::Warn(const QString& message)
 // after a refresh) find the folder still pending and would say it again.
 void Form1::WarnNoAnswer(const std::string& folderPath)
 {
+    TellNoAnswer(FolderDoesNotAnswer(folderPath));
+}
+
+void Form1::TellNoAnswer(const QString& message)
+{
     if (noAnswerTold_)
         return;
-    ShowWarning(this, tr("Quellmir"), FolderDoesNotAnswer(folderPath));
+    ShowWarning(this, tr("Quellmir"), message);
     noAnswerTold_ = true;
     QTimer::singleShot(0, this, [this] { noAnswerTold_ = false; });
 }

@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "main/busy_work.h"
 #include "main/form1.h"
@@ -54,33 +57,61 @@ void Form1::UpdateEditMenu()
     redoAction_->setEnabled(redo != nullptr);
 }
 
+namespace {
+
+// What an undo or redo did in the folder.
+struct UndoRun {
+    std::optional<maps::InterruptedChange> takenBack;
+    bool done = false;
+};
+
+bool TookBackAnything(const std::optional<maps::InterruptedChange>& change)
+{
+    return change && (!change->undone.empty() || !change->kept.empty() || change->temporariesRemoved > 0);
+}
+
+}  // namespace
+
 void Form1::UndoOrRedo(bool undo)
 {
-    if (!(undo ? history_.NextUndo() : history_.NextRedo()))
-        return;
-    try {
-        ShowTakenBack(maps::RecoverInterruptedChange());
-    } catch (const std::exception& error) {
-        Warn((undo ? tr("Cannot undo %1. %2") : tr("Cannot redo %1. %2"))
-                 .arg((undo ? history_.NextUndo() : history_.NextRedo())->what, ErrorText(error)));
-        return;
-    }
-    // The take-back may have added a step of its own: that one comes first.
     const StatusHistory::Step* step = undo ? history_.NextUndo() : history_.NextRedo();
     if (!step)
         return;
     const QString what = step->what;
     const std::vector<maps::MapRename> renames = undo ? maps::Reversed(step->renames) : step->renames;
-    bool done = false;
+    std::optional<UndoRun> run;
     try {
         BusyWork busy(this, undo ? tr("Undoing %1...").arg(what) : tr("Redoing %1...").arg(what), true);
-        // A Cancel gives back what was renamed: the step stays to be tried again.
-        done = maps::RenameAsWhole(renames, busy.Progress());
+        // As a whole: a Cancel, or the window giving the call up, gives back
+        // what was renamed, and the step stays to be tried again.
+        run = CallForResult(
+            folderPath_,
+            [folder = Folder(), renames, shown = RenamesShown(busy)](CallProgress& progress) {
+                const std::shared_ptr<const maps::OpenFolder> open = FolderToCall(folder);
+                UndoRun made{maps::RecoverInterruptedChange(*open), false};
+                // A killed change taken back comes first: the step waits for the next click.
+                if (TookBackAnything(made.takenBack))
+                    return made;
+                made.done = maps::RenameAsWhole(*open, maps::RenameRun{{}, renames, false, {}}, shown.For(progress));
+                return made;
+            },
+            [window = QPointer<Form1>(this), visit = Visit(), undo, what](UndoRun late) {
+                if (!window || !window->StillIn(visit))
+                    return;
+                window->ShowTakenBack(late.takenBack);
+                if (!TookBackAnything(late.takenBack))
+                    window->LateUndoOrRedo(visit, undo, what, late.done);
+            });
     } catch (const std::exception& error) {
         Warn((undo ? tr("Cannot undo %1. %2") : tr("Cannot redo %1. %2")).arg(what, ErrorText(error)));
         return;
     }
-    if (!done)
+    if (!run) {
+        WarnNoAnswer(folderPath_);
+        return;
+    }
+    ShowTakenBack(run->takenBack);
+    if (!run->done)
         return;
     if (undo)
         history_.Undone();
@@ -89,6 +120,35 @@ void Form1::UndoOrRedo(bool undo)
     UpdateEditMenu();
     if (InResultsView())
         RenameResultEntries(renames);
+    ScreenCheck();
+}
+
+void Form1::LateUndoOrRedo(const FolderVisit& visit, bool undo, const QString& what, bool done)
+{
+    if (!StillIn(visit))
+        return;
+    if (done) {
+        const StatusHistory::Step* step = undo ? history_.NextUndo() : history_.NextRedo();
+        // Nothing else changed the folder's history meanwhile: the folder was the call's.
+        if (step && step->what == what) {
+            if (InResultsView())
+                RenameResultEntries(undo ? maps::Reversed(step->renames) : step->renames);
+            if (undo)
+                history_.Undone();
+            else
+                history_.Redone();
+            UpdateEditMenu();
+        }
+    }
+    Warn(done ? (undo ? tr("The folder \"%1\" answered again, and the undo of %2 was finished.")
+                      : tr("The folder \"%1\" answered again, and the redo of %2 was finished."))
+                    .arg(DisplayFileName(visit.path), what)
+              : (undo ? tr("The folder \"%1\" answered again, and the undo of %2 was taken back as a whole: "
+                           "nothing was renamed.")
+                      : tr("The folder \"%1\" answered again, and the redo of %2 was taken back as a whole: "
+                           "nothing was renamed."))
+                    .arg(DisplayFileName(visit.path), what));
+    const QScopedValueRollback ignoring(failuresIgnored_, true);
     ScreenCheck();
 }
 

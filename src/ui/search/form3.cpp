@@ -129,6 +129,7 @@ void Form3::reject()
 void Form3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    windowThread_.Shown();
     if (focusNameBoxOnShow_) {
         namePattern_->setFocus();
         focusNameBoxOnShow_ = false;

@@ -89,4 +89,5 @@ private:
     QCheckBox* hugeCheck_ = nullptr;  // 126x126
     QPushButton* searchButton_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    WindowThreadMark windowThread_;
 };

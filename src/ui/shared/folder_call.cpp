@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -32,11 +34,27 @@ constexpr std::chrono::milliseconds kGrace{50};
 // How often a longer wait runs the window's events and looks at the call.
 constexpr std::chrono::milliseconds kTick{10};
 
+std::atomic<std::chrono::milliseconds::rep> deadlineMs{kFolderDeadline.count()};
+
+// The window's waits under way, nested in one another's events.
+int waitsUnderWay = 0;
+
+// A late end runs on the window's thread once no wait is under way: inside
+// one, it would change the window in the middle of another command.
+void RunOnceNoWait(std::function<void()> late)
+{
+    if (waitsUnderWay == 0)
+        return late();
+    QTimer::singleShot(kTick, QCoreApplication::instance(), [late = std::move(late)] { RunOnceNoWait(late); });
+}
+
 // The folders with a call pending. Never destroyed: a stuck call may end
 // after main() has.
 struct PendingFolders {
     std::mutex mutex;
-    std::set<std::string> paths;
+    std::condition_variable released;
+    std::set<std::string> waited;      // a window waits for the call, or gave it up
+    std::set<std::string> background;  // no window waits for it
 };
 
 PendingFolders& Pending()
@@ -48,13 +66,35 @@ PendingFolders& Pending()
 bool ClaimFolder(const std::string& path)
 {
     const std::lock_guard lock(Pending().mutex);
-    return Pending().paths.insert(path).second;
+    return Pending().waited.insert(path).second;
 }
 
 void ReleaseFolder(const std::string& path)
 {
     const std::lock_guard lock(Pending().mutex);
-    Pending().paths.erase(path);
+    Pending().waited.erase(path);
+    Pending().released.notify_all();
+}
+
+bool ClaimInBackground(const std::string& path)
+{
+    const std::lock_guard lock(Pending().mutex);
+    return Pending().waited.count(path) == 0 && Pending().background.insert(path).second;
+}
+
+void ReleaseBackground(const std::string& path)
+{
+    const std::lock_guard lock(Pending().mutex);
+    Pending().background.erase(path);
+    Pending().released.notify_all();
+}
+
+// On a call's thread: a call in the background goes first, as one call on
+// the folder; the window's deadline counts meanwhile.
+void WaitForBackground(const std::string& path)
+{
+    std::unique_lock lock(Pending().mutex);
+    Pending().released.wait(lock, [&] { return Pending().background.count(path) == 0; });
 }
 
 // The property that marks a window whose input goes through while a call waits.
@@ -96,6 +136,9 @@ protected:
         case QEvent::TabletPress:
         case QEvent::TabletRelease:
         case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
         case QEvent::Close:
             if (TakesInputWhileWaiting(target))
                 return false;
@@ -129,17 +172,23 @@ public:
         return givenUp_;
     }
 
-    void Finish(std::exception_ptr error)
+    // Whether the window had given the call up by its end.
+    bool Finish(std::exception_ptr error)
     {
         const std::lock_guard lock(mutex_);
         error_ = std::move(error);
         done_ = true;
         changed_.notify_all();
+        return givenUp_;
     }
 
     // The window's side: true once the call has ended, false past its deadline.
     bool Wait()
     {
+        ++waitsUnderWay;
+        const struct Ended {
+            ~Ended() { --waitsUnderWay; }
+        } ended;
         const Clock::time_point start = Clock::now();
         Clock::time_point lastProgress = start;
         Clock::time_point lastEvents = start;
@@ -164,7 +213,7 @@ public:
                 seenSteps = steps;
                 lastProgress = now;
             }
-            if (now - lastProgress >= kFolderDeadline) {
+            if (now - lastProgress >= FolderDeadline()) {
                 givenUp_ = true;
                 break;
             }
@@ -204,29 +253,81 @@ private:
 
 }  // namespace
 
-bool CallOnFolder(const std::string& folderPath, std::function<void(CallProgress&)> work)
+std::chrono::milliseconds FolderDeadline()
+{
+    return std::chrono::milliseconds(deadlineMs.load(std::memory_order_relaxed));
+}
+
+void SetFolderDeadlineForTests(std::chrono::milliseconds deadline)
+{
+    deadlineMs.store(deadline.count(), std::memory_order_relaxed);
+}
+
+bool CallOnFolder(const std::string& folderPath, std::function<void(CallProgress&)> work,
+                  std::function<void()> late)
 {
     if (!ClaimFolder(folderPath))
         return false;
     const auto state = std::make_shared<CallState>();
     try {
         // Detached: a thread stuck in the kernel can be neither joined nor cancelled.
-        std::thread([state, work = std::move(work), folderPath] {
+        std::thread([state, work = std::move(work), late = std::move(late), folderPath] {
+            WaitForBackground(folderPath);
             std::exception_ptr error;
             try {
+                // Also once given up: the work asks GivenUp() at its steps,
+                // and its end is told.
                 work(*state);
             } catch (...) {
                 error = std::current_exception();
             }
             // Released first: the window, once it sees the end, may call again at once.
             ReleaseFolder(folderPath);
-            state->Finish(std::move(error));
+            const bool failed = error != nullptr;
+            if (state->Finish(std::move(error)) && late && !failed)
+                if (QCoreApplication* application = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(application, [late] { RunOnceNoWait(late); }, Qt::QueuedConnection);
         }).detach();
     } catch (...) {
         ReleaseFolder(folderPath);
         throw;
     }
     return state->Wait();
+}
+
+bool CallInBackground(const std::string& folderPath, std::function<void()> work, std::function<void()> done)
+{
+    if (!ClaimInBackground(folderPath))
+        return false;
+    try {
+        std::thread([work = std::move(work), done = std::move(done), folderPath] {
+            bool ended = true;
+            try {
+                work();
+            } catch (...) {
+                ended = false;
+            }
+            ReleaseBackground(folderPath);
+            if (ended && done)
+                if (QCoreApplication* application = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(application, done, Qt::QueuedConnection);
+        }).detach();
+    } catch (...) {
+        ReleaseBackground(folderPath);
+        throw;
+    }
+    return true;
+}
+
+bool WindowWaitsForCall()
+{
+    return waitsUnderWay > 0;
+}
+
+bool FolderCallPending(const std::string& folderPath)
+{
+    const std::lock_guard lock(Pending().mutex);
+    return Pending().waited.count(folderPath) > 0 || Pending().background.count(folderPath) > 0;
 }
 
 std::shared_ptr<const maps::OpenFolder> FolderToCall(const HeldFolder& folder)
@@ -249,10 +350,24 @@ void TakeInputWhileWaiting(QWidget& window)
         handle->setProperty(kTakesInputWhileWaiting, true);
 }
 
+void WindowThreadMark::Shown()
+{
+    if (marked_)
+        return;
+    marked_ = true;
+    maps::KeepFolderCallsOffThisThread(true);
+}
+
+WindowThreadMark::~WindowThreadMark()
+{
+    if (marked_)
+        maps::KeepFolderCallsOffThisThread(false);
+}
+
 bool FolderCallsPending()
 {
     const std::lock_guard lock(Pending().mutex);
-    return !Pending().paths.empty();
+    return !Pending().waited.empty() || !Pending().background.empty();
 }
 
 int EndOfProgram(int exitStatus)

@@ -15,6 +15,7 @@
 #include "fuse_mount.h"
 #include "main/folder_watch.h"
 #include "main/pick_list.h"
+#include "shared/folder_call.h"
 #include "main_window.h"
 #include "map_files.h"
 #include "modal_answerer.h"
@@ -70,6 +71,8 @@ private slots:
     void ownRenames_refreshTheListOnce();
     void noLiveRefresh_whileTheViewerOrTheResultsViewHoldTheEntries();
     void fuseMount_isCheckedForChangesMadeBehindIt();
+    void aRefreshDueInsideAnotherCallsWait_runsAfterIt();
+    void aRefresh_keepsTheSelectedMapInView();
 
 private:
     std::unique_ptr<ScratchFolder> folder_;
@@ -238,6 +241,52 @@ void Form1LiveTest::fuseMount_isCheckedForChangesMadeBehindIt()
     InAnotherProcess(RewriteCommand("alpha.mpr", "Alpha Two"), source);
     QTRY_COMPARE_WITH_TIMEOUT(Entries(FileList(*form1)), (QStringList{"alpha.mpr", "beta.mpr"}), kSettles);
     QTRY_COMPARE_WITH_TIMEOUT(LabelText(*form1, "Label8"), QString("Alpha Two"), kSettles);
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+// The refresh for a map another program added falls due while the window
+// waits for another call on the folder: it runs once that call has ended,
+// instead of being dropped.
+void Form1LiveTest::aRefreshDueInsideAnotherCallsWait_runsAfterIt()
+{
+    WriteMap("alpha.mpr");
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    std::atomic<bool> due{false};
+    QObject::connect(&Watch(*form1), &FolderWatch::changed, form1.get(), [&] { due = true; });
+    const bool answered = CallOnFolder(QDir::currentPath().toStdString(), [&](CallProgress& progress) {
+        WriteMap("beta.mpr");
+        // Until the refresh fell due inside this wait, or long after.
+        for (int wait = 0; wait < 2000 && !due; ++wait) {
+            progress.Made();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    QVERIFY(answered);
+    QVERIFY(due);
+    QTRY_COMPARE_WITH_TIMEOUT(Entries(FileList(*form1)), (QStringList{"alpha.mpr", "beta.mpr"}), kSettles);
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+// Another program adds thousands of maps that sort before the selected one:
+// the selection stays on it, and in view.
+void Form1LiveTest::aRefresh_keepsTheSelectedMapInView()
+{
+    for (int number = 0; number < 200; ++number)
+        WriteMap(QString("zz%1.mpr").arg(number, 3, 10, QChar('0')).toStdString());
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    PickList& list = FileList(*form1);
+    QVERIFY(Pick(list, "zz044.mpr"));
+    const auto inView = [&] {
+        return list.viewport()->rect().intersects(RowRect(list, SelectedRow(list)));
+    };
+    QVERIFY(inView());
+
+    InAnotherProcess("for n in $(seq 1000 5999); do : > aa$n.mpr; done");
+    QTRY_COMPARE_WITH_TIMEOUT(list.count(), 5200, kSettles);
+    QCOMPARE(SelectedName(list), std::string("zz044.mpr"));
+    QVERIFY(inView());
     QCOMPARE(answerer.Texts(), QStringList());
 }
 

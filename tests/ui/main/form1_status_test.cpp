@@ -40,6 +40,7 @@ private slots:
 
     void folderView_optionsRenameTheSelectedMapAndKeepItsPosition();
     void resultsView_optionsReplaceTheEntryInPlace();
+    void resultsView_F5BringsCurrentNamesAndDropsWhatIsGone();
     void alreadySelectedOption_renamesNothing_data();
     void alreadySelectedOption_renamesNothing();
     void bulkCommands_renameEveryMapAndKeepThePosition();
@@ -116,6 +117,37 @@ void Form1StatusTest::resultsView_optionsReplaceTheEntryInPlace()
     QCOMPARE(SelectedName(FileList(*form1)), std::string("a.mpr"));
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
     QCOMPARE(list1.count(), 0);
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+// Another program renames and removes listed results: F5 shows each under
+// its current name, the gone ones leave the list and its count.
+void Form1StatusTest::resultsView_F5BringsCurrentNamesAndDropsWhatIsGone()
+{
+    for (const char* name : {"a.mpr", "b.mps", "c.mpr", "d.mpr"})
+        WriteMap(name);
+    const auto form1 = ShowMainWindow();
+    ShowResults(*form1, {"a.mpr", "b.mps", "c.mpr", "d.mpr"});
+    PickList& list1 = ResultsList(*form1);
+    QVERIFY(Pick(list1, "c.mpr"));
+    ModalAnswerer answerer;
+
+    QVERIFY(QFile::rename("b.mps", "b.mpr"));
+    QVERIFY(QFile::rename("c.mpr", "c.mps"));
+    QVERIFY(QFile::remove("a.mpr"));
+    QTest::keyClick(form1.get(), Qt::Key_F5);
+    QCOMPARE(Entries(list1), (QStringList{"b.mpr", "c.mps", "d.mpr"}));
+    QCOMPARE(LabelText(*form1, "Label7"), QString("3 matches found"));
+    QCOMPARE(SelectedName(list1), std::string("c.mps"));
+    QCOMPARE(LabelText(*form1, "Label11"), QString("c.mps"));
+    QVERIFY(Option(*form1, "Option2").isChecked());
+
+    // The selected result gone: the selection moves on to the next.
+    QVERIFY(QFile::remove("c.mps"));
+    QTest::keyClick(form1.get(), Qt::Key_F5);
+    QCOMPARE(Entries(list1), (QStringList{"b.mpr", "d.mpr"}));
+    QCOMPARE(LabelText(*form1, "Label7"), QString("2 matches found"));
+    QCOMPARE(SelectedName(list1), std::string("d.mpr"));
     QCOMPARE(answerer.Texts(), QStringList());
 }
 

@@ -8,15 +8,22 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +47,46 @@ namespace fs = std::filesystem;
 
 std::string g_noPrivateMounts;
 
+// Every row waits out deadlines: a short one keeps the suite quick, and is
+// still far above what a call on a mount that answers takes on a busy machine.
+constexpr std::chrono::milliseconds kTestDeadline{1500};
+
+// Wakes the mount if the window has not come back by then: on code that
+// waits on the stopped mount, the row fails rather than hangs.
+class HangGuard {
+public:
+    explicit HangGuard(StoppedMount& mount)
+        : thread_([this, &mount] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) {
+                  woke_ = true;
+                  mount.Resume();
+              }
+          })
+    {
+    }
+    // Whether the guard had to wake the mount.
+    bool End()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+        return woke_;
+    }
+    ~HangGuard() { End(); }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::atomic<bool> woke_{false};
+    std::thread thread_;
+};
+
 // The map files of a folder as they are on disk, read past the mount.
 QStringList MapsIn(const std::string& folder)
 {
@@ -62,6 +109,11 @@ private slots:
     void stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile();
     void stoppedFolder_startUpTellsAndTheWindowComes();
     void stoppedFolderGiven_startUpTellsAndTheWindowComesWhereItWas();
+    void undo_givenUpIsTakenBackAsAWholeAndSaysSo();
+    void enableAll_stoppedMidwayLeavesWhatItRenamedAsTheUndoStep();
+    void import_givenUpIsCancelledAndSaysSo();
+    void linksIntoAStoppedMount_areListedAndNameTheirTarget();
+    // Last: it runs and ends the application's event loop.
     void stoppedFolder_exitEndsTheProgramWhileACallIsStuck();
 
 private:
@@ -159,8 +211,8 @@ void StalledFolderTest::startUp_isNotHeldUpByAnotherMountThatStopped()
 void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile_data()
 {
     QTest::addColumn<QString>("action");
-    // The maps on disk once the mount answers again: a rename asked for
-    // goes through late, and shows at the next listing.
+    // The maps on disk once the mount answers again: a command the window
+    // gave up on stops at its next step.
     QTest::addColumn<QStringList>("after");
     // The folder the message names, below the mount point.
     QTest::addColumn<QString>("folder");
@@ -169,8 +221,9 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile_
     QTest::newRow("F5") << "F5" << unchanged << "";
     QTest::newRow("search") << "search" << unchanged << "";
     QTest::newRow("viewer") << "viewer" << unchanged << "";
-    QTest::newRow("status command") << "disable" << QStringList{"a.mps", "b.mpr", "c.mps"} << "";
-    QTest::newRow("Enable All") << "enable all" << QStringList{"a.mpr", "b.mpr", "c.mpr"} << "";
+    // Given up before its rename: once the folder answers, it renames nothing.
+    QTest::newRow("status command") << "disable" << unchanged << "";
+    QTest::newRow("Enable All") << "enable all" << unchanged << "";
     QTest::newRow("change of folder") << "open sub" << unchanged << "/sub";
     // Its display and its refresh both find the folder stopped: one message.
     QTest::newRow("Clear all references") << "clear all" << unchanged << "";
@@ -194,7 +247,7 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile(
     // the folder again, and each must be discarded.
     auto* option2 = Child<QRadioButton>(*form1, "Option2");
     auto* option1 = Child<QRadioButton>(*form1, "Option1");
-    QTimer::singleShot(1000, form1.get(), [&] {
+    QTimer::singleShot(FolderDeadline() / 3, form1.get(), [&] {
         QTest::mouseClick(option2, Qt::LeftButton);
         QTest::mouseClick(option1, Qt::LeftButton);
         QTest::keyClick(form1.get(), Qt::Key_F5);
@@ -219,6 +272,10 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile(
 
     if (action == "pick") {
         ClickRow(FileList(*form1), 1);
+        // Nothing of b.mpr was read: none of a.mpr's values stays beside its name.
+        QCOMPARE(LabelText(*form1, "Label11"), QString("b.mpr"));
+        for (const char* value : {"Label8", "Label9", "Label10", "Label12"})
+            QVERIFY2(LabelText(*form1, value).isEmpty(), value);
     } else if (action == "F5") {
         form1->ScreenCheck();
     } else if (action == "search") {
@@ -335,12 +392,183 @@ void StalledFolderTest::stoppedFolder_exitEndsTheProgramWhileACallIsStuck()
     QCOMPARE(WEXITSTATUS(status), 3);
 }
 
+// Edit > Undo of a Disable All on a mount that stops: the window answers
+// after its deadline and the undo, once the folder answers, is taken back as
+// a whole and says so; the step stays.
+void StalledFolderTest::undo_givenUpIsTakenBackAsAWholeAndSaysSo()
+{
+    if (!Mount())
+        return;
+    QVERIFY(::chdir(mountPoint_.c_str()) == 0);
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    Child<QAction>(*form1, "FD_Menu")->trigger();
+    QCOMPARE(MapsIn(source_), (QStringList{"a.mps", "b.mps", "c.mps"}));
+    auto* undo = Child<QAction>(*form1, "EU_Menu");
+    QCOMPARE(undo->text(), QString("&Undo Disable All"));
+
+    mount_->Stop();
+    HangGuard guard(*mount_);
+    undo->trigger();
+    QVERIFY2(!guard.End(), "the window waited on the stopped mount");
+    QCOMPARE(answerer.Texts(), QStringList{NoAnswer(mountPoint_)});
+    answerer.Clear();
+
+    ResumeAndDrain();
+    QTRY_COMPARE(answerer.Texts(),
+                 QStringList{QString("The folder \"%1\" answered again, and the undo of Disable All was taken back "
+                                     "as a whole: nothing was renamed.")
+                                 .arg(QString::fromStdString(mountPoint_))});
+    QCOMPARE(MapsIn(source_), (QStringList{"a.mps", "b.mps", "c.mps"}));
+    QCOMPARE(undo->text(), QString("&Undo Disable All"));
+    QVERIFY(undo->isEnabled());
+    // And it can be done now.
+    answerer.Clear();
+    undo->trigger();
+    QCOMPARE(answerer.Texts(), QStringList());
+    QCOMPARE(MapsIn(source_), (QStringList{"a.mpr", "b.mpr", "c.mps"}));
+}
+
+// Enable All over many maps, the mount stopped after its first renames: once
+// it answers, the run stops at its next rename, and what it renamed is the
+// Undo step, which takes back exactly those.
+void StalledFolderTest::enableAll_stoppedMidwayLeavesWhatItRenamedAsTheUndoStep()
+{
+    constexpr int kMaps = 3000;
+    for (int number = 0; number < kMaps; ++number)
+        WriteMap(source_ + "/" + QString("m%1.mps").arg(number, 4, 10, QChar('0')).toStdString());
+    if (!Mount())
+        return;
+    QVERIFY(::chdir(mountPoint_.c_str()) == 0);
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+
+    // The daemon stops as the first map of the run gets its new name.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, source_.c_str(), IN_CREATE | IN_MOVED_TO) >= 0);
+    std::thread stopper([&] {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(watch, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && QByteArray(event->name).startsWith("m") && QByteArray(event->name).endsWith(".mpr")) {
+                    mount_->Stop();
+                    return;
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+    });
+    HangGuard guard(*mount_);
+    Child<QAction>(*form1, "FE_Menu")->trigger();
+    const bool woke = guard.End();
+    stopper.join();
+    ::close(watch);
+    QVERIFY2(!woke, "the window waited on the stopped mount");
+    QCOMPARE(answerer.Texts(), QStringList{NoAnswer(mountPoint_)});
+
+    ResumeAndDrain();
+    auto* undo = Child<QAction>(*form1, "EU_Menu");
+    QTRY_COMPARE(undo->text(), QString("&Undo Enable All"));
+    const QStringList partly = MapsIn(source_);
+    const auto enabled = std::count_if(partly.begin(), partly.end(), [](const QString& n) { return n.endsWith("mpr"); });
+    // a.mpr and b.mpr were enabled before.
+    QVERIFY2(enabled > 2 && enabled < kMaps + 2, qPrintable(QString::number(enabled)));
+    QTRY_COMPARE(Entries(FileList(*form1)), partly);
+
+    answerer.Clear();
+    undo->trigger();
+    QCOMPARE(answerer.Texts(), QStringList());
+    const QStringList after = MapsIn(source_);
+    QCOMPARE(std::count_if(after.begin(), after.end(), [](const QString& n) { return n.endsWith("mpr"); }), 2);
+}
+
+// An import into a folder that stops: the window answers after its deadline
+// and, once the folder answers, the import is cancelled with nothing changed
+// and says so.
+void StalledFolderTest::import_givenUpIsCancelledAndSaysSo()
+{
+    const std::string downloads = fs::canonical(scratch_->Path()).string() + "/downloads";
+    fs::create_directory(downloads);
+    WriteMap(downloads + "/new.mpr");
+    if (!Mount())
+        return;
+    QVERIFY(::chdir(mountPoint_.c_str()) == 0);
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    mount_->Stop();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(downloads + "/new.mpr"))});
+    const QPointF middle(form1->width() / 2.0, form1->height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form1.get(), &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form1.get(), &drop);
+    HangGuard guard(*mount_);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.Texts(), QStringList{NoAnswer(mountPoint_)}, 30000);
+    QVERIFY2(!guard.End(), "the window waited on the stopped mount");
+    answerer.Clear();
+
+    ResumeAndDrain();
+    QTRY_COMPARE(answerer.Texts(),
+                 QStringList{QString("The folder \"%1\" answered again, and the import that waited for it was "
+                                     "cancelled: nothing was changed.")
+                                 .arg(QString::fromStdString(mountPoint_))});
+    QCOMPARE(MapsIn(source_), (QStringList{"a.mpr", "b.mpr", "c.mps"}));
+    QCOMPARE(QDir(QString::fromStdString(source_)).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A local folder whose maps link into a mount that stops: the names are
+// listed, a pick of a link names where it leads, and a change of the local
+// folder's own names goes through.
+void StalledFolderTest::linksIntoAStoppedMount_areListedAndNameTheirTarget()
+{
+    const std::string local = fs::canonical(scratch_->Path()).string() + "/local";
+    fs::create_directory(local);
+    fs::create_symlink(mountPoint_ + "/a.mpr", local + "/a.mpr");
+    WriteMap(local + "/b.mps");
+    fs::create_symlink(mountPoint_ + "/c.mps", local + "/c.mps");
+    if (!Mount())
+        return;
+    QVERIFY(::chdir(local.c_str()) == 0);
+    mount_->Stop();
+    ModalAnswerer answerer;
+    HangGuard guard(*mount_);
+    const auto form1 = ShowMainWindow();
+    QVERIFY2(!guard.End(), "the window waited on the stopped mount");
+    QCOMPARE(Entries(FileList(*form1)), (QStringList{"a.mpr", "b.mps", "c.mps"}));
+    QCOMPARE(answerer.Texts(), QStringList{QString("The map \"a.mpr\" is a link to \"%1/a.mpr\", which does not "
+                                                   "answer.")
+                                               .arg(QString::fromStdString(mountPoint_))});
+
+    ResumeAndDrain();
+    ClickRow(FileList(*form1), 1);
+    mount_->Stop();
+    answerer.Clear();
+    HangGuard again(*mount_);
+    Child<QAction>(*form1, "FE_Menu")->trigger();
+    QVERIFY2(!again.End(), "the window waited on the stopped mount");
+    QCOMPARE(answerer.Texts(), QStringList());
+    // Read without following the links, which would wait on the mount.
+    QStringList names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(local))
+        names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    QCOMPARE(names, (QStringList{"a.mpr", "b.mpr", "c.mpr"}));
+    QCOMPARE(Entries(FileList(*form1)), names);
+}
+
 int main(int argc, char* argv[])
 {
     // Before any thread: a process with threads cannot have mounts of its own.
     g_noPrivateMounts = EnterPrivateMountNamespace();
     QApplication app(argc, argv);
     SetUpApplication();
+    SetFolderDeadlineForTests(kTestDeadline);
     StalledFolderTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

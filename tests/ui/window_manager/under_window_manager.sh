@@ -11,8 +11,8 @@
 # no match and Cancel, and after a search on a slow drive that ends by itself
 # after a click on the main window, the main window is active again; a map
 # another program adds shows in the list by itself. Starts and stops its own
-# processes on a display it finds free, so runs in parallel (another build's
-# suite, other users) do not meet.
+# processes on a display its X server picks free, so runs in parallel
+# (another build's suite, other users) do not meet.
 set -euo pipefail
 
 # A drive that stops answering hangs every process that touches it: the run
@@ -52,33 +52,28 @@ fail() {
     exit 1
 }
 
-# Polls a check every tenth of a second, `attempts` times (five seconds unless told).
+# Polls a check every tenth of a second, `attempts` times: thirty seconds
+# unless told, a bound for a machine whose every core is busy; a check that
+# holds returns at once.
 eventually() {
     local attempt
-    for attempt in $(seq "${attempts:-50}"); do
+    for attempt in $(seq "${attempts:-300}"); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
-# A free display: Xvfb refuses one that is taken, so try from a random one on.
+# The X server picks a free display itself and writes its number: no guess
+# can meet another run's server.
 width=1024 height=768
-start=$((200 + RANDOM % 700))
-display=
-for ((n = start; n < start + 100; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    if eventually test -S "/tmp/.X11-unix/X$n" && kill -0 "$xvfb" 2>/dev/null; then
-        pids+=("$xvfb")
-        display=:$n
-        break
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-done
-[ -n "$display" ] || fail "no free X display from :$start on"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+exec 3>&-
+pids+=($!)
+display_written() { [ -s "$work/display" ] && grep -q '^[0-9][0-9]*$' "$work/display"; }
+attempts=300 eventually display_written || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
+display=:$(cat "$work/display")
 export DISPLAY=$display
 
 # This session has no D-Bus; left to look for one, libdbus tries to start one

@@ -73,6 +73,10 @@ struct ImportOptions {
     // A source that is a pipe of the caller's own (standard input handed
     // on as it comes): read as a pack, where any other pipe is refused.
     std::string callersPipe;
+    // A source file that is neither named as a map nor as a pack is passed
+    // over and counted, as such files inside packs are, rather than refused
+    // (a stray notes.txt dropped with the maps).
+    bool passOverStrayFiles = false;
     // Runs before each rename into place, so a test can take the name as
     // another program would.
     std::function<void(const std::string& to)> beforeRename;

@@ -106,6 +106,14 @@ std::string FoldedFileName(std::string_view name);
 
 // --- The folder ----------------------------------------------------------------
 
+// Marks the calling thread as a window's (true) or unmarks it once (false),
+// counted. In debug and sanitizer builds every call below that asks a folder
+// something ends the process with a message when made on a marked thread: a
+// folder that stops answering would freeze the window there. Release builds
+// check nothing.
+void KeepFolderCallsOffThisThread(bool keep);
+
+
 // The type the directory reading gave an entry; Unknown where the file system gives none.
 enum class EntryType { RegularFile, Symlink, Other, Unknown };
 
@@ -543,6 +551,12 @@ std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::
 bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed = {},
                    const RenameDone& done = {});
 std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder);
+// Where the entry `name` of the folder leads when it is a symbolic link, as
+// the link says it (relative to the folder, or absolute); empty when it is
+// none. Asks the folder's file system alone, never the target's.
+std::optional<std::string> LinkTarget(const OpenFolder& folder, const std::string& name);
+// StampOf the entry `name` of the folder, or of the folder itself when empty.
+EntryStamp StampOf(const OpenFolder& folder, const std::string& name);
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
                                      const MapSearch& search, const SearchProgress& progress = {});
 void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
