@@ -35,7 +35,7 @@ TEST(ImportKilled, TheNextChangeTakesItBackOrFindsItWhole)
         kills.push_back({step, -1});
     for (int i = 0; i < 40; ++i)
         kills.push_back({-1, std::uniform_int_distribution<long>(0, 20000)(random)});
-    for (const auto [atStep, afterMicroseconds] : kills) {
+    for (const auto& [atStep, afterMicroseconds] : kills) {
         SCOPED_TRACE("killed before rename " + std::to_string(atStep) + ", or after " +
                      std::to_string(afterMicroseconds) + " microseconds");
         const maps::testing::TempFolder folder;
@@ -47,8 +47,9 @@ TEST(ImportKilled, TheNextChangeTakesItBackOrFindsItWhole)
                 ImportMaps({Name(source.path())}, Name(folder.path()), options);
             },
             atStep, afterMicroseconds);
-        if (atStep >= 0)
+        if (atStep >= 0) {
             ASSERT_EQ(end, ChildEnd::Killed);
+        }
         // The next change: here an import of nothing.
         const ImportReport next = ImportMaps({}, Name(folder.path()), {});
         const Files now = Contents(folder.path());

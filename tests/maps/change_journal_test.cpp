@@ -163,13 +163,14 @@ TEST_F(JournalTest, AKilledRunIsTakenBackByTheNextChange)
             kills.push_back({step, -1});
         for (int i = 0; i < 60; ++i)
             kills.push_back({-1, std::uniform_int_distribution<long>(0, 2000)(random)});
-        for (const auto [atStep, afterMicroseconds] : kills) {
+        for (const auto& [atStep, afterMicroseconds] : kills) {
             SCOPED_TRACE("killed at step " + std::to_string(atStep) + ", or after " +
                          std::to_string(afterMicroseconds) + " microseconds");
             Reset(before);
             const ChildEnd end = RunInChild(run, atStep, afterMicroseconds);
-            if (atStep >= 0)
+            if (atStep >= 0) {
                 ASSERT_EQ(end, ChildEnd::Killed);
+            }
             const std::optional<InterruptedChange> change = RecoverInterruptedChange();
             const Files now = Contents();
             if (end == ChildEnd::Killed && atStep >= 0) {
