@@ -381,13 +381,30 @@ TEST_F(ReadAheadTest, SearchOnTheRealCacheGivesTheSameResultsWhateverItHolds)
     OpenLog log(folder_.path());
     ASSERT_TRUE(log.watching());
 
-    // One reader: the first read turns out cold, the second is read at
-    // once, and from there on the hints reach every map before its read.
-    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
-    std::map<std::string, int> hinted;
+    // One reader: from the first read that turns out cold on, the hints
+    // reach every map before its read. On a busy machine the kernel's own
+    // read, which a cache-only read starts, can be back before that read
+    // looks, so the first cold read may come a few maps late; the search is
+    // tried again only when no read turned out cold at all.
+    std::map<std::string, int> opens;
+    const auto hinted = [&] {
+        return std::any_of(opens.begin(), opens.end(), [](const auto& open) { return open.second == 2; });
+    };
+    for (int attempt = 0; attempt < 3 && !hinted(); ++attempt) {
+        ASSERT_TRUE(attempt == 0 || dropAll());
+        log.Take();  // the drop's own opens
+        EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+        opens = log.Take();
+    }
+    ASSERT_TRUE(hinted()) << "no read turned out cold";
+    EXPECT_EQ(opens.size(), entries_.size());
+    std::string order;
     for (int i = 0; i < 40; ++i)
-        hinted[Numbered("m", i)] = i < 2 ? 1 : 2;
-    EXPECT_EQ(log.Take(), hinted);
+        order += std::to_string(opens[Numbered("m", i)]);
+    // m0 and m1 are read unhinted at least: the read after the cold one starts at once.
+    EXPECT_EQ(order.find_first_not_of('1'), order.find('2')) << order;
+    EXPECT_GE(order.find('2'), 2u) << order;
+    EXPECT_EQ(order.find_first_not_of('2', order.find('2')), std::string::npos) << order;
 
     // The pool's readers read on while one of them sends the hints, so a
     // map may be read before its hint comes, or without one.
@@ -395,9 +412,9 @@ TEST_F(ReadAheadTest, SearchOnTheRealCacheGivesTheSameResultsWhateverItHolds)
     ASSERT_TRUE(dropAll());
     log.Take();  // the drop's own opens
     EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
-    const std::map<std::string, int> opens = log.Take();
-    EXPECT_EQ(opens.size(), entries_.size());
-    for (const auto& [name, count] : opens) {
+    const std::map<std::string, int> pooled = log.Take();
+    EXPECT_EQ(pooled.size(), entries_.size());
+    for (const auto& [name, count] : pooled) {
         EXPECT_GE(count, 1) << name;
         EXPECT_LE(count, 2) << name;
     }
