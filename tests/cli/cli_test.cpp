@@ -586,14 +586,15 @@ TEST(QuellmirCli, SetLinesOfUpTo4096Bytes)
 {
     std::string longest(cli::kMaxSetLineBytes, 'x');
     longest.front() = '#';
-    const std::string refused = "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, which no "
-                                "map's name is (\"" + longest.substr(0, 64) + "...\").\n";
+    const std::string refused = "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, "
+                                "which no map's name is (\"" +
+                                longest.substr(0, 64) + "...\").\n";
+    const auto set = [](const std::string& text) { return With(kThree, {{"set", text}}); };
     RunCases({
-        {"4,096 bytes", With(kThree, {{"set", longest + "\nalpha.mpr\n"}}), {"apply", "set"}, "", 0, {}, ""},
-        {"4,096 bytes and CRLF", With(kThree, {{"set", longest + "\r\nalpha.mpr\r\n"}}), {"apply", "set"}, "", 0, {}, ""},
-        {"4,097 bytes", With(kThree, {{"set", longest + "x\nalpha.mpr\n"}}), {"apply", "set"}, "", 2, {}, refused},
-        {"4,097 bytes and CRLF", With(kThree, {{"set", longest + "x\r\nalpha.mpr\r\n"}}), {"apply", "set"}, "", 2, {},
-         refused},
+        {"4,096 bytes", set(longest + "\nalpha.mpr\n"), {"apply", "set"}, "", 0, {}, ""},
+        {"4,096 bytes and CRLF", set(longest + "\r\nalpha.mpr\r\n"), {"apply", "set"}, "", 0, {}, ""},
+        {"4,097 bytes", set(longest + "x\nalpha.mpr\n"), {"apply", "set"}, "", 2, {}, refused},
+        {"4,097 bytes and CRLF", set(longest + "x\r\nalpha.mpr\r\n"), {"apply", "set"}, "", 2, {}, refused},
     });
 }
 

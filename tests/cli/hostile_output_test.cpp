@@ -32,13 +32,14 @@ std::string Unescaped(std::string_view field)
             continue;
         }
         const std::string_view digits = field.substr(std::min(i + 1, field.size()), 2);
-        if (kind != 'x' || digits.size() != 2 || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+        const bool hex = digits.size() == 2 && digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        if (kind != 'x' || !hex) {
             ADD_FAILURE() << "no escape of the manual page at byte " << i - 1 << " of " << field;
             return bytes;
         }
         const auto byte = static_cast<unsigned char>(std::stoi(std::string(digits), nullptr, 16));
-        EXPECT_TRUE((byte < 0x20 && std::string_view("\t\n\r").find(static_cast<char>(byte)) == std::string_view::npos) ||
-                    byte >= 0x7F)
+        const bool hasItsOwn = byte == '\t' || byte == '\n' || byte == '\r';
+        EXPECT_TRUE((byte < 0x20 && !hasItsOwn) || byte >= 0x7F)
             << "\\x" << digits << " has another form, or none, in " << field;
         bytes += static_cast<char>(byte);
         i += 2;

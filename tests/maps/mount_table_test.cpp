@@ -46,11 +46,12 @@ TEST(ParseMountInfo, ListsEachVolumeOnceAsItsLastMountWithEscapesDecodedAndPseud
 // Wherever they are mounted: the kernel's own file systems, and no other.
 TEST(ParseMountInfo, LeavesOutEveryFileSystemTheKernelMakesUpForItself)
 {
-    const char* const madeUp[] = {"proc",     "sysfs",     "devtmpfs", "devpts",      "cgroup",     "cgroup2",
-                                  "securityfs", "debugfs", "tracefs",  "pstore",      "bpf",        "mqueue",
-                                  "hugetlbfs", "configfs", "fusectl",  "binfmt_misc", "autofs",     "nsfs",
-                                  "efivarfs",  "rpc_pipefs", "selinuxfs"};
-    const char* const kept[] = {"ext4", "tmpfs", "vfat", "fuseblk", "fuse.sshfs", "nfs4", "overlay", "procfs", "cgroup3"};
+    const char* const madeUp[] = {"proc",       "sysfs",      "devtmpfs", "devpts",      "cgroup", "cgroup2",
+                                  "securityfs", "debugfs",    "tracefs",  "pstore",      "bpf",    "mqueue",
+                                  "hugetlbfs",  "configfs",   "fusectl",  "binfmt_misc", "autofs", "nsfs",
+                                  "efivarfs",   "rpc_pipefs", "selinuxfs"};
+    const char* const kept[] = {"ext4", "tmpfs",   "vfat",   "fuseblk", "fuse.sshfs",
+                                "nfs4", "overlay", "procfs", "cgroup3"};
     const auto mountedAs = [](const char* type) {
         return ParseMountInfo(std::string("40 22 0:60 / /mnt/x rw - ") + type + " none rw\n");
     };
