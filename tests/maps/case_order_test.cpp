@@ -183,10 +183,10 @@ ThreadState StateOf(pid_t thread)
 }
 
 // A listing that fails part way lets go of names already being sorted: the
-// sorting thread is told to end, and joined. The test lets go on a thread of its own and
-// waits until that thread is done, or until the wait could never end: that
-// thread asleep in its join, and the sorting thread asleep in a futex wait
-// twice over without having run between, waiting to be told to end.
+// sorting thread is told to end, and joined. The test lets go on a thread of
+// its own and waits until that thread is done, or until the wait could never
+// end: that thread asleep in its join, and the sorting thread asleep in a
+// futex wait twice over without having run between, waiting to be told to end.
 TEST(ListingOrder, EndsItsSortingWhenLetGoUnvisited)
 {
     const std::set<pid_t> before = Threads();

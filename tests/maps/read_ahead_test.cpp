@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -295,8 +296,8 @@ bool DropFromPageCache(const std::string& fileName)
     return dropped;
 }
 
-// How many of the file's first page's are in the page cache, read or still
-// being read (cachestat, Linux 6.5); empty where the kernel cannot tell.
+// Whether the file's first page is in the page cache (1) or not (0), read or
+// still being read (cachestat, Linux 6.5); empty where the kernel cannot tell.
 std::optional<std::uint64_t> FirstPageInCache(int fd)
 {
     struct {
