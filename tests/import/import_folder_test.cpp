@@ -243,7 +243,10 @@ TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)
 }
 
 // An import reads at most kMaxImportEntries files: the last one it takes,
-// read-me files counted, imports; one more imports nothing.
+// read-me files counted, imports; one more imports nothing. Not under Wine,
+// whose server takes minutes over 100,000 files; the bound is the same code
+// on every system.
+#ifndef _WIN32
 TEST(ImportFromFolder, ReadsAtMostTheFilesOfTheBound)
 {
     const maps::testing::TempFolder folder;
@@ -266,6 +269,7 @@ TEST(ImportFromFolder, ReadsAtMostTheFilesOfTheBound)
     }
     EXPECT_TRUE(Contents(folder.path()).empty());
 }
+#endif
 
 TEST(ImportFromFolder, AFolderWithoutMapsSaysSo)
 {
