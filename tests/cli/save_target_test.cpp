@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <set>
-#include <thread>
 
 #include "cli_case.h"
 
