@@ -146,11 +146,12 @@ std::vector<std::string> ReadSetNames(const std::string& fileName)
             end = text.size();
         std::string_view line(text.data() + start, end - start);
         start = end + 1;
+        // The CR of a CRLF line is no part of its length.
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         if (line.size() > kMaxSetLineBytes)
             Fail("read", fileName, "line " + std::to_string(number) + " is longer than 4,096 bytes, which no map's name is (\"" +
                                        Excerpt(line) + "\")");
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
         if (line.empty() || line.starts_with('#'))
             continue;
         if (line.starts_with("./"))

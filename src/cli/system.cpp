@@ -188,8 +188,7 @@ void IgnoreBrokenPipe()
 void GrowMemoryInLargeSteps()
 {
 #ifdef __GLIBC__
-    // A reader's heap is then made with its first 4 MiB ready. 10,000 maps
-    // listed warm took a tenth less time; the peak at a million maps did not grow.
+    // A reader's heap is then made with its first 4 MiB ready.
     ::mallopt(M_TOP_PAD, 4 << 20);
 #endif
 }

@@ -3,9 +3,9 @@
 // never all formats nor the raw one, since the text formats that adds can
 // name files on the local disk and so pull the user's own files in.
 //
-// libarchive is loaded on the first pack, not linked: with the compression
-// and XML libraries it needs it doubled the start-up of every command-line
-// run, of which only an import of a pack uses it.
+// libarchive is loaded on the first pack, not linked: it and the compression
+// and XML libraries it needs would weigh on the start-up of every
+// command-line run, of which only an import of a pack uses it.
 #include <archive.h>
 #include <archive_entry.h>
 #include <dlfcn.h>

@@ -174,11 +174,10 @@ void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const Te
     if (file.Size() > maxBytes)
         ThrowTooLarge(fileName, file.Size());
     Utf8LineWriter writer(write);
-    // Pieces the size of a pipe's, read into one buffer: no page of the text
-    // is held more than once, and the buffer and the piece made from it stay
-    // in the processor's cache between the read and the write (a 16 MiB map
-    // took a fifth less time than with 256 KiB read into a 1 MiB piece), left
-    // unset, as the reads fill it.
+    // Pieces the size of a pipe's, read into one buffer left unset, as the
+    // reads fill it: no page of the text is held more than once, and the
+    // buffer and the piece made from it stay in the processor's cache between
+    // the read and the write.
     constexpr std::size_t kReadBytes = 64 * 1024;
     const auto buffer = std::make_unique_for_overwrite<char[]>(kReadBytes);
     std::uintmax_t read = 0;

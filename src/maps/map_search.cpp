@@ -45,7 +45,7 @@ std::string_view FolderOf(const std::string& fileName)
 // One look at each folder of the entries, however many maps it holds: the
 // folder of the entries named without one at once, any other the first time
 // a reader meets it. The names are not scanned before the readers start,
-// which at a million entries kept the caller 40 ms from the first read.
+// which in a large folder would hold the first read back.
 class FolderChecks {
 public:
     explicit FolderChecks(platform::Dir dir) : dir_(dir), here_(dir, std::string()) {}

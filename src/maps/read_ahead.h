@@ -19,15 +19,13 @@
 namespace maps {
 
 // How many maps ahead of the one being read get a hint, and how far ahead
-// the lookups go. Measured from a cold cache over 10,000 maps: 4 to 32 maps
-// left the search 1.5 to 1.8 times the floor, 64 and 128 about 1.3, 256 no
-// better; the lookups gain alike from 64 maps ahead to the whole folder.
+// the lookups go: deep enough to keep the disk working on many requests at
+// once, where deeper gains nothing.
 constexpr std::size_t kReadAheadDepth = 64;
 constexpr std::size_t kLookAheadWindow = 512;
-// One hint in this many also finds out whether its map was cached already.
-// A probe for every hint cost a cold search of 10,000 maps about a fifth
-// more of the search's own time; one in eight still notices a cached run
-// within the depth.
+// One hint in this many also finds out whether its map was cached already:
+// a probe costs a cold search more than the hint, and one in eight still
+// notices a cached run within the depth.
 constexpr std::size_t kProbeEvery = 8;
 
 enum class ReadAheadMode {

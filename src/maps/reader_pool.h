@@ -13,16 +13,14 @@
 
 namespace maps {
 
-// How many maps are read at once at most: never more than the cores, and
-// never more than 16 maps open. Measured over 10,000 maps on 15 cores: a
-// reader a core was the fastest warm, and 15 within a few percent of 16 cold.
+// How many maps are read at once at most: a reader a core, the fastest
+// warm, and never more than 16 maps open, past which a cold disk gains nothing.
 constexpr std::size_t kMaxReaders = 16;
 // How far the readers may run ahead of the results handed over, so that a
 // slow consumer or a first match costs a bounded amount of memory and reads
-// (about 4 MiB of slots). On a loaded machine a reader put off for a while
-// holds the results after it back; with 1,024 the others soon waited too,
-// and 100,000 warm maps took 1.5 to 2 times as long as with 16,384, past
-// which more gained nothing.
+// (about 4 MiB of slots), and far enough that on a loaded machine a reader
+// put off for a while, which holds the results after it back, does not soon
+// keep the others waiting too.
 constexpr std::size_t kReadWindow = 16384;
 // Fewer maps than this a reader are read on fewer threads: a thread costs
 // about as much to start as reading a few maps.

@@ -4,6 +4,8 @@
 #include "cli_case.h"
 #include "maps/reader_pool.h"
 
+#include <new>
+
 namespace {
 
 using namespace cli_testing;
@@ -577,6 +579,39 @@ TEST(QuellmirCli, SetFilesOfAnySize)
         std::filesystem::remove(folder.path() / "set");
         EXPECT_EQ(Contents(folder.path()), kThree);
     }
+}
+
+// A line of a set is taken up to 4,096 bytes, its CR of a CRLF not counted.
+TEST(QuellmirCli, SetLinesOfUpTo4096Bytes)
+{
+    std::string longest(cli::kMaxSetLineBytes, 'x');
+    longest.front() = '#';
+    const std::string refused = "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, "
+                                "which no map's name is (\"" +
+                                longest.substr(0, 64) + "...\").\n";
+    const auto set = [](const std::string& text) { return With(kThree, {{"set", text}}); };
+    RunCases({
+        {"4,096 bytes", set(longest + "\nalpha.mpr\n"), {"apply", "set"}, "", 0, {}, ""},
+        {"4,096 bytes and CRLF", set(longest + "\r\nalpha.mpr\r\n"), {"apply", "set"}, "", 0, {}, ""},
+        {"4,097 bytes", set(longest + "x\nalpha.mpr\n"), {"apply", "set"}, "", 2, {}, refused},
+        {"4,097 bytes and CRLF", set(longest + "x\r\nalpha.mpr\r\n"), {"apply", "set"}, "", 2, {}, refused},
+    });
+}
+
+// A command that fails once it has renamed a map has done something: exit 1, not 2.
+TEST(QuellmirCli, AFailureAfterARenameIsPartlyDone)
+{
+    RunCase({"enable --all, out of memory before its second rename",
+             kThree,
+             {"enable", "--all"},
+             "beta.mps -> beta.mpr\n",
+             1,
+             Renamed(kThree, {{"beta.mps", "beta.mpr"}}),
+             "quellmir-cli: Cannot finish \"enable\": std::bad_alloc.\n",
+             [](const std::filesystem::path&, const std::string& from, const std::string&) {
+                 if (from == "Gamma.MPR")
+                     throw std::bad_alloc();
+             }});
 }
 
 // On a folder nobody changes meanwhile, a dry run says exactly what the

@@ -13,8 +13,10 @@ namespace {
 
 using namespace cli_testing;
 
-// The bytes behind a tsv field or an escaped text: the reading the manual
-// page gives.
+// The bytes behind a tsv field or an escaped text, read as strictly as the
+// manual page gives the escapes: a backslash, TAB, LF and CR only as "\\",
+// "\t", "\n" and "\r", any other byte only as "\x" and two lower-case
+// digits, and only a byte that is to be escaped (C0, DEL, beyond ASCII).
 std::string Unescaped(std::string_view field)
 {
     std::string bytes;
@@ -23,13 +25,24 @@ std::string Unescaped(std::string_view field)
             bytes += field[i];
             continue;
         }
-        const char kind = field.at(++i);
-        if (kind == 'x') {
-            bytes += static_cast<char>(std::stoi(std::string(field.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            bytes += kind == 't' ? '\t' : kind == 'n' ? '\n' : kind == 'r' ? '\r' : kind;
+        const char kind = ++i < field.size() ? field[i] : '\0';
+        const std::size_t named = std::string_view("\\tnr").find(kind);
+        if (named != std::string_view::npos) {
+            bytes += "\\\t\n\r"[named];
+            continue;
         }
+        const std::string_view digits = field.substr(std::min(i + 1, field.size()), 2);
+        const bool hex = digits.size() == 2 && digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        if (kind != 'x' || !hex) {
+            ADD_FAILURE() << "no escape of the manual page at byte " << i - 1 << " of " << field;
+            return bytes;
+        }
+        const auto byte = static_cast<unsigned char>(std::stoi(std::string(digits), nullptr, 16));
+        const bool hasItsOwn = byte == '\t' || byte == '\n' || byte == '\r';
+        EXPECT_TRUE((byte < 0x20 && !hasItsOwn) || byte >= 0x7F)
+            << "\\x" << digits << " has another form, or none, in " << field;
+        bytes += static_cast<char>(byte);
+        i += 2;
     }
     return bytes;
 }
@@ -76,6 +89,8 @@ const std::vector<Hostile> kHostile = {
     {"line\nStatus: Enabled.mps", "vt\x0b ff\x0c nul-free"},
     {"c1\xc2\x9b" "2J.mpr", "bell\x07"},
     {"raw\x9b\xff.mps", "plain"},
+    {"carriage\rreturn.mpr", "return"},
+    {"last c1 \xc2\x9f, then \xc2\xa0.mps", "the last C1"},
 #endif
 };
 
@@ -278,6 +293,14 @@ TEST(HostileNames, SetLinesInMessages)
          {},
          "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, which no map's name is (\"\\x1b[2J" +
              std::string(60, 'x') + "...\").\n"},
+        {"a line cut before a character that the first 64 bytes would split",
+         With(kThree, {{"set", std::string(62, 'x') + "\xe2\x82\xac" + std::string(5000, 'x') + "\n"}}),
+         {"apply", "set"},
+         "",
+         2,
+         {},
+         "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, which no map's name is (\"" +
+             std::string(62, 'x') + "...\").\n"},
     });
 }
 

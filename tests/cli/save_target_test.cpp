@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <thread>
+#include <set>
 
 #include "cli_case.h"
 
@@ -99,6 +99,21 @@ TEST(SaveTarget, ByWhatTheFileIs)
              EXPECT_EQ(fs::read_symlink(folder / "target"), "sets/before.txt");
          },
          ""},
+        {"a relative link leads from its own folder, not from the current one",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "sets");
+             std::ofstream(folder / "sets/before.txt") << "old\n";
+             std::ofstream(folder / "before.txt") << "not the set\n";
+             fs::create_symlink("before.txt", folder / "sets/current");
+             fs::create_symlink("sets/current", folder / "target");
+         },
+         0,
+         [](const fs::path& folder) {
+             EXPECT_EQ(Read(folder / "sets/before.txt"), kSet);
+             EXPECT_EQ(Read(folder / "before.txt"), "not the set\n");
+             EXPECT_TRUE(S_ISLNK(ModeOf(folder / "sets/current")));
+         },
+         ""},
         {"a file of two names is replaced, not written into: the other name keeps the old set",
          [](const fs::path& folder) {
              std::ofstream(folder / "target") << "old\n";
@@ -146,23 +161,62 @@ TEST(SaveTarget, ByWhatTheFileIs)
     });
 }
 
+// The FIFO's reader is there before the save, open without waiting, so a
+// save that refused the FIFO fails the row instead of leaving a reader
+// waiting in open() for a writer that never comes.
 TEST(SaveTarget, AFifoIsWrittenInto)
 {
-    std::string received;
-    std::thread reader;
+    int reader = -1;
     RunSaveCases({
         {"a FIFO gets the set, and stays a FIFO",
          [&](const fs::path& folder) {
              ASSERT_EQ(::mkfifo((folder / "target").c_str(), 0600), 0);
-             reader = std::thread([&received, fifo = folder / "target"] { received = Read(fifo); });
+             reader = ::open((folder / "target").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_GE(reader, 0) << std::strerror(errno);
          },
          0,
          [&](const fs::path& folder) {
-             reader.join();
+             // The save has written and closed its end: what it wrote is
+             // there to read, and then the end of the file.
+             std::string received;
+             char buffer[256];
+             for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+                 received.append(buffer, static_cast<std::size_t>(got));
+             ::close(reader);
              EXPECT_EQ(received, kSet);
              EXPECT_TRUE(S_ISFIFO(ModeOf(folder / "target")));
          },
          ""},
+    });
+}
+
+// A link to a file that no folder names any more (a descriptor's link under
+// /proc of a file removed since): no set can be put in its place.
+TEST(SaveTarget, ALinkToAFileWithNoNameIsRefused)
+{
+    int removed = -1;
+    RunSaveCases({
+        {"a link to /proc/self/fd/N of a removed file",
+         [&](const fs::path& folder) {
+             std::ofstream(folder / "removed") << "old\n";
+             removed = ::open((folder / "removed").c_str(), O_RDONLY | O_CLOEXEC);
+             ASSERT_GE(removed, 0) << std::strerror(errno);
+             fs::remove(folder / "removed");
+             fs::create_symlink("/proc/self/fd/" + std::to_string(removed), folder / "target");
+         },
+         2,
+         [&](const fs::path& folder) {
+             char buffer[16] = {};
+             EXPECT_EQ(::pread(removed, buffer, sizeof buffer, 0), 4);
+             ::close(removed);
+             EXPECT_STREQ(buffer, "old\n");
+             std::set<std::string> names;
+             for (const auto& entry : fs::directory_iterator(folder))
+                 names.insert(entry.path().filename().string());
+             EXPECT_EQ(names, (std::set<std::string>{"Gamma.MPR", "alpha.mpr", "beta.mps", "target"}));
+             EXPECT_TRUE(S_ISLNK(ModeOf(folder / "target")));
+         },
+         "quellmir-cli: Cannot write the set \"target\": it leads to a file that has no name in a folder.\n"},
     });
 }
 

@@ -70,6 +70,12 @@ TEST(ImportFromFolder, NamesIdenticalMapsAndConflicts)
          {},
          {"+ x.mpr", "! X.mpr", "= x.mpr"},
          {{"x.mpr", kA}}},
+        {"entries in the list's order, ignoring case: a capital goes by its letter, not before every small one",
+         {},
+         {{"B/x.mpr", kA}, {"a/X.mpr", kB}},
+         {},
+         {"+ X.mpr", "! x.mpr"},
+         {{"X.mpr", kB}}},
         {"two entries of one import, kept both",
          {},
          {{"a/x.mpr", kA}, {"b/X.mpr", kB}},
@@ -235,6 +241,35 @@ TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)
     EXPECT_THROW(ImportMaps({Name(source.path()), missing}, Name(folder.path()), {}), ImportError);
     EXPECT_TRUE(Contents(folder.path()).empty());
 }
+
+// An import reads at most kMaxImportEntries files: the last one it takes,
+// read-me files counted, imports; one more imports nothing. Not under Wine,
+// whose server takes minutes over 100,000 files; the bound is the same code
+// on every system.
+#ifndef _WIN32
+TEST(ImportFromFolder, ReadsAtMostTheFilesOfTheBound)
+{
+    const maps::testing::TempFolder folder;
+    const maps::testing::TempFolder source;
+    Fill(source, {{"a.mpr", kA}});
+    for (std::size_t i = 1; i < kMaxImportEntries; ++i)
+        std::ofstream(source.path() / ("readme-" + std::to_string(i) + ".txt"));
+    const std::string src = Name(source.path());
+    EXPECT_EQ(Lines(ImportMaps({src}, Name(folder.path()), {})), (std::vector<std::string>{"+ a.mpr"}));
+
+    std::ofstream(source.path() / "readme-0.txt");
+    std::filesystem::remove(folder.path() / "a.mpr");
+    try {
+        ImportMaps({src}, Name(folder.path()), {});
+        ADD_FAILURE() << "file " << kMaxImportEntries + 1 << " was let through";
+    } catch (const ImportError& error) {
+        EXPECT_STREQ(error.what(), ("Cannot import: the sources hold more than " + std::to_string(kMaxImportEntries) +
+                                    " files, far more than any map pack.")
+                                       .c_str());
+    }
+    EXPECT_TRUE(Contents(folder.path()).empty());
+}
+#endif
 
 TEST(ImportFromFolder, AFolderWithoutMapsSaysSo)
 {

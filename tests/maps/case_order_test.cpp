@@ -3,10 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -121,6 +133,100 @@ TEST(ListingOrder, KeepsEachNamesTypeAndHandlesEmptyAndSingleLists)
     EXPECT_EQ(InListingOrder({"x.mpr"}), std::vector<std::string>{"x.mpr"});
 }
 
+#ifdef __linux__
+// This process's threads.
+std::set<pid_t> Threads()
+{
+    std::set<pid_t> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        threads.insert(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+    return threads;
+}
+
+// What the kernel tells of a thread of this process: whether it sleeps in
+// a futex wait (a join, a condition variable), and how often it has been
+// switched to. Read without allocating, so that the reader holds no lock
+// the thread might wait for.
+struct ThreadState {
+    bool inFutexWait = false;
+    long switches = -1;
+};
+
+std::string_view ReadTaskFile(pid_t thread, const char* file, char (&buffer)[1024])
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/%s", static_cast<int>(thread), file);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    return got > 0 ? std::string_view(buffer, static_cast<std::size_t>(got)) : std::string_view();
+}
+
+ThreadState StateOf(pid_t thread)
+{
+    ThreadState state;
+    char buffer[1024];
+    const std::string_view stat = ReadTaskFile(thread, "stat", buffer);
+    // "tid (name) S ...": the name may hold anything but ends at the last ')'.
+    const std::size_t close = stat.rfind(')');
+    const bool sleeping = close != std::string_view::npos && stat.substr(close).starts_with(") S");
+    const std::string_view call = ReadTaskFile(thread, "syscall", buffer);
+    static const std::string futex = std::to_string(SYS_futex) + " ";
+    state.inFutexWait = sleeping && call.starts_with(futex);
+    const std::string_view status = ReadTaskFile(thread, "status", buffer);
+    for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"})
+        if (const std::size_t at = status.find(key); at != std::string_view::npos)
+            state.switches += std::strtol(status.data() + at + std::strlen(key), nullptr, 10);
+    return state;
+}
+
+// A listing that fails part way lets go of names already being sorted: the
+// sorting thread is told to end, and joined. The test lets go on a thread of
+// its own and waits until that thread is done, or until the wait could never
+// end: that thread asleep in its join, and the sorting thread asleep in a
+// futex wait twice over without having run between, waiting to be told to end.
+TEST(ListingOrder, EndsItsSortingWhenLetGoUnvisited)
+{
+    const std::set<pid_t> before = Threads();
+    struct LetGo {
+        std::unique_ptr<ListingOrder> order = std::make_unique<ListingOrder>();
+        std::atomic<pid_t> thread{0};
+        std::atomic<bool> done{false};
+    };
+    // Shared with the thread that lets go, which a failure leaves hanging.
+    const auto letGo = std::make_shared<LetGo>();
+    for (std::size_t i = 0; i < 3 * ListingOrder::kPartNames; ++i)
+        letGo->order->Add("map" + std::to_string(i) + ".mpr", EntryType::RegularFile);
+    std::set<pid_t> started;
+    for (const pid_t thread : Threads())
+        if (!before.contains(thread))
+            started.insert(thread);
+    ASSERT_EQ(started.size(), 1u) << "one sorting thread";
+    const pid_t sorter = *started.begin();
+
+    std::thread lettingGo([letGo] {
+        letGo->thread = static_cast<pid_t>(::gettid());
+        letGo->order.reset();
+        letGo->done = true;
+    });
+    long stuckAt = -1;  // the sorter's switches when both were last seen asleep
+    while (!letGo->done) {
+        const pid_t thread = letGo->thread;
+        const ThreadState sorting = StateOf(sorter);
+        const bool stuck = thread != 0 && sorting.inFutexWait && StateOf(thread).inFutexWait && !letGo->done;
+        if (stuck && sorting.switches == stuckAt) {
+            lettingGo.detach();
+            FAIL() << "letting go of the listing waits for a sorting thread that waits to be told to end";
+        }
+        stuckAt = stuck ? sorting.switches : -1;
+        std::this_thread::yield();
+    }
+    // Done: the listing's end has joined its sorting thread.
+    lettingGo.join();
+}
+#else
 // A listing that fails part way lets go of names already being sorted.
 TEST(ListingOrder, EndsItsSortingWhenLetGoUnvisited)
 {
@@ -128,6 +234,7 @@ TEST(ListingOrder, EndsItsSortingWhenLetGoUnvisited)
     for (std::size_t i = 0; i < 3 * ListingOrder::kPartNames; ++i)
         order.Add("map" + std::to_string(i) + ".mpr", EntryType::RegularFile);
 }
+#endif
 
 }  // namespace
 }  // namespace maps

@@ -32,13 +32,33 @@ TEST(ParseMountInfo, ListsEachVolumeOnceAsItsLastMountWithEscapesDecodedAndPseud
         "30 22 0:52 / /proc/sys/fs/binfmt_misc rw - binfmt_misc binfmt_misc rw\n"
         "garbage line without fields\n"
         "31 22 0:53 / /no/separator rw ext4 /dev/sdb rw\n"
+        "33 22 0:55 / /mnt/maps\\040 rw - ext4 /dev/sdc1 rw\n"  // an escape that ends the field
         "32 22 0:54 / /run/user/1000 rw - tmpfs tmpfs rw";  // no final line feed
     const std::vector<MountPoint> mounts = ParseMountInfo(table);
-    EXPECT_EQ(Paths(mounts), (std::vector<std::string>{"/", "/mnt/My Maps\tx\\y", "/home", "/mnt/nas", "/run/user/1000"}));
-    ASSERT_EQ(mounts.size(), 5u);
+    EXPECT_EQ(Paths(mounts), (std::vector<std::string>{"/", "/mnt/My Maps\tx\\y", "/home", "/mnt/nas", "/mnt/maps ",
+                                                       "/run/user/1000"}));
+    ASSERT_EQ(mounts.size(), 6u);
     EXPECT_EQ(mounts[1].type, "fuse.sshfs");
     EXPECT_EQ(mounts[3].type, "fuse.bindfs");  // the later mount covers the earlier
     EXPECT_TRUE(ParseMountInfo("").empty());
+}
+
+// Wherever they are mounted: the kernel's own file systems, and no other.
+TEST(ParseMountInfo, LeavesOutEveryFileSystemTheKernelMakesUpForItself)
+{
+    const char* const madeUp[] = {"proc",       "sysfs",      "devtmpfs", "devpts",      "cgroup", "cgroup2",
+                                  "securityfs", "debugfs",    "tracefs",  "pstore",      "bpf",    "mqueue",
+                                  "hugetlbfs",  "configfs",   "fusectl",  "binfmt_misc", "autofs", "nsfs",
+                                  "efivarfs",   "rpc_pipefs", "selinuxfs"};
+    const char* const kept[] = {"ext4", "tmpfs",   "vfat",   "fuseblk", "fuse.sshfs",
+                                "nfs4", "overlay", "procfs", "cgroup3"};
+    const auto mountedAs = [](const char* type) {
+        return ParseMountInfo(std::string("40 22 0:60 / /mnt/x rw - ") + type + " none rw\n");
+    };
+    for (const char* type : madeUp)
+        EXPECT_TRUE(mountedAs(type).empty()) << type;
+    for (const char* type : kept)
+        EXPECT_EQ(Paths(mountedAs(type)), std::vector<std::string>{"/mnt/x"}) << type;
 }
 
 TEST(DriveMountPoints, LeaveOutTheSystemsOwnFoldersButNotRemovableDrives)

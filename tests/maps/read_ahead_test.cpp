@@ -8,17 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <signal.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
@@ -266,6 +270,18 @@ TEST_F(ReadAheadTest, SearchStopsHintingWhereTheMapsAheadAreCached)
     EXPECT_EQ(log.Take(), expected);
 }
 
+// Whether the file's first page is read into the page cache. mincore, unlike
+// a read, looks without bringing the page back.
+bool FirstPageResident(int fd)
+{
+    void* map = ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, fd, 0);
+    unsigned char resident = 0;
+    const bool read = map != MAP_FAILED && ::mincore(map, 1, &resident) == 0 && (resident & 1);
+    if (map != MAP_FAILED)
+        ::munmap(map, 1);
+    return read;
+}
+
 // Writes the file's pages out and asks the kernel to drop them; false where
 // the file system keeps them anyway (tmpfs does).
 bool DropFromPageCache(const std::string& fileName)
@@ -275,14 +291,59 @@ bool DropFromPageCache(const std::string& fileName)
         return false;
     ::fsync(fd);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    // mincore, unlike a read, looks without bringing the page back.
-    void* map = ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, fd, 0);
-    unsigned char resident = 1;
-    const bool dropped = map != MAP_FAILED && ::mincore(map, 1, &resident) == 0 && !(resident & 1);
-    if (map != MAP_FAILED)
-        ::munmap(map, 1);
+    const bool dropped = !FirstPageResident(fd);
     ::close(fd);
     return dropped;
+}
+
+// Whether the file's first page is in the page cache (1) or not (0), read or
+// still being read (cachestat, Linux 6.5); empty where the kernel cannot tell.
+std::optional<std::uint64_t> FirstPageInCache(int fd)
+{
+    struct {
+        std::uint64_t offset = 0;
+        std::uint64_t length = 1;
+    } range;
+    struct {
+        std::uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } stat{};
+    constexpr long kCachestat = 451;
+    if (::syscall(kCachestat, fd, &range, &stat, 0) != 0)
+        return std::nullopt;
+    return stat.cached;
+}
+
+// Whether the kernel has been asked to read the first page: waits while the
+// page is in the cache but not read yet, a read under way, and ends when it
+// is read (true) or not in the cache at all (false), so it never waits for a
+// read that no one asked for.
+bool FirstPageComesIn(int fd)
+{
+    for (;;) {
+        if (FirstPageResident(fd))
+            return true;
+        if (FirstPageInCache(fd).value_or(0) == 0)
+            return false;
+        std::this_thread::yield();
+    }
+}
+
+// A hint is a read the kernel starts: the map's first block comes into the
+// cache without anyone reading it.
+TEST_F(ReadAheadTest, AHintHasTheKernelReadTheFirstBlock)
+{
+    const std::string map = AddMap("cold.mpr");
+    if (!DropFromPageCache(map))
+        GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+    const int fd = ::open(map.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    if (!FirstPageInCache(fd)) {
+        ::close(fd);
+        GTEST_SKIP() << "this kernel cannot tell what the page cache holds (no cachestat)";
+    }
+    EXPECT_EQ(HintFirstBlock(platform::kCurrentDir, map, false), Hint::Sent);
+    EXPECT_TRUE(FirstPageComesIn(fd)) << "the hint opened and closed the map without asking the kernel to read it";
+    ::close(fd);
 }
 
 // Whether the kernel refuses a cache-only read of a file dropped from the
@@ -307,26 +368,57 @@ TEST_F(ReadAheadTest, SearchOnTheRealCacheGivesTheSameResultsWhateverItHolds)
     for (int i = 0; i < 40; ++i)
         AddMap(Numbered("m", i));
     const std::string probed = folder_.Write("probed.txt", MapText("probed"));
-    SetReaderCount(0);
     const auto warm = Described(SearchMaps(entries_, {}));
-    for (const MapEntry& entry : entries_)
-        if (!DropFromPageCache(entry.fileName))
-            GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
+    const auto dropAll = [&] {
+        for (const MapEntry& entry : entries_)
+            if (!DropFromPageCache(entry.fileName))
+                return false;
+        return true;
+    };
+    if (!dropAll())
+        GTEST_SKIP() << "the temporary folder's file system keeps files in memory";
     if (!DropFromPageCache(probed) || !TellsColdReads(probed))
         GTEST_SKIP() << "the temporary folder's file system does not tell cold reads";
     OpenLog log(folder_.path());
     ASSERT_TRUE(log.watching());
 
-    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
-    const std::map<std::string, int> opens = log.Take();
+    // One reader: from the first read that turns out cold on, the hints
+    // reach every map before its read. On a busy machine the kernel's own
+    // read, which a cache-only read starts, can be back before that read
+    // looks, so the first cold read may come a few maps late; the search is
+    // tried again only when no read turned out cold at all.
+    std::map<std::string, int> opens;
+    const auto hinted = [&] {
+        return std::any_of(opens.begin(), opens.end(), [](const auto& open) { return open.second == 2; });
+    };
+    for (int attempt = 0; attempt < 3 && !hinted(); ++attempt) {
+        ASSERT_TRUE(attempt == 0 || dropAll());
+        log.Take();  // the drop's own opens
+        EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+        opens = log.Take();
+    }
+    ASSERT_TRUE(hinted()) << "no read turned out cold";
     EXPECT_EQ(opens.size(), entries_.size());
-    for (const auto& [name, count] : opens) {
+    std::string order;
+    for (int i = 0; i < 40; ++i)
+        order += std::to_string(opens[Numbered("m", i)]);
+    // m0 and m1 are read unhinted at least: the read after the cold one starts at once.
+    EXPECT_EQ(order.find_first_not_of('1'), order.find('2')) << order;
+    EXPECT_GE(order.find('2'), 2u) << order;
+    EXPECT_EQ(order.find_first_not_of('2', order.find('2')), std::string::npos) << order;
+
+    // The pool's readers read on while one of them sends the hints, so a
+    // map may be read before its hint comes, or without one.
+    SetReaderCount(0);
+    ASSERT_TRUE(dropAll());
+    log.Take();  // the drop's own opens
+    EXPECT_EQ(Described(SearchMaps(entries_, {})), warm);
+    const std::map<std::string, int> pooled = log.Take();
+    EXPECT_EQ(pooled.size(), entries_.size());
+    for (const auto& [name, count] : pooled) {
         EXPECT_GE(count, 1) << name;
         EXPECT_LE(count, 2) << name;
     }
-    // The first reads turn out cold, and the hints from there on reach the
-    // last map before its read.
-    EXPECT_EQ(opens.at(Numbered("m", 39)), 2);
 }
 
 }  // namespace

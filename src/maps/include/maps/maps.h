@@ -427,9 +427,8 @@ using SearchVisitor = std::function<void(SearchResult& result, std::size_t index
 using SearchPreparer = std::function<std::string(const SearchResult& result)>;
 
 // Starts the readers of this thread's next search now, on a thread of their
-// own, so that they start while the folder is listed and sorted rather than
-// after: on a busy machine, fifteen threads started one after another took
-// as long as listing 10,000 maps.
+// own, so that starting them, which costs as much as a listing on a busy
+// machine, happens while the folder is listed and sorted rather than after.
 // The next search on this thread uses them (as many as it wants) and
 // waits for them all to end; those of no search end with this object.
 class ReadersAhead {
