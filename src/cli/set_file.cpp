@@ -48,7 +48,7 @@ std::string ReadSetText(const std::string& fileName)
 {
     std::string text;
     if (fileName == "-") {
-        text = ReadAtMost(stdin, kMaxSetFileBytes, fileName);
+        text = ReadAtMost(stdin, maps::kMaxSetFileBytes, fileName);
     } else {
         std::error_code error;
         if (std::filesystem::is_directory(PathOf(fileName), error))
@@ -56,9 +56,9 @@ std::string ReadSetText(const std::string& fileName)
         const File file(OpenFile(fileName, "rb"), std::fclose);
         if (!file)
             Fail("read", fileName, std::strerror(errno));
-        text = ReadAtMost(file.get(), kMaxSetFileBytes, fileName);
+        text = ReadAtMost(file.get(), maps::kMaxSetFileBytes, fileName);
     }
-    if (text.size() > kMaxSetFileBytes)
+    if (text.size() > maps::kMaxSetFileBytes)
         Fail("read", fileName, "it holds more than 64 MiB, far more than any set of maps");
     return text;
 }
@@ -130,34 +130,14 @@ void ReplaceAtomically(const std::string& fileName, const SaveTarget& target, co
 
 }  // namespace
 
-std::string SetLine(const std::string& mapName)
-{
-    return (mapName.starts_with('#') ? "./" + mapName : mapName) + '\n';
-}
-
 std::vector<std::string> ReadSetNames(const std::string& fileName)
 {
     const std::string text = ReadSetText(fileName);
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    for (std::size_t number = 1; start < text.size(); ++number) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        if (line.size() > kMaxSetLineBytes)
-            Fail("read", fileName, "line " + std::to_string(number) + " is longer than 4,096 bytes, which no map's name is (\"" +
-                                       Excerpt(line) + "\")");
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        if (line.starts_with("./"))
-            line.remove_prefix(2);
-        names.emplace_back(line);
+    try {
+        return maps::ReadSetText(text).names;
+    } catch (const maps::MapError& error) {
+        Fail("read", fileName, error.reason() + " (\"" + Excerpt(error.file()) + "\")");
     }
-    return names;
 }
 
 void WriteSetFile(const std::string& fileName, const std::string& text)

@@ -151,9 +151,14 @@ std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::
 
 }  // namespace
 
+static bool RenameWouldReplaceIn(platform::Dir dir, const std::string& from, const std::string& to)
+{
+    return from != to && platform::EntryExists(dir, to) && !IsTheFileItself(dir, from, to);
+}
+
 bool RenameWouldReplace(const std::string& from, const std::string& to)
 {
-    return from != to && platform::EntryExists(to) && !IsTheFileItself(platform::kCurrentDir, from, to);
+    return RenameWouldReplaceIn(platform::kCurrentDir, from, to);
 }
 
 std::string SetMapStatus(const std::string& fileName, MapStatus status)
@@ -179,6 +184,11 @@ void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)
 {
     return SetStatusIn(folder.descriptor(), fileName, status);
+}
+
+bool RenameWouldReplace(const OpenFolder& folder, const std::string& from, const std::string& to)
+{
+    return RenameWouldReplaceIn(folder.descriptor(), from, to);
 }
 
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,

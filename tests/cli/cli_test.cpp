@@ -554,7 +554,7 @@ TEST(QuellmirCli, SetFilesOfAnySize)
         {"beyond 64 MiB, sparse",
          [](const std::filesystem::path& set) {
              std::ofstream(set) << "alpha.mpr\n";
-             std::filesystem::resize_file(set, cli::kMaxSetFileBytes + 1);
+             std::filesystem::resize_file(set, maps::kMaxSetFileBytes + 1);
          },
          "it holds more than 64 MiB"},
         {"a line beyond 4 KiB",
