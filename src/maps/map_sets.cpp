@@ -118,6 +118,12 @@ SetPlan PlanSet(const std::vector<MapEntry>& listing, const std::vector<std::str
     });
 }
 
+bool MatchesSet(const std::vector<MapEntry>& listing, const std::vector<std::string>& names)
+{
+    // Any rename at all, possible or not, is a difference.
+    return PlanSetWith(listing, names, [](const std::string&, const std::string&) { return false; }).Matches();
+}
+
 #ifndef _WIN32
 
 SetPlan PlanSet(const OpenFolder& folder, const std::vector<MapEntry>& listing, const std::vector<std::string>& names)

@@ -129,6 +129,7 @@ void Form1::ClearAllReferences()
     enableAllAction_->setEnabled(true);
     disableAllAction_->setEnabled(true);
     importAction_->setEnabled(true);
+    EnableSetsMenu(true);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
@@ -149,6 +150,7 @@ void Form1::EnterResultsView(const QString& countCaption)
     enableAllAction_->setEnabled(false);
     disableAllAction_->setEnabled(false);
     importAction_->setEnabled(false);
+    EnableSetsMenu(false);
 }
 
 void Form1::ScreenCheck()

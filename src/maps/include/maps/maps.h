@@ -400,6 +400,10 @@ struct SetPlan {
 // a new name is taken is asked of the folder, as the renames would meet it.
 SetPlan PlanSet(const std::vector<MapEntry>& listing, const std::vector<std::string>& names);
 
+// Whether the listed maps' enabled ones are exactly the set, from the names
+// alone: the folder is asked nothing.
+bool MatchesSet(const std::vector<MapEntry>& listing, const std::vector<std::string>& names);
+
 // Why the name cannot be a file's on every drive (FAT and NTFS refuse more
 // than Linux does), in words as a message quotes them: "its name holds
 // ":", which FAT and NTFS drives refuse". Empty for a name that can.

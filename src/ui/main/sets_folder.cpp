@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "main/sets_folder.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "shared/file_names.h"
+
+namespace sets_folder {
+
+namespace {
+
+constexpr const char* kSetExtension = ".txt";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SetsFolder", text);
+}
+
+bool MakeFolder(QString& error)
+{
+    if (QDir().mkpath(Path()))
+        return true;
+    error = Tr("Cannot make the sets folder \"%1\".").arg(QDir::toNativeSeparators(Path()));
+    return false;
+}
+
+}  // namespace
+
+QString Path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quellmir/sets";
+}
+
+QString FileOf(const QString& name)
+{
+    return Path() + '/' + name + kSetExtension;
+}
+
+QStringList Names()
+{
+    QStringList names;
+    const QDir folder(Path());
+    for (const QString& file : folder.entryList({QString("*") + kSetExtension}, QDir::Files,
+                                                QDir::Name | QDir::IgnoreCase))
+        names << file.chopped(int(std::char_traits<char>::length(kSetExtension)));
+    return names;
+}
+
+bool Exists(const QString& name)
+{
+    return QFile::exists(FileOf(name));
+}
+
+QString NameRefusal(const QString& name)
+{
+    if (name.isEmpty())
+        return Tr("a set needs a name");
+    // A slash would lead into another folder, as on every drive.
+    if (name.contains('/'))
+        return Tr("its name holds \"/\", which no file name may");
+    return QString::fromStdString(maps::UnsafeFileNameReason(FileNameBytes(name + kSetExtension)));
+}
+
+std::optional<maps::SetFile> Read(const QString& name, QString& error)
+{
+    QFile file(FileOf(name));
+    const QString shown = QDir::toNativeSeparators(file.fileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = Tr("Cannot read the set \"%1\": %2.").arg(shown, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray text = file.read(qint64(maps::kMaxSetFileBytes) + 1);
+    if (text.size() > qsizetype(maps::kMaxSetFileBytes)) {
+        error = Tr("Cannot read the set \"%1\": it holds more than 64 MiB, far more than any set of maps.").arg(shown);
+        return std::nullopt;
+    }
+    try {
+        return maps::ReadSetText(std::string_view(text.constData(), std::size_t(text.size())));
+    } catch (const maps::MapError& failure) {
+        error = Tr("Cannot read the set \"%1\": %2.").arg(shown, QString::fromStdString(failure.reason()));
+        return std::nullopt;
+    }
+}
+
+bool Write(const QString& name, const std::string& text, QString& error)
+{
+    if (!MakeFolder(error))
+        return false;
+    QSaveFile file(FileOf(name));
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
+    if (!written)
+        error = Tr("Cannot save the set \"%1\": %2.").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    return written;
+}
+
+bool Show(QString& error)
+{
+    if (!MakeFolder(error))
+        return false;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(Path())))
+        return true;
+    error = Tr("Cannot show the sets folder \"%1\": no file manager opened it.").arg(QDir::toNativeSeparators(Path()));
+    return false;
+}
+
+}  // namespace sets_folder
