@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct PlanCase {
     Renames blocked;
     bool matches;
 };
+
+void PrintTo(const PlanCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class PlanSet : public ::testing::TestWithParam<PlanCase> {};
 
@@ -62,16 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"names with no map are missing, once each, in the set's order",
                  {"a.mps"}, {"ghost.mpr", "a.mpr", "lost one.mps", "ghost.mpr"},
                  {{"a.mps", "a.mpr"}}, {"ghost.mpr", "lost one.mps"}, {}, {}, false},
+        PlanCase{"a name starting with #", {"#h.mpr", "#i.mps"}, {"#i.mps"},
+                 {{"#h.mpr", "#h.mps"}, {"#i.mps", "#i.mpr"}}, {}, {}, {}, false}),
+    [](const ::testing::TestParamInfo<PlanCase>& info) { return "Row" + std::to_string(info.index); });
+
+#ifndef _WIN32
+// No Windows name is bytes that are not UTF-8.
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8, PlanSet,
+    ::testing::Values(PlanCase{"bytes that are not UTF-8", {"caf\xE9.mps", "caf\xE9.mpr.x"}, {"caf\xE9.mpr"},
+                               {{"caf\xE9.mps", "caf\xE9.mpr"}}, {}, {}, {}, false}));
+#endif
+
+INSTANTIATE_TEST_SUITE_P(
+    Taken, PlanSet,
+    ::testing::Values(
         PlanCase{"a folder that is no map takes a new name, which blocks that rename alone",
                  {"a.mpr", "a.mps/", "b.mpr", "c.mpr"}, {"b.mpr"},
                  {{"c.mpr", "c.mps"}}, {}, {}, {{"a.mpr", "a.mps"}}, false},
         PlanCase{"both names of a map: the enabled one stays, the other is left",
                  {"x.mpr", "x.mps"}, {"x.mpr"}, {}, {}, {{"x.mps", "x.mpr"}}, {}, true},
         PlanCase{"a disabled map whose disabled name is taken by another",
-                 {"x.mpr", "x.mps"}, {}, {}, {}, {}, {{"x.mpr", "x.mps"}}, false},
-        PlanCase{"bytes that are not UTF-8 and a name starting with #",
-                 {"caf\xE9.mps", "#h.mpr"}, {"caf\xE9.mpr"},
-                 {{"#h.mpr", "#h.mps"}, {"caf\xE9.mps", "caf\xE9.mpr"}}, {}, {}, {}, false}),
+                 {"x.mpr", "x.mps"}, {}, {}, {}, {}, {{"x.mpr", "x.mps"}}, false}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return "Row" + std::to_string(info.index); });
 
 TEST(SetText, IsReadBackAsTheSameNamesAndFolder)
