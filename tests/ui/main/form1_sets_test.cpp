@@ -178,7 +178,8 @@ private slots:
     void setWithMissingNames_offersTheRest();
     void setOfTheWindow_andOfTheCommandLine_areOne();
     void saveSetAs_refusesNamesNoDriveTakes_andAsksBeforeReplacing();
-    void apply_cancelledMidway_leavesTheFolderAsItWas();
+    void apply_stoppedMidway_givesBackEveryRename_data();
+    void apply_stoppedMidway_givesBackEveryRename();
     void apply_whenAnotherProgramRenamesAMapOfThePlan_renamesNothing();
     void setsMenu_followsTheSetsFolder_andRestsInTheResultsView();
 
@@ -363,37 +364,58 @@ void Form1SetsTest::saveSetAs_refusesNamesNoDriveTakes_andAsksBeforeReplacing()
     QCOMPARE(QDir(SetsPath(*data_)).entryList(QDir::Files), QStringList{"Old.txt"});
 }
 
-// Cancel stops between two renames and gives back those made: no Undo step.
-void Form1SetsTest::apply_cancelledMidway_leavesTheFolderAsItWas()
+void Form1SetsTest::apply_stoppedMidway_givesBackEveryRename_data()
 {
+    QTest::addColumn<bool>("cancel");  // else another program renames the plan's last map
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Cancel") << true << "";
+    QTest::newRow("another program renames a map of the plan") << false << "\"m19999.mpr\"";
+}
+
+// Cancel, or a rename that fails, stops the run between two renames and
+// gives back those made, each atomic: no Undo step, nothing replaced.
+void Form1SetsTest::apply_stoppedMidway_givesBackEveryRename()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, message);
     // Enough that the renames outlast the click on a fast disk.
     constexpr int kMaps = 20000;
     for (int i = 0; i < kMaps; ++i)
         WriteMap(QString("m%1.mpr").arg(i, 5, 10, QChar('0')).toStdString());
     WriteSet(*data_, "None", "# nothing enabled\n");
-    const std::vector<std::string> before = OnDisk();
+    std::vector<std::string> after = OnDisk();
+    if (!cancel)
+        after.pop_back();  // moved out of the maps by the other program
     const auto form1 = ShowMainWindow();
     ModalAnswerer answerer;
     SetDialogs dialogs;
     const SetsUser user(answerer, dialogs);
     BusyWork::SetDialogDelay(std::chrono::milliseconds(0));
-    int valueAtCancel = -1;
+    int valueAtStop = -1;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != "Busy" || dialog->value() < 10 || valueAtCancel >= 0)
+        if (!dialog || dialog->objectName() != "Busy" || dialog->value() < 10 || valueAtStop >= 0)
             return;
-        valueAtCancel = dialog->value();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        valueAtStop = dialog->value();
+        if (cancel)
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        else
+            QVERIFY(QFile::rename("m19999.mpr", "m19999.mpr.moved"));
     });
     watcher.start(1);
     PickFromMenu(*form1, Qt::Key_T, "T_Menu", Qt::Key_1);
-    QTRY_VERIFY(valueAtCancel >= 10);
+    QTRY_VERIFY(valueAtStop >= 10);
     QTRY_VERIFY(!BusyWork::Active());
     watcher.stop();
-    QCOMPARE(OnDisk(), before);
+    QCOMPARE(OnDisk(), after);
     QCOMPARE(Caption(*form1, "EU_Menu"), QString("&Undo (disabled)"));
-    QCOMPARE(answerer.Texts(), QStringList());
+    if (message.isEmpty()) {
+        QCOMPARE(answerer.Texts(), QStringList());
+    } else {
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY2(answerer.boxes.front().text.contains(message), qPrintable(answerer.boxes.front().text));
+    }
 }
 
 // The plan is checked again as a whole when it runs: a map another program
