@@ -61,6 +61,17 @@ SetPlan PlanSetWith(const std::vector<MapEntry>& listing, const std::vector<std:
 
 }  // namespace
 
+std::string QuotedStart(std::string_view text)
+{
+    constexpr std::size_t kLength = 64;
+    if (text.size() <= kLength)
+        return std::string(text);
+    std::size_t cut = kLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string SetLine(std::string_view mapName)
 {
     return (mapName.starts_with('#') ? "./" + std::string(mapName) : std::string(mapName)) + '\n';

@@ -5,10 +5,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "set_files/set_file.h"
 #include "shared/file_names.h"
 
 namespace sets_folder {
@@ -69,21 +69,10 @@ QString NameRefusal(const QString& name)
 
 std::optional<maps::SetFile> Read(const QString& name, QString& error)
 {
-    QFile file(FileOf(name));
-    const QString shown = QDir::toNativeSeparators(file.fileName());
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = Tr("Cannot read the set \"%1\": %2.").arg(shown, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray text = file.read(qint64(maps::kMaxSetFileBytes) + 1);
-    if (text.size() > qsizetype(maps::kMaxSetFileBytes)) {
-        error = Tr("Cannot read the set \"%1\": it holds more than 64 MiB, far more than any set of maps.").arg(shown);
-        return std::nullopt;
-    }
     try {
-        return maps::ReadSetText(std::string_view(text.constData(), std::size_t(text.size())));
-    } catch (const maps::MapError& failure) {
-        error = Tr("Cannot read the set \"%1\": %2.").arg(shown, QString::fromStdString(failure.reason()));
+        return set_files::ReadSetFile(FileNameBytes(FileOf(name)));
+    } catch (const set_files::SetFileError& failure) {
+        error = ErrorText(failure);
         return std::nullopt;
     }
 }
@@ -92,12 +81,13 @@ bool Write(const QString& name, const std::string& text, QString& error)
 {
     if (!MakeFolder(error))
         return false;
-    QSaveFile file(FileOf(name));
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
-    if (!written)
-        error = Tr("Cannot save the set \"%1\": %2.").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
-    return written;
+    try {
+        set_files::WriteSetFile(FileNameBytes(FileOf(name)), text);
+        return true;
+    } catch (const set_files::SetFileError& failure) {
+        error = ErrorText(failure);
+        return false;
+    }
 }
 
 bool Show(QString& error)

@@ -28,8 +28,9 @@ QString NameRefusal(const QString& name);
 // The set's names and the folder it was saved from; empty, with `error`
 // naming the file and the reason, when it cannot be read.
 std::optional<maps::SetFile> Read(const QString& name, QString& error);
-// Writes the set, making the folder first; a crash leaves the old set or the
-// new one. False, with `error` naming the file and the reason, when it fails.
+// Writes the set, making the folder first, as quellmir-cli save writes one
+// (set_files::WriteSetFile): a crash leaves the old set or the new one.
+// False, with `error` naming the file and the reason, when it fails.
 bool Write(const QString& name, const std::string& text, QString& error);
 // Makes the folder and shows it in the desktop's file manager. False, with
 // `error`, when either fails.

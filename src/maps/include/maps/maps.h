@@ -354,6 +354,11 @@ inline constexpr std::size_t kMaxSetFileBytes = 64 * 1024 * 1024;
 // The longest line taken; a map's name is at most 255 bytes.
 inline constexpr std::size_t kMaxSetLineBytes = 4096;
 
+// The start of a text that may be long (a line of a set file), to quote in
+// a message: at most 64 bytes of it, never cut inside a UTF-8 sequence, and
+// "..." when it goes on.
+std::string QuotedStart(std::string_view text);
+
 // The line that names the map: a name starting with "#" gets "./" before it,
 // so it is not read back as a comment.
 std::string SetLine(std::string_view mapName);
