@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// apply FILE [--dry-run]
+// apply FILE [--dry-run] [--skip-missing]
 #include <CLI/CLI.hpp>
-#include <set>
 
 #include "cli/commands.h"
 #include "cli/folder.h"
@@ -13,18 +12,13 @@ namespace cli {
 
 namespace {
 
-// A line naming a map by its disabled name stands for its enabled name.
-std::string EnabledName(const std::string& name)
-{
-    return maps::IsMapFileName(name) ? maps::NameForStatus(name, maps::MapStatus::Enabled) : name;
-}
-
 class ApplyCommand : public Command {
 public:
     void Define(CLI::App& command) override
     {
         command.add_option("FILE", fileName_, "The set file to apply; \"-\" for standard input")->required();
         command.add_flag("--dry-run", dryRun_, "Print the renames and make none");
+        command.add_flag("--skip-missing", skipMissing_, "Apply the rest when some names of the set are no maps here");
     }
 
     int Run(Context& context) override
@@ -48,49 +42,21 @@ private:
     // problem reported, when the set cannot be applied as a whole.
     bool Plan(const std::vector<std::string>& names, std::vector<maps::MapRename>& plan, Context& context) const
     {
-        const std::vector<maps::MapEntry> listing = ListMaps();
-        std::set<std::string> wanted;
-        for (const std::string& name : names)
-            wanted.insert(EnabledName(name));
-        std::set<std::string> listed;
-        std::set<std::string> enabledNames;
-        for (const maps::MapEntry& map : listing) {
-            listed.insert(map.fileName);
-            enabledNames.insert(maps::NameForStatus(map.fileName, maps::MapStatus::Enabled));
-        }
-
-        bool sound = true;
-        std::set<std::string> reported;
-        for (const std::string& name : names) {
-            if (!enabledNames.contains(EnabledName(name)) && reported.insert(name).second) {
-                Report(context, "\"" + Excerpt(name) + "\" of the set \"" + fileName_ + "\" is no map of this folder.");
-                sound = false;
-            }
-        }
-        std::set<std::string> targets;
-        for (const maps::MapEntry& map : listing) {
-            const std::string& from = map.fileName;
-            const std::string enabledName = maps::NameForStatus(from, maps::MapStatus::Enabled);
-            const bool isEnabled = maps::StatusOf(from) == maps::MapStatus::Enabled;
-            const bool wantEnabled = wanted.contains(enabledName);
-            if (isEnabled == wantEnabled)
-                continue;
-            if (wantEnabled && listed.contains(enabledName)) {
-                Report(context, "\"" + from + "\" is left as it is: the map is enabled as \"" + enabledName + "\".");
-                continue;
-            }
-            const maps::MapStatus status = wantEnabled ? maps::MapStatus::Enabled : maps::MapStatus::Disabled;
-            const std::string to = maps::NameForStatus(from, status);
-            if (maps::RenameWouldReplace(from, to) || !targets.insert(to).second) {
-                Report(context, std::string("Cannot ") + (wantEnabled ? "enable" : "disable") + " \"" + from +
-                                    "\": \"" + to + "\" already exists.");
-                sound = false;
-                continue;
-            }
-            plan.push_back({from, to});
-        }
+        const maps::SetPlan planned = maps::PlanSet(ListMaps(), names);
+        const bool sound = planned.CanApply() && (skipMissing_ || planned.missing.empty());
+        for (const std::string& name : planned.missing)
+            Report(context, "\"" + Excerpt(name) + "\" of the set \"" + fileName_ + "\" is no map of this folder" +
+                                (skipMissing_ ? "; it is skipped." : "."));
+        for (const maps::MapRename& left : planned.enabledElsewhere)
+            Report(context, "\"" + left.from + "\" is left as it is: the map is enabled as \"" + left.to + "\".");
+        for (const maps::MapRename& blocked : planned.blocked)
+            Report(context, std::string("Cannot ") +
+                                (maps::StatusOf(blocked.to) == maps::MapStatus::Enabled ? "enable" : "disable") +
+                                " \"" + blocked.from + "\": \"" + blocked.to + "\" already exists.");
         if (!sound)
             Report(context, "Nothing was renamed: the set \"" + fileName_ + "\" cannot be applied as a whole.");
+        else
+            plan = planned.renames;
         return sound;
     }
 
@@ -118,6 +84,7 @@ private:
 
     std::string fileName_;
     bool dryRun_ = false;
+    bool skipMissing_ = false;
 };
 
 }  // namespace

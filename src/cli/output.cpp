@@ -4,6 +4,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "maps/maps.h"
+
 namespace cli {
 
 namespace {
@@ -131,14 +133,7 @@ std::string ShownOnTerminal(std::string_view text)
 
 std::string Excerpt(std::string_view text)
 {
-    constexpr std::size_t kLength = 64;
-    if (text.size() <= kLength)
-        return std::string(text);
-    std::size_t cut = kLength;
-    // Not inside a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(text.substr(0, cut)) + "...";
+    return maps::QuotedStart(text);
 }
 
 void PrintRename(Context& context, const std::string& from, const std::string& to)

@@ -128,7 +128,7 @@ _quellmir_cli()
             fi
             ;;
         save) [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--help" -- "$cur")) || _filedir ;;
-        apply) [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--dry-run --help" -- "$cur")) || _filedir ;;
+        apply) [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--dry-run --skip-missing --help" -- "$cur")) || _filedir ;;
         check) COMPREPLY=($(compgen -W "--help" -- "$cur")) ;;
         import)
             [[ $cur == -* ]] && COMPREPLY=($(compgen -W "--dry-run --keep-both --enabled --disabled --help" -- "$cur")) || _filedir

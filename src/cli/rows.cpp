@@ -221,7 +221,7 @@ std::string RowWriter::RowText(const Row& row) const
             return row.file + '\0';
         if (row.file.find('\n') != std::string::npos)
             return {};
-        return SetLine(row.file);
+        return maps::SetLine(row.file);
     case Format::Tsv:
     case Format::Text:
         break;

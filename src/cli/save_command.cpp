@@ -20,18 +20,15 @@ public:
 
     int Run(Context& context) override
     {
-        bool partly = false;
-        std::string text;
-        for (const maps::MapEntry& map : ListMaps()) {
-            if (maps::StatusOf(map.fileName) != maps::MapStatus::Enabled)
-                continue;
-            if (map.fileName.find('\n') != std::string::npos) {
-                Report(context, "Cannot save \"" + map.fileName + "\" in a set: its name holds a line feed.");
-                partly = true;
-                continue;
-            }
-            text += SetLine(map.fileName);
-        }
+        std::vector<std::string> enabled;
+        for (const maps::MapEntry& map : ListMaps())
+            if (maps::StatusOf(map.fileName) == maps::MapStatus::Enabled)
+                enabled.push_back(map.fileName);
+        std::vector<std::string> leftOut;
+        const std::string text = maps::SetText(enabled, std::nullopt, leftOut);
+        for (const std::string& name : leftOut)
+            Report(context, "Cannot save \"" + name + "\" in a set: its name holds a line feed.");
+        const bool partly = !leftOut.empty();
         // A set is read by apply, not by a terminal, which only shows it.
         if (fileName_ == "-")
             context.out << (context.outIsTerminal ? ShownOnTerminal(text) : text);

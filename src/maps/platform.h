@@ -45,7 +45,7 @@ int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size);
 
 // Whether the name is an entry (links not followed); true also when the
 // system cannot tell, so that such a name counts as taken.
-bool EntryExists(const std::string& name);
+bool EntryExists(Dir dir, const std::string& name);
 
 // Tells this process's temporary names from another's.
 unsigned long ProcessId();

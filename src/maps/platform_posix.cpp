@@ -84,10 +84,10 @@ int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size)
     return 0;
 }
 
-bool EntryExists(const std::string& name)
+bool EntryExists(Dir dir, const std::string& name)
 {
     struct stat status {};
-    return ::lstat(name.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return ::fstatat(dir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 unsigned long ProcessId()

@@ -141,7 +141,7 @@ int FileSize(Dir, const std::string& fileName, std::uintmax_t& size)
     return 0;
 }
 
-bool EntryExists(const std::string& name)
+bool EntryExists(Dir, const std::string& name)
 {
     const std::optional<std::wstring> wide = win32::WideName(name);
     if (!wide)

@@ -152,10 +152,15 @@ std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::
 
 }  // namespace
 
+static bool RenameWouldReplaceIn(platform::Dir dir, const std::string& from, const std::string& to)
+{
+    return from != to && platform::EntryExists(dir, to) && !IsTheFileItself(dir, from, to);
+}
+
 bool RenameWouldReplace(const std::string& from, const std::string& to)
 {
     detail::ExpectOffWindowThread();
-    return from != to && platform::EntryExists(to) && !IsTheFileItself(platform::kCurrentDir, from, to);
+    return RenameWouldReplaceIn(platform::kCurrentDir, from, to);
 }
 
 std::string SetMapStatus(const std::string& fileName, MapStatus status)
@@ -185,6 +190,12 @@ std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, 
 {
     detail::ExpectOffWindowThread();
     return SetStatusIn(folder.descriptor(), fileName, status);
+}
+
+bool RenameWouldReplace(const OpenFolder& folder, const std::string& from, const std::string& to)
+{
+    detail::ExpectOffWindowThread();
+    return RenameWouldReplaceIn(folder.descriptor(), from, to);
 }
 
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,

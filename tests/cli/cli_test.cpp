@@ -556,7 +556,7 @@ TEST(QuellmirCli, SetFilesOfAnySize)
         {"beyond 64 MiB, sparse",
          [](const std::filesystem::path& set) {
              std::ofstream(set) << "alpha.mpr\n";
-             std::filesystem::resize_file(set, cli::kMaxSetFileBytes + 1);
+             std::filesystem::resize_file(set, maps::kMaxSetFileBytes + 1);
          },
          "it holds more than 64 MiB"},
         {"a line beyond 4 KiB",
@@ -584,7 +584,7 @@ TEST(QuellmirCli, SetFilesOfAnySize)
 // A line of a set is taken up to 4,096 bytes, its CR of a CRLF not counted.
 TEST(QuellmirCli, SetLinesOfUpTo4096Bytes)
 {
-    std::string longest(cli::kMaxSetLineBytes, 'x');
+    std::string longest(maps::kMaxSetLineBytes, 'x');
     longest.front() = '#';
     const std::string refused = "quellmir-cli: Cannot read the set \"set\": line 1 is longer than 4,096 bytes, "
                                 "which no map's name is (\"" +

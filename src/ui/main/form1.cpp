@@ -123,6 +123,7 @@ void Form1::BuildMenus()
     clearReferencesAction_->setEnabled(false);
 
     BuildEditMenu();
+    BuildSetsMenu();
 
     // After the program's own menus, where desktops put it.
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));

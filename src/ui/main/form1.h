@@ -24,6 +24,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class ValueLabel;
@@ -140,6 +141,19 @@ private:
     // In the results view, the entries the renames renamed take the new names.
     void RenameResultEntries(const std::vector<maps::MapRename>& renames);
 
+    // Sets of enabled maps (form1_sets.cpp): the Sets menu, which lists the
+    // sets folder afresh each time it opens, saving the folder's enabled
+    // maps as a set, and applying one as one run that is one Undo step.
+    void BuildSetsMenu();
+    void FillSetsMenu();
+    void EnableSetsMenu(bool enabled);
+    void SaveSetAs();
+    // The name the user gives the new set; empty when they cancel.
+    QString AskSetName();
+    void ApplySet(const QString& name);
+    // Makes the plan's renames as one run; false when it did not get through.
+    bool RunSetPlan(const QString& name, const std::vector<maps::MapRename>& renames);
+
     // The live list: refreshes for changes other programs make.
     void StartFolderWatch();
     // The current directory is another folder now.
@@ -229,4 +243,7 @@ private:
     QAction* clearReferencesAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QMenu* setsMenu_ = nullptr;
+    QAction* saveSetAction_ = nullptr;
+    QAction* setsEnd_ = nullptr;  // the separator after the sets' entries
 };

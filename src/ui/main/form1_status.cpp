@@ -143,6 +143,7 @@ void Form1::ClearAllReferences()
     disableAllAction_->setEnabled(true);
     importAction_->setEnabled(true);
     importFolderAction_->setEnabled(true);
+    EnableSetsMenu(true);
     const QScopedValueRollback ignoring(failuresIgnored_, true);
     SelectFileIndex(0);
     ScreenCheck();
@@ -164,6 +165,7 @@ void Form1::EnterResultsView(const QString& countCaption)
     disableAllAction_->setEnabled(false);
     importAction_->setEnabled(false);
     importFolderAction_->setEnabled(false);
+    EnableSetsMenu(false);
 }
 
 void Form1::ScreenCheck()

@@ -22,32 +22,6 @@
 #include "test_main.h"
 #include "widgets.h"
 
-namespace {
-
-// Sends a key to the main window's focused control, as a user types it.
-void TypeInMainWindow(Form1& form1, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    // The offscreen platform has no window manager to give focus back.
-    form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1));
-    // The focus comes back from a dialog that has just closed in its own
-    // time: a key sent before then goes to the hidden dialog.
-    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &form1);
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-// Opens a menu of the menu bar with Alt and its access key, then picks an
-// entry by its access key, as a user does.
-void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key entryKey)
-{
-    TypeInMainWindow(form1, menuKey, Qt::AltModifier);
-    auto* menu = Child<QMenu>(form1, menuName);
-    QTRY_VERIFY(menu->isVisible());
-    QTest::keyClick(menu, entryKey);
-}
-
-}  // namespace
-
 class Form1MenusTest : public QObject {
     Q_OBJECT
 
@@ -210,7 +184,7 @@ void Form1MenusTest::helpMenu_comesLastAndTellsVersionLicenceAndWhereToReport()
     QStringList menus;
     for (const QAction* entry : form1->menuBar()->actions())
         menus << entry->menu()->objectName();
-    QCOMPARE(menus, (QStringList{"F_Menu", "S_Menu", "E_Menu", "H_Menu"}));
+    QCOMPARE(menus, (QStringList{"F_Menu", "S_Menu", "E_Menu", "T_Menu", "H_Menu"}));
 
     ModalAnswerer answerer;
     PickFromMenu(*form1, Qt::Key_H, "H_Menu", Qt::Key_A);

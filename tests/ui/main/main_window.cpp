@@ -2,6 +2,8 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,4 +101,23 @@ SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatche
     Child<QAction>(form1, "SF_Menu")->trigger();
     run.messages = answerer.Texts();
     return run;
+}
+
+void TypeInMainWindow(Form1& form1, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    // The offscreen platform has no window manager to give focus back.
+    form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    // The focus comes back from a dialog that has just closed in its own
+    // time: a key sent before then goes to the hidden dialog.
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &form1);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key entryKey)
+{
+    TypeInMainWindow(form1, menuKey, Qt::AltModifier);
+    auto* menu = Child<QMenu>(form1, menuName);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, entryKey);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <Qt>
+
 #include "main/form1.h"
 
 class PickList;
@@ -45,3 +47,11 @@ struct SearchRun {
 // Runs "&Search for a map" as a user does: the pattern and the display
 // choice in the search window, then "Search".
 SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches);
+
+// Sends a key to the main window's focused control, as a user types it,
+// once the focus is back in the window.
+void TypeInMainWindow(Form1& form1, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Opens a menu of the menu bar with Alt and its access key, then picks an
+// entry by its access key, as a user does.
+void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key entryKey);
