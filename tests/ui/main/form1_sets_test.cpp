@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <future>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -140,13 +142,18 @@ QString Caption(const Form1& form1, const char* name)
     return action.isEnabled() ? action.text() : action.text() + " (disabled)";
 }
 
-// The maps on disk, bytes as they are (Qt cannot name those that are not UTF-8).
+// The maps on disk in the list's order, bytes as they are (Qt cannot name
+// those that are not UTF-8); read off the window's thread, as the program
+// reads folders.
 std::vector<std::string> OnDisk()
 {
-    std::vector<std::string> names;
-    for (const maps::MapEntry& map : maps::ListFolder(".").maps)
-        names.push_back(map.fileName);
-    return names;
+    return std::async(std::launch::async, [] {
+               std::vector<std::string> names;
+               for (const maps::MapEntry& map : maps::ListFolder(".").maps)
+                   names.push_back(map.fileName);
+               return names;
+           })
+        .get();
 }
 
 int RunCli(const QStringList& arguments, QByteArray* errors = nullptr)
