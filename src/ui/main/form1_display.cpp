@@ -10,6 +10,7 @@
 
 #include "main/form1.h"
 #include "main/value_label.h"
+#include "shared/application.h"
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
 #include "shared/windows1252.h"
@@ -18,9 +19,24 @@ namespace {
 
 QString FileSizeCaption(std::uintmax_t bytes)
 {
-    // Digits grouped by threes with a comma, whatever the user's locale.
-    static const QLocale grouping(QLocale::English, QLocale::UnitedStates);
-    return Form1::tr("%1 bytes").arg(grouping.toString(static_cast<qulonglong>(bytes)));
+    // The plural form goes by the last three digits and whether there are more.
+    const int count = static_cast<int>(bytes % 1000 + (bytes >= 1000 ? 1000 : 0));
+    return Form1::tr("%1 bytes", nullptr, count).arg(GroupedNumber(bytes));
+}
+
+// The size with the core's size class in the windows' language.
+QString SizeCaption(const maps::MapHeader& header)
+{
+    static const char* const kClasses[][2] = {
+        {" (Small)", QT_TRANSLATE_NOOP("Form1", "%1 (Small)")},   {" (Medium)", QT_TRANSLATE_NOOP("Form1", "%1 (Medium)")},
+        {" (Large)", QT_TRANSLATE_NOOP("Form1", "%1 (Large)")},   {" (Huge)", QT_TRANSLATE_NOOP("Form1", "%1 (Huge)")},
+        {" (Unknown)", QT_TRANSLATE_NOOP("Form1", "%1 (Unknown)")}};
+    const std::string size = maps::SizeText(header.width, header.height);
+    const std::string suffix = maps::SizeClassSuffix(size);
+    for (const auto& [english, caption] : kClasses)
+        if (suffix == english)
+            return Form1::tr(caption).arg(FromWindows1252(size));
+    return FromWindows1252(size + suffix);
 }
 
 // The core's message for an empty theater knows no file; the user needs it.
@@ -79,8 +95,7 @@ void Form1::DisplayMap(const std::string& fileName)
         const maps::MapHeader& header = *read->header;
         mapNameValue_->Show(FromWindows1252(header.name));
         terrainValue_->Show(FromWindows1252(TerrainOf(header, fileName)));
-        const std::string size = maps::SizeText(header.width, header.height);
-        sizeValue_->Show(FromWindows1252(size + maps::SizeClassSuffix(size)));
+        sizeValue_->Show(SizeCaption(header));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {
         Warn(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(fileName))));

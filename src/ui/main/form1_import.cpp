@@ -24,6 +24,7 @@
 #include "maps/maps.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
+#include "shared/application.h"
 #include "shared/file_names.h"
 
 namespace {
@@ -71,15 +72,11 @@ QString Details(const importing::ImportReport& report)
     for (const std::string& source : report.withoutMaps)
         lines << Form1::tr("No map in %1: nothing was imported from it.").arg(DisplayFileName(source));
     if (report.passedOver > 0)
-        lines << (report.passedOver == 1
-                      ? Form1::tr("1 file that is no map (read-me files, pictures) passed over.")
-                      : Form1::tr("%1 files that are no maps (read-me files, pictures) passed over.")
-                            .arg(report.passedOver));
+        lines << Form1::tr("%Ln file(s) that are no maps (read-me files, pictures) passed over.", nullptr,
+                           static_cast<int>(report.passedOver));
     if (report.notRegular > 0)
-        lines << (report.notRegular == 1
-                      ? Form1::tr("1 link or other entry that is not a regular file passed over.")
-                      : Form1::tr("%1 links and other entries that are not regular files passed over.")
-                            .arg(report.notRegular));
+        lines << Form1::tr("%Ln link(s) or other entries that are not regular files passed over.", nullptr,
+                           static_cast<int>(report.notRegular));
     return lines.join('\n');
 }
 
@@ -87,10 +84,8 @@ QString Summary(const importing::ImportReport& report)
 {
     using importing::Outcome;
     return Form1::tr("%1 imported, %2 already here, %3 in conflict, %4 refused.")
-        .arg(report.Count(Outcome::Imported))
-        .arg(report.Count(Outcome::AlreadyHere))
-        .arg(report.Count(Outcome::Conflict))
-        .arg(report.Count(Outcome::Refused));
+        .arg(GroupedNumber(report.Count(Outcome::Imported)), GroupedNumber(report.Count(Outcome::AlreadyHere)),
+             GroupedNumber(report.Count(Outcome::Conflict)), GroupedNumber(report.Count(Outcome::Refused)));
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ bool Form1::WaitForImport(ImportRun& run)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
                                         (progress.isVisible() ? QEventLoop::AllEvents
                                                               : QEventLoop::ExcludeUserInputEvents));
-        progress.setLabelText(tr("Importing maps... %1 files read").arg(run.read.load()));
+        progress.setLabelText(tr("Importing maps... %Ln file(s) read", nullptr, static_cast<int>(run.read.load())));
         if (progress.wasCanceled() && !run.cancel.exchange(true))
             sinceCancel.start();
         if (sinceCancel.isValid() && sinceCancel.elapsed() > kAbandonAfterMs && !run.done)
