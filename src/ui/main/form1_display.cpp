@@ -39,6 +39,18 @@ QString SizeCaption(const maps::MapHeader& header)
     return FromWindows1252(size + suffix);
 }
 
+// The terrains the search window offers in the windows' language; any other
+// theater as the file names it.
+QString TerrainCaption(const std::string& caption)
+{
+    static const char* const kTerrains[] = {QT_TRANSLATE_NOOP("Form1", "Temperate"), QT_TRANSLATE_NOOP("Form1", "Snow"),
+                                            QT_TRANSLATE_NOOP("Form1", "Interior")};
+    for (const char* terrain : kTerrains)
+        if (caption == terrain)
+            return Form1::tr(terrain);
+    return FromWindows1252(caption);
+}
+
 // The core's message for an empty theater knows no file; the user needs it.
 std::string TerrainOf(const maps::MapHeader& header, const std::string& fileName)
 {
@@ -94,7 +106,7 @@ void Form1::DisplayMap(const std::string& fileName)
             std::rethrow_exception(read->error);
         const maps::MapHeader& header = *read->header;
         mapNameValue_->Show(FromWindows1252(header.name));
-        terrainValue_->Show(FromWindows1252(TerrainOf(header, fileName)));
+        terrainValue_->Show(TerrainCaption(TerrainOf(header, fileName)));
         sizeValue_->Show(SizeCaption(header));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {

@@ -412,6 +412,18 @@ Probleme bitte an quellmir@example.org melden.</translation>
         <comment>full wording</comment>
         <translation>Inaktiv</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>Gemäßigt</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>Innenraum</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

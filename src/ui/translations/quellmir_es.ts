@@ -412,6 +412,18 @@ Informe de los problemas a quellmir@example.org.</translation>
         <comment>full wording</comment>
         <translation>Desactivado</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>Templado</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Nieve</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>Interior</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

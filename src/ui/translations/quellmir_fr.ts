@@ -412,6 +412,18 @@ Signalez les problèmes à quellmir@example.org.</translation>
         <comment>full wording</comment>
         <translation>Désactivée</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>Tempéré</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>Intérieur</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

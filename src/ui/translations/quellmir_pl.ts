@@ -418,6 +418,18 @@ Problemy prosimy zgłaszać na adres quellmir@example.org.</translation>
         <comment>full wording</comment>
         <translation>Wyłączona</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>Umiarkowany</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Śnieg</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>Wnętrze</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -412,6 +412,18 @@ Informe problemas em quellmir@example.org.</translation>
         <comment>full wording</comment>
         <translation>Desativado</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>Temperado</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>Interior</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -418,6 +418,18 @@ Copyright (c) 2026 Разработчики Quellmir.
         <comment>full wording</comment>
         <translation>Отключена</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>Умеренная</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Снег</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>Интерьер</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -406,6 +406,18 @@ Copyright (c) 2026 Quellmir 开发者。
         <comment>full wording</comment>
         <translation>禁用</translation>
     </message>
+    <message>
+        <source>Temperate</source>
+        <translation>温带</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪地</translation>
+    </message>
+    <message>
+        <source>Interior</source>
+        <translation>室内</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -71,6 +71,20 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // A caption shortened to fit shows its full wording as its tooltip; one
+    // that is the full wording has none.
+    void shortenedCaptions_carryTheirFullWording()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.IsValid());
+        auto tooltip = [](const char* name) { return Child<QWidget>(*std::make_unique<Form1>(), name)->toolTip(); };
+        QVERIFY(UseLanguage(QLocale("de")));
+        QCOMPARE(tooltip("Label4"), QStringLiteral("Dateiname"));
+        QCOMPARE(tooltip("Label1"), QString());
+        QVERIFY(!UseLanguage(QLocale::c()));
+        QCOMPARE(tooltip("Label4"), QString());
+    }
+
     // Outside the seven languages, and in the C locale, the windows stay
     // as they were.
     void otherLocales_keepEnglish_data()
