@@ -71,6 +71,17 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // Qt's own buttons and dialogs, from Qt's catalog for the language.
+    void qtsOwnTexts_speakTheLanguage_data() { everyWindow_showsEachCaptionWhole_data(); }
+
+    void qtsOwnTexts_speakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(UseLanguage(QLocale(language)));
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QVERIFY2(cancel != "Cancel" && !cancel.isEmpty(), qPrintable(cancel));
+    }
+
     // A caption shortened to fit shows its full wording as its tooltip; one
     // that is the full wording has none.
     void shortenedCaptions_carryTheirFullWording()
