@@ -4,9 +4,12 @@
 // differ, numbers grouped as the language groups them, plural forms chosen
 // by the language's rule.
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "layout_checks.h"
@@ -27,6 +30,31 @@ const char* const kLanguages[] = {"de", "fr", "es", "pl", "ru", "pt_BR", "zh_CN"
 
 class LanguagesTest : public QObject {
     Q_OBJECT
+
+    // Each button of the box a conflicting import brings up, as
+    // "text|role|default", in the box's order; the box is answered with
+    // Skip Them.
+    static QStringList ConflictBoxButtons()
+    {
+        ScratchFolder folder;
+        if (!folder.IsValid() || !QDir().mkdir("downloads"))
+            return {"no scratch folder"};
+        WriteMap("x.mpr", {"Ours"});
+        WriteMap("downloads/x.mpr", {"Theirs"});
+        const auto form1 = ShowMainWindow();
+        QStringList buttons;
+        ModalAnswerer answerer({[&buttons](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons())
+                buttons << QStringLiteral("%1|%2|%3")
+                               .arg(button->text())
+                               .arg(box.buttonRole(button))
+                               .arg(button == box.defaultButton());
+            box.button(QMessageBox::Ok)->click();
+        }});
+        if (!Drop(*form1, {"downloads/x.mpr"}) || !QTest::qWaitFor([&] { return !answerer.boxes.isEmpty(); }))
+            return {"no box came up"};
+        return buttons;
+    }
 
 private slots:
     void cleanup() { UseLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -80,6 +108,28 @@ private slots:
         QVERIFY(UseLanguage(QLocale(language)));
         const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         QVERIFY2(cancel != "Cancel" && !cancel.isEmpty(), qPrintable(cancel));
+    }
+
+    // The import's box for conflicts offers the same buttons in the same
+    // roles, with the same default, in every language.
+    void conflictBox_keepsItsButtonsRolesAndDefault_data() { everyWindow_showsEachCaptionWhole_data(); }
+
+    void conflictBox_keepsItsButtonsRolesAndDefault()
+    {
+        QFETCH(QString, language);
+        const QStringList english = ConflictBoxButtons();
+        QVERIFY2(english.size() == 3 && english.join(" ").contains("&Keep Both|0"), qPrintable(english.join(" ")));
+        QVERIFY(UseLanguage(QLocale(language)));
+        QStringList translated;
+        for (const QString& button : english) {
+            // The program's own buttons, else Qt's (Show Details...).
+            const QByteArray text = button.section('|', 0, 0).toUtf8();
+            QString caption = QCoreApplication::translate("Form1", text);
+            if (caption == text)
+                caption = QCoreApplication::translate("QMessageBox", text);
+            translated << caption + '|' + button.section('|', 1);
+        }
+        QCOMPARE(ConflictBoxButtons(), translated);
     }
 
     // A caption shortened to fit shows its full wording as its tooltip; one

@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 
 #include "main/pick_list.h"
@@ -99,4 +103,21 @@ SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatche
     Child<QAction>(form1, "SF_Menu")->trigger();
     run.messages = answerer.Texts();
     return run;
+}
+
+bool Drop(Form1& form1, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(file));
+    data.setUrls(urls);
+    const QPointF middle(form1.width() / 2.0, form1.height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form1, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form1, &drop);
+    return drop.isAccepted();
 }
