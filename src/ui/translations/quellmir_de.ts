@@ -581,6 +581,33 @@ Probleme bitte an quellmir@example.org melden.</translation>
     </message>
 </context>
 <context>
+    <name>MapError</name>
+    <message>
+        <source>Cannot read map &quot;%1&quot;: %2.</source>
+        <translation>Die Karte „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot enable &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht aktiviert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot disable &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht deaktiviert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot list the maps of the folder &quot;%1&quot;: %2.</source>
+        <translation>Die Karten des Ordners „%1“ können nicht aufgelistet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot take the size of map &quot;%1&quot;: %2.</source>
+        <translation>Die Größe der Karte „%1“ kann nicht ermittelt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; is not valid: %2.</source>
+        <translation>Das Muster „%1“ ist ungültig: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MapTextView</name>
     <message>
         <source>&amp;Copy</source>

@@ -581,6 +581,33 @@ Informe de los problemas a quellmir@example.org.</translation>
     </message>
 </context>
 <context>
+    <name>MapError</name>
+    <message>
+        <source>Cannot read map &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el mapa «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot enable &quot;%1&quot;: %2.</source>
+        <translation>No se puede activar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot disable &quot;%1&quot;: %2.</source>
+        <translation>No se puede desactivar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot list the maps of the folder &quot;%1&quot;: %2.</source>
+        <translation>No se pueden listar los mapas de la carpeta «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot take the size of map &quot;%1&quot;: %2.</source>
+        <translation>No se puede obtener el tamaño del mapa «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; is not valid: %2.</source>
+        <translation>El patrón «%1» no es válido: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MapTextView</name>
     <message>
         <source>&amp;Copy</source>

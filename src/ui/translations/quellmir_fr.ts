@@ -581,6 +581,33 @@ Signalez les problèmes à quellmir@example.org.</translation>
     </message>
 </context>
 <context>
+    <name>MapError</name>
+    <message>
+        <source>Cannot read map &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire la carte « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot enable &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’activer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot disable &quot;%1&quot;: %2.</source>
+        <translation>Impossible de désactiver « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot list the maps of the folder &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lister les cartes du dossier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot take the size of map &quot;%1&quot;: %2.</source>
+        <translation>Impossible de connaître la taille de la carte « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; is not valid: %2.</source>
+        <translation>Le motif « %1 » n’est pas valide : %2.</translation>
+    </message>
+</context>
+<context>
     <name>MapTextView</name>
     <message>
         <source>&amp;Copy</source>

@@ -581,6 +581,33 @@ Informe problemas em quellmir@example.org.</translation>
     </message>
 </context>
 <context>
+    <name>MapError</name>
+    <message>
+        <source>Cannot read map &quot;%1&quot;: %2.</source>
+        <translation>Não é possível ler o mapa &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot enable &quot;%1&quot;: %2.</source>
+        <translation>Não é possível ativar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot disable &quot;%1&quot;: %2.</source>
+        <translation>Não é possível desativar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot list the maps of the folder &quot;%1&quot;: %2.</source>
+        <translation>Não é possível listar os mapas da pasta &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot take the size of map &quot;%1&quot;: %2.</source>
+        <translation>Não é possível obter o tamanho do mapa &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; is not valid: %2.</source>
+        <translation>O padrão &quot;%1&quot; não é válido: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MapTextView</name>
     <message>
         <source>&amp;Copy</source>

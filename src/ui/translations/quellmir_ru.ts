@@ -590,6 +590,33 @@ Copyright (c) 2026 Разработчики Quellmir.
     </message>
 </context>
 <context>
+    <name>MapError</name>
+    <message>
+        <source>Cannot read map &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся прочитать карту «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot enable &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся включить «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot disable &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся отключить «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot list the maps of the folder &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся получить список карт папки «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot take the size of map &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся узнать размер карты «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The pattern &quot;%1&quot; is not valid: %2.</source>
+        <translation>Шаблон «%1» недопустим: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MapTextView</name>
     <message>
         <source>&amp;Copy</source>

@@ -99,6 +99,21 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // The core's failures as the windows word them: the sentence in the
+    // language, the file and the reason in it.
+    void coresFailure_isWordedInTheLanguage()
+    {
+        ScratchFolder folder;
+        QVERIFY(folder.IsValid());
+        WriteFile("bad.mpr", "no header at all\r\n");
+        QVERIFY(UseLanguage(QLocale("de")));
+        ModalAnswerer answerer;
+        const auto form1 = ShowMainWindow();
+        QTRY_COMPARE(answerer.boxes.size(), 1);
+        QVERIFY2(answerer.boxes[0].text.startsWith(QString::fromUtf8("Die Karte „bad.mpr“ kann nicht gelesen werden: ")),
+                 qPrintable(answerer.boxes[0].text));
+    }
+
     // Qt's own buttons and dialogs, from Qt's catalog for the language.
     void qtsOwnTexts_speakTheLanguage_data() { everyWindow_showsEachCaptionWhole_data(); }
 
