@@ -72,7 +72,6 @@ bool UseLanguage(const QLocale& locale)
             qtCatalog = std::move(qt);
         }
     }
-    spoken.setNumberOptions(QLocale::DefaultNumberOptions);
     QLocale::setDefault(spoken);
     return ownCatalog != nullptr;
 }
