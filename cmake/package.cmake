@@ -47,7 +47,10 @@ string(JOIN "\n" CPACK_COMPONENT_DESKTOP_DESCRIPTION
 # window icon, the fixed layouts are measured in the condensed DejaVu face,
 # and libarchive opens the packs an import reads.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-extra, libarchive13")
-# qt6-wayland lets the windows open in a Wayland session without XWayland.
-set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "quellmir-cli, qt6-wayland")
+# qt6-wayland lets the windows open in a Wayland session without XWayland;
+# Qt's own catalogs put its buttons and dialogs in the windows' language.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "quellmir-cli, qt6-wayland, qt6-translations-l10n")
+# The face the Chinese captions fit in.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "fonts-noto-cjk")
 
 include(CPack)

@@ -11,6 +11,7 @@ QUELLMIR_WINDOWS_BUILD="$QUELLMIR_ROOT/build/windows"
 QUELLMIR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libqt6svg6 libxcb1-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libcli11-dev nlohmann-json3-dev libarchive-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
@@ -25,13 +26,15 @@ QUELLMIR_PACKAGES=(
 # Debian's Python binding to it, through which a test reads the windows as a
 # screen reader does, and pgrep for what the bus leaves; bash-completion,
 # under which a test types into bash;
-# Weston and Qt's Wayland platform, under which a test runs the program.
+# Weston and Qt's Wayland platform, under which a test runs the program;
+# a CJK face, with which the Chinese captions are measured.
 QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest wine
     bindfs fusefat exfat-fuse exfatprogs dosfstools ntfs-3g
     openbox metacity xdotool
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps
     bash-completion
-    weston qt6-wayland)
+    weston qt6-wayland
+    fonts-noto-cjk)
 # Only ./bench needs these: bsdtar, the import's baseline.
 QUELLMIR_BENCH_PACKAGES=(libarchive-tools)
 # Only ./package needs these.

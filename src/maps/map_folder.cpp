@@ -36,8 +36,9 @@ FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const s
                            const std::function<void()>& entryRead = {})
 {
     const auto fail = [&shownName](int error) {
-        throw MapError("Cannot list the maps of the folder \"" + shownName + "\": " + platform::ErrorText(error) +
-                       ".");
+        const std::string reason = platform::ErrorText(error);
+        throw MapError(MapFailure::ListFolder, "Cannot list the maps of the folder \"" + shownName + "\": " + reason + ".",
+                       shownName, reason);
     };
     // The maps' entries are made once, in listing order, from names sorted
     // while the folder is still being read.
@@ -73,7 +74,9 @@ std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
 {
     std::uintmax_t size = 0;
     if (const int error = platform::FileSize(dir, fileName, size); error != 0)
-        throw MapError("Cannot take the size of map \"" + fileName + "\": " + platform::ErrorText(error) + ".");
+        throw MapError(MapFailure::TakeSize,
+                       "Cannot take the size of map \"" + fileName + "\": " + platform::ErrorText(error) + ".", fileName,
+                       platform::ErrorText(error));
     return size;
 }
 

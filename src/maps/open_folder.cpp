@@ -19,7 +19,9 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 [[noreturn]] void ThrowFolderError(const std::string& shownPath, int error)
 {
-    throw MapError("Cannot list the maps of the folder \"" + shownPath + "\": " + platform::ErrorText(error) + ".");
+    const std::string reason = platform::ErrorText(error);
+    throw MapError(MapFailure::ListFolder, "Cannot list the maps of the folder \"" + shownPath + "\": " + reason + ".",
+                   shownPath, reason);
 }
 
 }  // namespace

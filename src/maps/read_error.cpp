@@ -7,7 +7,7 @@ namespace maps {
 
 void ThrowReadError(const std::string& fileName, const std::string& reason)
 {
-    throw MapError("Cannot read map \"" + fileName + "\": " + reason + ".", fileName, reason);
+    throw MapError(MapFailure::ReadMap, "Cannot read map \"" + fileName + "\": " + reason + ".", fileName, reason);
 }
 
 }  // namespace maps

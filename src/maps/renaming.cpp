@@ -63,7 +63,8 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 [[noreturn]] void ThrowStatusError(MapStatus status, const std::string& fileName, const std::string& reason)
 {
     const char* verb = status == MapStatus::Enabled ? "enable" : "disable";
-    throw MapError(std::string("Cannot ") + verb + " \"" + fileName + "\": " + reason + ".", fileName, reason);
+    throw MapError(status == MapStatus::Enabled ? MapFailure::EnableMap : MapFailure::DisableMap,
+                   std::string("Cannot ") + verb + " \"" + fileName + "\": " + reason + ".", fileName, reason);
 }
 
 }  // namespace

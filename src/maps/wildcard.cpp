@@ -26,7 +26,8 @@ unsigned Code(char c)
 
 [[noreturn]] void ThrowInvalid(std::string_view pattern, const std::string& reason)
 {
-    throw MapError("The pattern \"" + std::string(pattern) + "\" is not valid: " + reason + ".");
+    throw MapError(MapFailure::InvalidPattern, "The pattern \"" + std::string(pattern) + "\" is not valid: " + reason + ".",
+                   std::string(pattern), reason);
 }
 
 // A pattern of map-text bytes, as the matcher takes it.

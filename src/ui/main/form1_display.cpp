@@ -9,16 +9,45 @@
 
 #include "main/form1.h"
 #include "main/value_label.h"
+#include "shared/application.h"
 #include "shared/failure_text.h"
 #include "shared/file_names.h"
-#include "shared/grouped_number.h"
 #include "shared/windows1252.h"
 
 namespace {
 
 QString FileSizeCaption(std::uintmax_t bytes)
 {
-    return Form1::tr("%1 bytes").arg(GroupedNumber(bytes));
+    // The plural form goes by the last three digits and whether there are more.
+    const int count = static_cast<int>(bytes % 1000 + (bytes >= 1000 ? 1000 : 0));
+    return Form1::tr("%1 bytes", nullptr, count).arg(GroupedNumber(bytes));
+}
+
+// The size with the core's size class in the windows' language.
+QString SizeCaption(const maps::MapHeader& header)
+{
+    static const char* const kClasses[][2] = {
+        {" (Small)", QT_TRANSLATE_NOOP("Form1", "%1 (Small)")},   {" (Medium)", QT_TRANSLATE_NOOP("Form1", "%1 (Medium)")},
+        {" (Large)", QT_TRANSLATE_NOOP("Form1", "%1 (Large)")},   {" (Huge)", QT_TRANSLATE_NOOP("Form1", "%1 (Huge)")},
+        {" (Unknown)", QT_TRANSLATE_NOOP("Form1", "%1 (Unknown)")}};
+    const std::string size = maps::SizeText(header.width, header.height);
+    const std::string suffix = maps::SizeClassSuffix(size);
+    for (const auto& [english, caption] : kClasses)
+        if (suffix == english)
+            return Form1::tr(caption).arg(FromWindows1252(size));
+    return FromWindows1252(size + suffix);
+}
+
+// The terrains the search window offers in the windows' language; any other
+// theater as the file names it.
+QString TerrainCaption(const std::string& caption)
+{
+    static const char* const kTerrains[] = {QT_TRANSLATE_NOOP("Form1", "Temperate"), QT_TRANSLATE_NOOP("Form1", "Snow"),
+                                            QT_TRANSLATE_NOOP("Form1", "Interior")};
+    for (const char* terrain : kTerrains)
+        if (caption == terrain)
+            return Form1::tr(terrain);
+    return FromWindows1252(caption);
 }
 
 // The core's message for an empty theater knows no file; the user needs it.
@@ -100,9 +129,8 @@ void Form1::DisplayMap(const std::string& fileName)
             std::rethrow_exception(read->error);
         const maps::MapHeader& header = *read->header;
         mapNameValue_->Show(FromWindows1252(header.name));
-        terrainValue_->Show(FromWindows1252(TerrainOf(header, fileName)));
-        const std::string size = maps::SizeText(header.width, header.height);
-        sizeValue_->Show(FromWindows1252(size + maps::SizeClassSuffix(size)));
+        terrainValue_->Show(TerrainCaption(TerrainOf(header, fileName)));
+        sizeValue_->Show(SizeCaption(header));
         ShowStatus(maps::StatusOf(fileName));
     } catch (const std::exception& error) {
         Warn(FailureText(error, tr("Cannot show map \"%1\"").arg(DisplayFileName(fileName))));

@@ -26,8 +26,8 @@
 #include "main/busy_work.h"
 #include "main/form1.h"
 #include "main/pick_list.h"
+#include "shared/application.h"
 #include "shared/file_names.h"
-#include "shared/grouped_number.h"
 
 namespace {
 
@@ -71,15 +71,11 @@ QString Details(const importing::ImportReport& report)
     for (const std::string& source : report.withoutMaps)
         lines << Form1::tr("No map in %1: nothing was imported from it.").arg(DisplayFileName(source));
     if (report.passedOver > 0)
-        lines << (report.passedOver == 1
-                      ? Form1::tr("1 file that is no map (read-me files, pictures) passed over.")
-                      : Form1::tr("%1 files that are no maps (read-me files, pictures) passed over.")
-                            .arg(GroupedNumber(report.passedOver)));
+        lines << Form1::tr("%Ln file(s) that are no maps (read-me files, pictures) passed over.", nullptr,
+                           static_cast<int>(report.passedOver));
     if (report.notRegular > 0)
-        lines << (report.notRegular == 1
-                      ? Form1::tr("1 link or other entry that is not a regular file passed over.")
-                      : Form1::tr("%1 links and other entries that are not regular files passed over.")
-                            .arg(GroupedNumber(report.notRegular)));
+        lines << Form1::tr("%Ln link(s) or other entries that are not regular files passed over.", nullptr,
+                           static_cast<int>(report.notRegular));
     return lines.join('\n');
 }
 
@@ -198,7 +194,7 @@ std::optional<importing::ImportReport> Form1::RunImport(const std::vector<std::s
                 if (const auto now = std::chrono::steady_clock::now(); now - lastShown >= BusyWork::kShownEvery) {
                     lastShown = now;
                     progress.Show([busy, read] {
-                        busy->ShowText(tr("Importing maps... %1 files read").arg(GroupedNumber(read)));
+                        busy->ShowText(tr("Importing maps... %Ln file(s) read", nullptr, static_cast<int>(read)));
                     });
                 }
                 return !canceled->load();

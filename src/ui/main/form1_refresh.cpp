@@ -41,7 +41,7 @@ void Form1::RefreshResults()
         selectedNow = std::min(keptBefore, static_cast<int>(names.size()) - 1);
     if (names != resultsList_->Names()) {
         resultsList_->SetNames(names);
-        resultsCount_->setText(tr("%1 matches found").arg(names.size()));
+        resultsCount_->setText(tr("%n match(es) found", nullptr, static_cast<int>(names.size())));
     }
     resultsList_->SelectRowQuietly(selectedNow);
 }

@@ -63,8 +63,9 @@ void Form1::ChangeStatus(maps::MapStatus status)
     const std::optional<std::string> newName = renamed->newName;
 
     if (newName != oldName) {
-        const QString verb = status == maps::MapStatus::Enabled ? tr("Enable") : tr("Disable");
-        RecordChange(tr("%1 \"%2\"").arg(verb, DisplayFileName(oldName)), {{oldName, *newName}});
+        const QString name = DisplayFileName(oldName);
+        RecordChange(status == maps::MapStatus::Enabled ? tr("Enable \"%1\"").arg(name) : tr("Disable \"%1\"").arg(name),
+                     {{oldName, *newName}});
     }
     if (InResultsView()) {
         const int row = resultsList_->SelectedRow();

@@ -6,7 +6,7 @@
 
 #include "main/form1.h"
 #include "shared/file_names.h"
-#include "shared/grouped_number.h"
+#include "shared/application.h"
 #include "shared/warning.h"
 
 void Form1::ShowTakenBack(const std::optional<maps::InterruptedChange>& found)
@@ -18,14 +18,11 @@ void Form1::ShowTakenBack(const std::optional<maps::InterruptedChange>& found)
         return;
 
     QStringList lines;
-    lines << (change.undone.size() == 1
-                  ? tr("A change of this folder was killed midway, and it was taken back: 1 rename undone.")
-                  : tr("A change of this folder was killed midway, and it was taken back: %1 renames undone.")
-                        .arg(GroupedNumber(change.undone.size())));
-    if (change.temporariesRemoved == 1)
-        lines << tr("1 unfinished file of an import removed.");
-    else if (change.temporariesRemoved > 1)
-        lines << tr("%1 unfinished files of an import removed.").arg(GroupedNumber(change.temporariesRemoved));
+    lines << tr("A change of this folder was killed midway, and it was taken back: %Ln rename(s) undone.", nullptr,
+                static_cast<int>(change.undone.size()));
+    if (change.temporariesRemoved > 0)
+        lines << tr("%Ln unfinished file(s) of an import removed.", nullptr,
+                    static_cast<int>(change.temporariesRemoved));
     for (const std::string& kept : change.kept)
         lines << tr("\"%1\" was changed by another program since, and stays as it is.").arg(DisplayFileName(kept));
     ShowWarning(this, tr("Quellmir"), lines.join('\n'));

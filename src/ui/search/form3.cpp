@@ -63,6 +63,8 @@ void Form3::BuildControls()
     displayFrame_ = Frame(this, "Frame4", tr("Display..."), 120, 840, 2055, 855);
     firstMatchOption_ = Captioned<QRadioButton>(displayFrame_, "Option1", tr("First match only"), 120, 240, 1815, 255);
     allMatchesOption_ = Captioned<QRadioButton>(displayFrame_, "Option2", tr("All matches"), 120, 480, 1215, 255);
+    GiveFullWording(firstMatchOption_, firstMatchOption_->text(), tr("First match only", "full wording"));
+    GiveFullWording(allMatchesOption_, allMatchesOption_->text(), tr("All matches", "full wording"));
 
     sizeFrame_ = Frame(this, "Frame3", tr("Search by size..."), 2280, 120, 1815, 1575);
     smallCheck_ = Captioned<QCheckBox>(sizeFrame_, "Check4", tr("Small (64x64)"), 120, 240, 1575, 255);
@@ -70,9 +72,11 @@ void Form3::BuildControls()
     mediumWideCheck_ = Captioned<QCheckBox>(sizeFrame_, "Check6", tr("Medium (126x64)"), 120, 720, 1575, 255);
     largeCheck_ = Captioned<QCheckBox>(sizeFrame_, "Check7", tr("Large (96x96)"), 120, 960, 1575, 255);
     hugeCheck_ = Captioned<QCheckBox>(sizeFrame_, "Check8", tr("Huge (126x126)"), 120, 1200, 1575, 255);
+    GiveFullWording(hugeCheck_, hugeCheck_->text(), tr("Huge (126x126)", "full wording"));
 
     terrainFrame_ = Frame(this, "Frame2", tr("Search by terrain..."), 4200, 120, 2055, 1095);
     temperateCheck_ = Captioned<QCheckBox>(terrainFrame_, "Check1", tr("Temperate"), 120, 240, 1095, 255);
+    GiveFullWording(temperateCheck_, temperateCheck_->text(), tr("Temperate", "full wording"));
     snowCheck_ = Captioned<QCheckBox>(terrainFrame_, "Check2", tr("Snow"), 120, 480, 1095, 255);
     interiorCheck_ = Captioned<QCheckBox>(terrainFrame_, "Check3", tr("Interior"), 120, 720, 1095, 255);
 

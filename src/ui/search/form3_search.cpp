@@ -171,7 +171,7 @@ void Form3::EndWithOutcome(int found, int lastMatch)
         namePattern_->setText("*");
         accept();
     } else {
-        emit resultsShown(tr("%1 matches found").arg(found));
+        emit resultsShown(tr("%n match(es) found", nullptr, found));
         accept();
     }
 }
@@ -180,13 +180,12 @@ void Form3::WarnSkipped(const QStringList& reasons)
 {
     if (reasons.isEmpty())
         return;
-    QString text = reasons.size() == 1 ? tr("One map could not be read and was left out of the search:")
-                                       : tr("%1 maps could not be read and were left out of the search:")
-                                             .arg(reasons.size());
+    QString text = tr("%Ln map(s) could not be read and were left out of the search:", nullptr,
+                      static_cast<int>(reasons.size()));
     text += "\n\n" + reasons.mid(0, kSkippedShown).join('\n');
     WarningDetails details;
     if (reasons.size() > kSkippedShown) {
-        details.informativeText = tr("And %1 more; Show Details lists them all.").arg(reasons.size() - kSkippedShown);
+        details.informativeText = tr("And %Ln more; Show Details lists them all.", nullptr, static_cast<int>(reasons.size() - kSkippedShown));
         details.detailedText = reasons.join('\n');
     }
     ShowWarning(this, tr("Map Search"), text, QMessageBox::Ok, QMessageBox::NoButton, details);

@@ -6,8 +6,21 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
 
 #include "shared/named_combo_box.h"
+
+namespace {
+
+// English needs a catalog of its own for its plural forms alone; it stays
+// installed under whichever language the windows speak.
+std::unique_ptr<QTranslator> englishForms;
+std::unique_ptr<QTranslator> ownCatalog;
+std::unique_ptr<QTranslator> qtCatalog;
+
+}  // namespace
 
 void NameTheProgram()
 {
@@ -17,16 +30,63 @@ void NameTheProgram()
     QGuiApplication::setDesktopFileName("org.example.Quellmir");
 }
 
-void SetUpApplication()
+void SetUpApplication(const QLocale& locale)
 {
     Q_INIT_RESOURCE(resources);
     NameTheProgram();
     QApplication::setWindowIcon(QIcon(":/quellmir.svg"));
     NameComboBoxesByTheirAccessibleName();
+    UseLanguage(locale);
 
     // The windows have fixed layouts; a condensed face at this size is the
-    // largest with which every caption fits its control.
+    // largest with which every caption fits its control, in every language.
     QFont font("DejaVu Sans Condensed");
     font.setPixelSize(10);
     QApplication::setFont(font);
+}
+
+bool UseLanguage(const QLocale& locale)
+{
+    for (std::unique_ptr<QTranslator>* catalog : {&ownCatalog, &qtCatalog})
+        if (*catalog) {
+            QCoreApplication::removeTranslator(catalog->get());
+            catalog->reset();
+        }
+    // Numbers follow the windows' language, not the locale's formats:
+    // English windows group as they always did.
+    QLocale spoken(QLocale::English, QLocale::UnitedStates);
+    // Built in, so that no installed path can be wrong.
+    if (!englishForms) {
+        englishForms = std::make_unique<QTranslator>();
+        if (englishForms->load(":/i18n/quellmir_en.qm"))
+            QCoreApplication::installTranslator(englishForms.get());
+    }
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(locale, "quellmir", "_", ":/i18n") && QLocale(own->language()).language() != QLocale::English) {
+        spoken = QLocale(own->language());
+        QCoreApplication::installTranslator(own.get());
+        ownCatalog = std::move(own);
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(spoken, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            qtCatalog = std::move(qt);
+        }
+    }
+    QLocale::setDefault(spoken);
+    return ownCatalog != nullptr;
+}
+
+QString GroupedNumber(std::uintmax_t number)
+{
+    // Always by threes, also where the language's own rule leaves four
+    // digits together.
+    const QString digits = QString::number(static_cast<qulonglong>(number));
+    const QString separator = QLocale().groupSeparator();
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
 }

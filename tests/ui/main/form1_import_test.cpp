@@ -26,24 +26,6 @@
 
 namespace {
 
-// Drops the files on the window as a file manager does; whether it took them.
-bool Drop(Form1& form1, const QStringList& files)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& file : files)
-        urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(file));
-    data.setUrls(urls);
-    const QPointF middle(form1.width() / 2.0, form1.height() / 2.0);
-    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form1, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form1, &drop);
-    return drop.isAccepted();
-}
-
 ModalAnswerer::Answer ClickButtonTitled(const QString& text)
 {
     return [text](QMessageBox& box) {

@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QLabel>
+#include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 
 #include "main/pick_list.h"
@@ -120,4 +124,21 @@ void PickFromMenu(Form1& form1, Qt::Key menuKey, const char* menuName, Qt::Key e
     auto* menu = Child<QMenu>(form1, menuName);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, entryKey);
+}
+
+bool Drop(Form1& form1, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(QDir::current().absoluteFilePath(file));
+    data.setUrls(urls);
+    const QPointF middle(form1.width() / 2.0, form1.height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form1, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form1, &drop);
+    return drop.isAccepted();
 }

@@ -38,6 +38,9 @@ bool InResultsView(const Form1& form1);
 // reports it; the first entry is then selected and shown.
 void ShowResults(Form1& form1, const std::vector<std::string>& names);
 
+// Drops the files on the window as a file manager does; whether it took them.
+bool Drop(Form1& form1, const QStringList& files);
+
 // What a run of the search window from its menu entry met.
 struct SearchRun {
     bool searched = false;        // the window came up and Search was clicked

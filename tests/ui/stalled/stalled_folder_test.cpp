@@ -567,7 +567,7 @@ int main(int argc, char* argv[])
     // Before any thread: a process with threads cannot have mounts of its own.
     g_noPrivateMounts = EnterPrivateMountNamespace();
     QApplication app(argc, argv);
-    SetUpApplication();
+    SetUpApplication(QLocale(QLocale::English, QLocale::UnitedStates));
     SetFolderDeadlineForTests(kTestDeadline);
     StalledFolderTest test;
     QTEST_SET_MAIN_SOURCE_PATH

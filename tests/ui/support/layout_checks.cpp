@@ -4,12 +4,19 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QMap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -39,18 +46,43 @@ QRect CaptionRoom(const QGroupBox& frame)
     return label.intersected(frame.rect());
 }
 
-void Check(QStringList& faults, const QWidget& control, QString text, const QRect& room)
+// The text as drawn without its access-key marker, laid out as Qt lays it
+// out, so that glyphs the font lacks are measured in the font that draws them.
+QSize DrawnSize(QString text, const QFont& font)
 {
-    text.remove('&');
-    const QFontMetrics metrics = control.fontMetrics();
-    const int width = metrics.horizontalAdvance(text);
-    if (width > room.width() || metrics.height() > control.height())
+    text.remove(QRegularExpression("&(?!&)"));
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {qCeil(line.naturalTextWidth()), qCeil(line.height())};
+}
+
+void Check(QStringList& faults, const QWidget& control, const QString& text, const QRect& room)
+{
+    const QSize drawn = DrawnSize(text, control.font());
+    if (drawn.width() > room.width() || drawn.height() > control.height())
         faults << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
                       .arg(control.objectName(), text)
-                      .arg(width)
-                      .arg(metrics.height())
+                      .arg(drawn.width())
+                      .arg(drawn.height())
                       .arg(room.width())
                       .arg(control.height());
+}
+
+// Every entry's access key is its own within the bar or menu.
+void CheckAccessKeys(QStringList& faults, const QWidget& owner, const QList<QAction*>& actions)
+{
+    QMap<int, QString> taken;
+    for (const QAction* action : actions) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty())
+            continue;
+        if (taken.contains(key[0].toCombined()))
+            faults << QStringLiteral("%1: \"%2\" and \"%3\" share their access key")
+                          .arg(owner.objectName(), taken[key[0].toCombined()], action->text());
+        taken[key[0].toCombined()] = action->text();
+    }
 }
 
 QString Describe(const QWidget& widget)
@@ -108,6 +140,36 @@ QStringList CaptionsThatDoNotFit(const QWidget& window)
             Check(faults, *button, button->text(), CaptionRoom(*button));
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>())
         Check(faults, *frame, frame->title(), CaptionRoom(*frame));
+    return faults;
+}
+
+QStringList MenusThatDoNotFit(const QWidget& window)
+{
+    QStringList faults;
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        // A dialog's bar is laid out once the dialog is shown, and checked then.
+        if (bar->window() != &window)
+            continue;
+        CheckAccessKeys(faults, *bar, bar->actions());
+        // An entry past the bar's end would go into its overflow button.
+        for (QAction* action : bar->actions()) {
+            const QRect entry = bar->actionGeometry(action);
+            if (entry.isEmpty() || !bar->rect().contains(entry))
+                faults << QStringLiteral("%1's menu bar \"%2\": %3 wide at %4 in a bar %5 wide")
+                              .arg(window.objectName(), action->text())
+                              .arg(entry.width())
+                              .arg(entry.x())
+                              .arg(bar->width());
+            else
+                Check(faults, *bar, action->text(), entry);
+        }
+    }
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        CheckAccessKeys(faults, *menu, menu->actions());
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                Check(faults, *menu, action->text(), menu->actionGeometry(action));
+    }
     return faults;
 }
 

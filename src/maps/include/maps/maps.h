@@ -32,6 +32,11 @@ enum class MapStatus { Enabled, Disabled };
 // Every failure of the core; what() names the file (or pattern) and the
 // reason, and the parts are kept apart too, so that a caller words its own
 // message without taking the text apart.
+// What a failed call was doing, for callers that word the message in
+// another language from file() and reason(); Other where the message holds
+// more than those parts.
+enum class MapFailure { Other, ReadMap, EnableMap, DisableMap, ListFolder, TakeSize, InvalidPattern };
+
 class MapError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -41,6 +46,12 @@ public:
           leftUndone_(std::move(leftUndone))
     {
     }
+    MapError(MapFailure failure, const std::string& message, std::string file, std::string reason)
+        : MapError(message, std::move(file), std::move(reason))
+    {
+        failure_ = failure;
+    }
+    MapFailure failure() const { return failure_; }
     // The file (or pattern) it is about; empty where the message names several.
     const std::string& file() const { return file_; }
     // Why, in words as the message has them ("the file does not exist"); empty where not kept apart.
@@ -53,6 +64,7 @@ private:
     std::string file_;
     std::string reason_;
     std::vector<std::string> leftUndone_;
+    MapFailure failure_ = MapFailure::Other;
 };
 
 // --- Reading -----------------------------------------------------------------
