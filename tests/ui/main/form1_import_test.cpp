@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -266,7 +268,8 @@ void Form1ImportTest::cancel_saysThatNothingChanged()
     QTRY_COMPARE(answerer.boxes.size(), 1);
     watcher.stop();
     BusyWork::SetDialogDelay(std::chrono::milliseconds(400));
-    QVERIFY2(labelAtCancel.startsWith("Importing maps... ") && labelAtCancel.endsWith(" files read"),
+    // The count read so far, in its plural form ("1 file read", "2 files read").
+    QVERIFY2(QRegularExpression("^Importing maps\\.\\.\\. [0-9,]+ files? read$").match(labelAtCancel).hasMatch(),
              qPrintable(labelAtCancel));
     QCOMPARE(answerer.boxes[0].text, QString("The import was cancelled. Nothing was changed."));
     QCOMPARE(FilesOnDisk(), QStringList());
