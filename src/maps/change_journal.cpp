@@ -37,10 +37,19 @@ std::optional<std::uint64_t> HashOf(platform::Dir dir, const std::string& path)
     }
 }
 
+// FAT keeps times in steps of 2 s, and a FUSE bridge to it may still move a
+// file's time to its step when the writer's close reaches it, after the
+// journal took its mark.
+constexpr std::int64_t kCoarsestTimeStepNs = 2'000'000'000;
+
 bool Describes(platform::Dir dir, const std::string& path, const JournaledRename& planned)
 {
     const std::optional<platform::FileMark> mark = platform::MarkOf(dir, path);
-    return mark && *mark == planned.mark && (!planned.hash || HashOf(dir, path) == planned.hash);
+    if (!mark || mark->size != planned.mark.size)
+        return false;
+    const std::int64_t apart = mark->modifiedNs - planned.mark.modifiedNs;
+    return apart <= kCoarsestTimeStepNs && apart >= -kCoarsestTimeStepNs &&
+           (!planned.hash || HashOf(dir, path) == planned.hash);
 }
 
 // Takes back a killed run's renames, the last first, each only while the
