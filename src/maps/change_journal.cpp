@@ -96,6 +96,13 @@ InterruptedChange TakeBack(platform::Dir dir, const ChangeJournal& paths, const 
     return change;
 }
 
+[[noreturn]] void ThrowCannotWrite(const std::string& shownFolder, const std::string& path, int error)
+{
+    throw MapError("Cannot change the folder \"" + shownFolder + "\": its journal cannot be written (" +
+                       platform::ErrorText(error) + "). Nothing was renamed.",
+                   path, platform::ErrorText(error));
+}
+
 std::string NotToTrust(const std::string& shownFolder, const std::string& why)
 {
     return "Cannot change the folder \"" + shownFolder + "\": its file \"" + std::string(kJournalName) +
@@ -140,9 +147,7 @@ ChangeJournal::ChangeJournal(platform::Dir dir, std::string folder, std::string 
                            shownFolder_, "another change is under way there");
         if (outcome == platform::LockedFile::Outcome::NotOurs)
             throw MapError(NotToTrust(shownFolder_, "it is not a regular file"), path, "it is not a regular file");
-        throw MapError("Cannot change the folder \"" + shownFolder_ + "\": its journal cannot be written (" +
-                           platform::ErrorText(error) + "). Nothing was renamed.",
-                       path, platform::ErrorText(error));
+        ThrowCannotWrite(shownFolder_, path, error);
     }
     if (file_.Size() == 0)
         return;
@@ -166,9 +171,7 @@ ChangeJournal::ChangeJournal(platform::Dir dir, std::string folder, std::string 
     platform::SyncFolder(dir_, folder_);
     // Emptied, not removed: the lock stays taken for this run.
     if (const int error = file_.Rewrite({}); error != 0)
-        throw MapError("Cannot change the folder \"" + shownFolder_ + "\": its journal cannot be written (" +
-                           platform::ErrorText(error) + "). Nothing was renamed.",
-                       path, platform::ErrorText(error));
+        ThrowCannotWrite(shownFolder_, path, error);
 }
 
 ChangeJournal::~ChangeJournal()
@@ -194,9 +197,7 @@ void ChangeJournal::Write(RunKind kind, const std::vector<JournaledRename>& plan
         error = platform::SyncFolder(dir_, folder_);
     if (error != 0) {
         file_.Rewrite({});
-        throw MapError("Cannot change the folder \"" + shownFolder_ + "\": its journal cannot be written (" +
-                           platform::ErrorText(error) + "). Nothing was renamed.",
-                       PathOf(std::string(kJournalName)), platform::ErrorText(error));
+        ThrowCannotWrite(shownFolder_, PathOf(std::string(kJournalName)), error);
     }
 }
 
