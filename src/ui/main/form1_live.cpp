@@ -119,13 +119,16 @@ void Form1::LiveRefresh()
         return;
     }
     const int scroll = fileList_->verticalScrollBar()->value();
+    const bool inView =
+        row >= 0 && fileList_->viewport()->rect().intersects(fileList_->visualRect(fileList_->model()->index(row, 0)));
     const int kept = RowOfMap(listing->maps, selected);
     fileList_->SetEntries(std::move(listing->maps));
     const int selectedNow = kept >= 0 || row < 0 ? kept : row;
     SelectFileIndex(selectedNow);
     fileList_->verticalScrollBar()->setValue(scroll);
-    // The list may have grown or shrunk before the map: it stays in view,
-    // where the scroll position allows, without moving when it is in view.
-    if (selectedNow >= 0)
+    // The list may have grown or shrunk before the map: one in view stays in
+    // view, where the scroll position allows, without moving when it is in
+    // view; one the user scrolled away from does not pull the list back.
+    if (selectedNow >= 0 && inView)
         fileList_->scrollTo(fileList_->model()->index(selectedNow, 0), QAbstractItemView::EnsureVisible);
 }

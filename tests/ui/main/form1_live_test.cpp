@@ -73,6 +73,10 @@ private slots:
     void fuseMount_isCheckedForChangesMadeBehindIt();
     void aRefreshDueInsideAnotherCallsWait_runsAfterIt();
     void aRefresh_keepsTheSelectedMapInView();
+    void aSteadyStreamOfChanges_showsBeforeItEnds();
+    void noLiveRefresh_whileTheSearchWindowIsOpen();
+    void aRefresh_keepsTheScrollPosition_data();
+    void aRefresh_keepsTheScrollPosition();
 
 private:
     std::unique_ptr<ScratchFolder> folder_;
@@ -103,6 +107,9 @@ void Form1LiveTest::list_followsAnotherProgramsChanges_data()
                              << "beta.mpr" << "Beta";
     QTest::newRow("selected map disabled elsewhere")
         << "mv beta.mpr beta.mps" << QStringList{"alpha.mpr", "beta.mps", "gamma.mpr"} << "beta.mps" << "Beta";
+    // Its row moves with it: the selection follows the map, not the position.
+    QTest::newRow("selected map disabled elsewhere as a map before it goes")
+        << "rm alpha.mpr && mv beta.mpr beta.mps" << QStringList{"beta.mps", "gamma.mpr"} << "beta.mps" << "Beta";
     QTest::newRow("selected map rewritten in place")
         << RewriteCommand("beta.mpr", "Beta Two")
         << QStringList{"alpha.mpr", "beta.mpr", "gamma.mpr"} << "beta.mpr" << "Beta Two";
@@ -287,6 +294,96 @@ void Form1LiveTest::aRefresh_keepsTheSelectedMapInView()
     QTRY_COMPARE_WITH_TIMEOUT(list.count(), 5200, kSettles);
     QCOMPARE(SelectedName(list), std::string("zz044.mpr"));
     QVERIFY(inView());
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+// Another program adds a map every 100 ms for 5 s: the folder is never quiet
+// for long, and the list shows a state of it within the 2 s the latest
+// refresh waits, long before the stream ends.
+void Form1LiveTest::aSteadyStreamOfChanges_showsBeforeItEnds()
+{
+    WriteMap("alpha.mpr");
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    PickList& list = FileList(*form1);
+    std::atomic<bool> streaming = true;
+    std::optional<bool> streamingAtFirstRefresh;
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, form1.get(), [&] {
+        if (!streamingAtFirstRefresh)
+            streamingAtFirstRefresh = streaming.load();
+    });
+    std::thread other([&streaming] {
+        for (int i = 0; i < 50; ++i) {
+            WriteMap(QString("s%1.mpr").arg(i, 2, 10, QChar('0')).toStdString());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        streaming = false;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!streaming, kSettles);
+    other.join();
+
+    QTRY_COMPARE_WITH_TIMEOUT(Entries(list), FilesOnDisk(), kSettles);
+    QCOMPARE(streamingAtFirstRefresh, std::optional<bool>(true));
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+// The search window holds the file list's entries, as the viewer does: the
+// list catches up when it closes.
+void Form1LiveTest::noLiveRefresh_whileTheSearchWindowIsOpen()
+{
+    WriteMap("alpha.mpr");
+    const auto form1 = ShowMainWindow();
+    QSignalSpy changes(&Watch(*form1), &FolderWatch::changed);
+    QStringList whileShown;
+    ModalAnswerer answerer;
+    answerer.SetWindowHandler([&](QWidget& modal) {
+        if (modal.objectName() != "Form3")
+            return;
+        if (changes.isEmpty()) {
+            if (!QFile::exists("beta.mpr"))
+                WriteMap("beta.mpr");
+            return;
+        }
+        whileShown = Entries(FileList(*form1));
+        modal.hide();
+    });
+    Child<QAction>(*form1, "SF_Menu")->trigger();
+    QCOMPARE(whileShown, QStringList{"alpha.mpr"});
+    QCOMPARE(Entries(FileList(*form1)), (QStringList{"alpha.mpr", "beta.mpr"}));
+    QCOMPARE(answerer.Texts(), QStringList());
+}
+
+void Form1LiveTest::aRefresh_keepsTheScrollPosition_data()
+{
+    QTest::addColumn<int>("rowsScrolled");
+    QTest::addColumn<bool>("inView");
+    // Picking leaves the map at the list's lower edge, where keeping it in
+    // view would put it anyway.
+    QTest::newRow("selected map in view, off the edge") << 3 << true;
+    QTest::newRow("selected map scrolled out of view") << 20 << false;
+}
+
+// Another program adds maps after the selected one: the list stays where the
+// user scrolled it.
+void Form1LiveTest::aRefresh_keepsTheScrollPosition()
+{
+    QFETCH(int, rowsScrolled);
+    QFETCH(bool, inView);
+    for (int number = 0; number < 60; ++number)
+        WriteMap(QString("m%1.mpr").arg(number, 2, 10, QChar('0')).toStdString());
+    const auto form1 = ShowMainWindow();
+    ModalAnswerer answerer;
+    PickList& list = FileList(*form1);
+    QVERIFY(Pick(list, "m30.mpr"));
+    QScrollBar& scrollBar = *list.verticalScrollBar();
+    scrollBar.setValue(scrollBar.value() + rowsScrolled);
+    const int scroll = scrollBar.value();
+    QCOMPARE(list.viewport()->rect().intersects(RowRect(list, SelectedRow(list))), inView);
+
+    InAnotherProcess("for n in 1 2 3; do : > z$n.mpr; done");
+    QTRY_COMPARE_WITH_TIMEOUT(list.count(), 63, kSettles);
+    QCOMPARE(SelectedName(list), std::string("m30.mpr"));
+    QCOMPARE(scrollBar.value(), scroll);
     QCOMPARE(answerer.Texts(), QStringList());
 }
 
