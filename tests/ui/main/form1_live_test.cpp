@@ -302,17 +302,17 @@ void Form1LiveTest::aRefresh_keepsTheSelectedMapInView()
 // refresh waits, long before the stream ends.
 void Form1LiveTest::aSteadyStreamOfChanges_showsBeforeItEnds()
 {
+    std::atomic<bool> streaming = true;
+    std::optional<bool> streamingAtFirstRefresh;
     WriteMap("alpha.mpr");
     const auto form1 = ShowMainWindow();
     ModalAnswerer answerer;
     PickList& list = FileList(*form1);
-    std::atomic<bool> streaming = true;
-    std::optional<bool> streamingAtFirstRefresh;
     QObject::connect(list.model(), &QAbstractItemModel::modelReset, form1.get(), [&] {
         if (!streamingAtFirstRefresh)
             streamingAtFirstRefresh = streaming.load();
     });
-    std::thread other([&streaming] {
+    const std::jthread other([&streaming] {
         for (int i = 0; i < 50; ++i) {
             WriteMap(QString("s%1.mpr").arg(i, 2, 10, QChar('0')).toStdString());
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -320,10 +320,9 @@ void Form1LiveTest::aSteadyStreamOfChanges_showsBeforeItEnds()
         streaming = false;
     });
     QTRY_VERIFY_WITH_TIMEOUT(!streaming, kSettles);
-    other.join();
 
     QTRY_COMPARE_WITH_TIMEOUT(Entries(list), FilesOnDisk(), kSettles);
-    QCOMPARE(streamingAtFirstRefresh, std::optional<bool>(true));
+    QVERIFY2(streamingAtFirstRefresh.value_or(false), "the list showed nothing of the stream before it ended");
     QCOMPARE(answerer.Texts(), QStringList());
 }
 
