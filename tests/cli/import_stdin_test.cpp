@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "../import/pack_writer.h"
@@ -29,6 +31,40 @@ struct Ran {
     std::string out;
     std::string err;
     int status;
+    std::vector<std::string> left;  // what the run left in its temporary folder
+};
+
+// The system's temporary folder, for as long as it lives, a folder of its
+// own, so that what a run leaves there is told from other tests' copies.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder()
+    {
+        if (const char* old = std::getenv("TMPDIR"))
+            old_ = old;
+        ::setenv("TMPDIR", folder_.path().c_str(), 1);
+    }
+    ~OwnTemporaryFolder()
+    {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            entries.push_back(entry.path().filename().string());
+        return entries;
+    }
+
+private:
+    const maps::testing::TempFolder folder_;
+    std::optional<std::string> old_;
 };
 
 // Runs "quellmir-cli -C FOLDER import ARGUMENTS" with `bytes` on standard
@@ -67,11 +103,12 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     }
     context.in = in;
     context.inIsTerminal = input == Input::Terminal;
+    const OwnTemporaryFolder temporaries;
     const int status = RunCli(In(folder, all), context);
     std::fclose(in);
     if (feeder.joinable())
         feeder.join();
-    return {out.str(), err.str(), status};
+    return {out.str(), err.str(), status, temporaries.Entries()};
 }
 
 std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
@@ -81,18 +118,6 @@ std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
     importing::testing::WritePack(name, format, entries);
     std::ifstream file(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The copies of standard input this process left in the system's temporary
-// folder (the other tests, in processes of their own, make their own).
-std::vector<std::string> StandardInputCopiesLeft()
-{
-    const std::string ours = "quellmir-stdin-" + std::to_string(::getpid()) + "-";
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        if (entry.path().filename().string().starts_with(ours))
-            left.push_back(entry.path().filename().string());
-    return left;
 }
 
 TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
@@ -114,7 +139,7 @@ TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
             EXPECT_EQ(ran.err, "quellmir-cli: 1 file that is no map (read-me files, pictures) passed over.\n");
             EXPECT_EQ(ran.status, 0);
             EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}, {"large.mps", large}}));
-            EXPECT_EQ(StandardInputCopiesLeft(), std::vector<std::string>{});
+            EXPECT_EQ(ran.left, std::vector<std::string>{});
         }
     }
 }
@@ -234,7 +259,7 @@ TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
         else
             EXPECT_EQ(ran.err, c.err);
         EXPECT_EQ(Contents(folder.path()), c.after);
-        EXPECT_EQ(StandardInputCopiesLeft(), std::vector<std::string>{});
+        EXPECT_EQ(ran.left, std::vector<std::string>{});
     }
 }
 

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+// What a run's temporaries leave: the next run removes a killed run's, never
+// a running one's, whatever process its writer's id names now; and never a
+// name it cannot tell is a killed run's.
+#include "maps/maps.h"
+#include "maps/scratch_names.h"
+#include "in_fuse_mount.h"
+#include "killed_child.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sched.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace maps {
+namespace {
+
+using testing::ChildEnd;
+using testing::ChildSteps;
+using testing::Files;
+using testing::FolderContents;
+using testing::RunInChild;
+namespace fs = std::filesystem;
+
+const Files kMaps{{"a.mpr", "A"}, {"b.mps", "B"}};
+
+// A run's work in `folder`: its temporaries written one by one, a step
+// after each, the last left half written.
+void WriteTemporaries(const std::string& folder, ChildSteps& steps)
+{
+    TemporaryFiles run(folder);
+    steps.Step();
+    for (int i = 0; i < 2; ++i) {
+        std::ofstream(run.NextPath(), std::ios::binary) << "half a map";
+        steps.Step();
+    }
+}
+
+// A child that made a run with two temporaries in the folder and holds it
+// until Release(), then ends without removing anything, as a kill would.
+class RunningChild {
+public:
+    explicit RunningChild(const std::string& folder)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(hold_) != 0)
+            throw std::runtime_error("no pipe");
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(hold_[1]);
+            TemporaryFiles run(folder);
+            for (int i = 0; i < 2; ++i)
+                std::ofstream(run.NextPath(), std::ios::binary) << "being written";
+            const char byte = run.Held() ? 1 : 0;
+            [[maybe_unused]] const ssize_t put = ::write(ready[1], &byte, 1);
+            char end = 0;
+            [[maybe_unused]] const ssize_t got = ::read(hold_[0], &end, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold_[0]);
+        char byte = 0;
+        held_ = ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+    }
+    ~RunningChild() { Release(); }
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+
+    bool held() const { return held_; }
+
+    void Release()
+    {
+        if (child_ <= 0)
+            return;
+        ::close(hold_[1]);
+        while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int hold_[2] = {-1, -1};
+    bool held_ = false;
+};
+
+std::size_t HiddenEntries(const Files& files)
+{
+    std::size_t count = 0;
+    for (const auto& [name, content] : files)
+        count += name.starts_with(".quellmir-") ? 1 : 0;
+    return count;
+}
+
+// A run killed before, between and after writing its temporaries: the
+// next run finds the folder with nothing of it left.
+void ExpectKilledRunsLeftoversGo(const fs::path& folder)
+{
+    const std::string name = folder.string();
+    for (const long step : {0L, 1L, 2L}) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        ASSERT_EQ(RunInChild([&](ChildSteps& steps) { WriteTemporaries(name, steps); }, step), ChildEnd::Killed);
+        ASSERT_GT(HiddenEntries(FolderContents(folder)), 0u);
+        const TemporaryFiles next(name);
+        EXPECT_TRUE(next.Held());
+        EXPECT_EQ(HiddenEntries(FolderContents(folder)), 1u) << "the next run's own run file alone";
+    }
+    EXPECT_EQ(FolderContents(folder), kMaps);
+}
+
+void ExpectRunningRunsTemporariesStay(const fs::path& folder)
+{
+    const std::string name = folder.string();
+    RunningChild writer(name);
+    ASSERT_TRUE(writer.held());
+    const Files during = FolderContents(folder);
+    ASSERT_EQ(HiddenEntries(during), 3u);
+    // Hidden, and never taken for maps.
+    EXPECT_EQ(ListFolder(name).maps.size(), kMaps.size());
+    {
+        const TemporaryFiles next(name);
+        EXPECT_TRUE(next.Held());
+    }
+    EXPECT_EQ(FolderContents(folder), during);
+    writer.Release();
+    RemoveLeftovers(name);
+    EXPECT_EQ(FolderContents(folder), kMaps);
+}
+
+void PutFiles(const fs::path& folder, const Files& files)
+{
+    for (const auto& [name, content] : files)
+        std::ofstream(folder / name, std::ios::binary) << content;
+}
+
+TEST(TemporaryFiles, AKilledRunsLeftoversGoWithTheNextRun)
+{
+    const testing::TempFolder folder;
+    PutFiles(folder.path(), kMaps);
+    ExpectKilledRunsLeftoversGo(folder.path());
+}
+
+TEST(TemporaryFiles, ARunningRunsTemporariesStayUntilItEnds)
+{
+    const testing::TempFolder folder;
+    PutFiles(folder.path(), kMaps);
+    ExpectRunningRunsTemporariesStay(folder.path());
+}
+
+// The writer's own id, as it knows it, is 1 in a process namespace of its
+// own: here that is init's, which runs. A rule by process id would keep its
+// leftovers for good; the lock lets them go.
+TEST(TemporaryFiles, AKilledRunsIdThatNamesARunningProcessDoesNotKeepItsLeftovers)
+{
+    const testing::TempFolder folder;
+    PutFiles(folder.path(), kMaps);
+    const std::string name = folder.path().string();
+    int ids[2];
+    ASSERT_EQ(::pipe(ids), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ids[0]);
+        if (::unshare(CLONE_NEWPID) != 0) {
+            const int error = errno;
+            [[maybe_unused]] const ssize_t put = ::write(ids[1], &error, sizeof error);
+            ::_exit(1);
+        }
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            TemporaryFiles run(name);
+            std::ofstream(run.NextPath(), std::ios::binary) << "half a map";
+            const int id = static_cast<int>(::getpid());
+            [[maybe_unused]] const ssize_t put = ::write(ids[1], &id, sizeof id);
+            ::_exit(0);  // as a kill: nothing removed
+        }
+        ::waitpid(writer, nullptr, 0);
+        ::_exit(0);
+    }
+    ::close(ids[1]);
+    int id = 0;
+    const bool read = ::read(ids[0], &id, sizeof id) == sizeof id;
+    ::close(ids[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(read);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 1)
+        GTEST_SKIP() << "no process namespace can be had here: " << std::strerror(id);
+    ASSERT_EQ(id, 1);
+    ASSERT_EQ(HiddenEntries(FolderContents(folder.path())), 2u);
+
+    RemoveLeftovers(name);
+
+    EXPECT_EQ(FolderContents(folder.path()), kMaps);
+}
+
+// Names no rule may take for a killed run's: they stay. Earlier versions'
+// temporaries carry their writer's id and go as those versions let them go.
+TEST(TemporaryFiles, OnlyWhatIsKnownToBeAKilledRunsGoes)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string running = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool goes;
+    };
+    const std::vector<Case> cases = {
+        {ScratchName(0), false},  // a rename's, which may hold the only copy of a map
+        {".quellmir-0123456789abcdef-0.tmp", false},  // of a run without a run file: no lock to tell
+        {".quellmir-import-" + dead + "-0.tmp", true},
+        {".quellmir-import-" + running + "-0.tmp", false},
+        {".quellmir-import-x-0.tmp", false},
+        {"set.txt.quellmir-new-" + dead + "-3", true},
+        {"set.txt.quellmir-new-" + running + "-0", false},
+        {".quellmir-aside-" + dead + "-0", false},
+        {".quellmir-rename-" + dead + "-0", false},
+    };
+    const testing::TempFolder folder;
+    Files expected = kMaps;
+    PutFiles(folder.path(), kMaps);
+    for (const Case& c : cases) {
+        std::ofstream(folder.path() / c.name) << "kept?";
+        if (!c.goes)
+            expected[c.name] = "kept?";
+    }
+
+    RemoveLeftovers(folder.path().string());
+
+    EXPECT_EQ(FolderContents(folder.path()), expected);
+}
+
+#ifdef __linux__
+// On the FUSE file systems drives come through, the lock tells as on a
+// local disk.
+class FuseTemporaryFilesTest : public testing::InFuseMount {};
+
+TEST_P(FuseTemporaryFilesTest, KilledRunsLeftoversGoAndRunningOnesStay)
+{
+    Put(kMaps);
+    ExpectKilledRunsLeftoversGo(mount_.path());
+    ExpectRunningRunsTemporariesStay(mount_.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, FuseTemporaryFilesTest,
+                         ::testing::Values(testing::FuseKind::Bindfs, testing::FuseKind::Fat, testing::FuseKind::Exfat,
+                                           testing::FuseKind::Ntfs),
+                         [](const auto& info) { return std::string(testing::FuseKindName(info.param)); });
+#endif
+
+}  // namespace
+}  // namespace maps
