@@ -6,6 +6,7 @@
 #include "maps/scratch_names.h"
 #include "in_fuse_mount.h"
 #include "killed_child.h"
+#include "running_child.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ using testing::ChildSteps;
 using testing::Files;
 using testing::FolderContents;
 using testing::RunInChild;
+using testing::RunningChild;
 namespace fs = std::filesystem;
 
 const Files kMaps{{"a.mpr", "A"}, {"b.mps", "B"}};
@@ -42,56 +44,6 @@ void WriteTemporaries(const std::string& folder, ChildSteps& steps)
         steps.Step();
     }
 }
-
-// A child that made a run with two temporaries in the folder and holds it
-// until Release(), then ends without removing anything, as a kill would.
-class RunningChild {
-public:
-    explicit RunningChild(const std::string& folder)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(hold_) != 0)
-            throw std::runtime_error("no pipe");
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::close(ready[0]);
-            ::close(hold_[1]);
-            TemporaryFiles run(folder);
-            for (int i = 0; i < 2; ++i)
-                std::ofstream(run.NextPath(), std::ios::binary) << "being written";
-            const char byte = run.Held() ? 1 : 0;
-            [[maybe_unused]] const ssize_t put = ::write(ready[1], &byte, 1);
-            char end = 0;
-            [[maybe_unused]] const ssize_t got = ::read(hold_[0], &end, 1);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(hold_[0]);
-        char byte = 0;
-        held_ = ::read(ready[0], &byte, 1) == 1 && byte == 1;
-        ::close(ready[0]);
-    }
-    ~RunningChild() { Release(); }
-    RunningChild(const RunningChild&) = delete;
-    RunningChild& operator=(const RunningChild&) = delete;
-
-    bool held() const { return held_; }
-
-    void Release()
-    {
-        if (child_ <= 0)
-            return;
-        ::close(hold_[1]);
-        while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        child_ = -1;
-    }
-
-private:
-    pid_t child_ = -1;
-    int hold_[2] = {-1, -1};
-    bool held_ = false;
-};
 
 std::size_t HiddenEntries(const Files& files)
 {
@@ -120,8 +72,15 @@ void ExpectKilledRunsLeftoversGo(const fs::path& folder)
 void ExpectRunningRunsTemporariesStay(const fs::path& folder)
 {
     const std::string name = folder.string();
-    RunningChild writer(name);
-    ASSERT_TRUE(writer.held());
+    RunningChild writer([&](const RunningChild::Hold& hold) {
+        TemporaryFiles run(name);
+        for (int i = 0; i < 2; ++i)
+            std::ofstream(run.NextPath(), std::ios::binary) << "being written";
+        if (run.Held())
+            hold();
+        ::_exit(0);  // as a kill: nothing removed
+    });
+    ASSERT_TRUE(writer.holding());
     const Files during = FolderContents(folder);
     ASSERT_EQ(HiddenEntries(during), 3u);
     // Hidden, and never taken for maps.
