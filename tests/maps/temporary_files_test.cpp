@@ -4,34 +4,66 @@
 // name it cannot tell is a killed run's.
 #include "maps/maps.h"
 #include "maps/scratch_names.h"
-#include "in_fuse_mount.h"
-#include "killed_child.h"
-#include "running_child.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sched.h>
 #include <string>
+
+#ifndef _WIN32
+#include "in_fuse_mount.h"
+#include "killed_child.h"
+#include "running_child.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace maps {
 namespace {
 
-using testing::ChildEnd;
-using testing::ChildSteps;
 using testing::Files;
 using testing::FolderContents;
-using testing::RunInChild;
-using testing::RunningChild;
 namespace fs = std::filesystem;
 
 const Files kMaps{{"a.mpr", "A"}, {"b.mps", "B"}};
+
+void PutFiles(const fs::path& folder, const Files& files)
+{
+    for (const auto& [name, content] : files)
+        std::ofstream(folder / name, std::ios::binary) << content;
+}
+
+// Within one process too, as under Wine, where no child is forked: a run
+// file held by its run stays with its temporaries, one that nobody holds
+// goes with its own.
+TEST(TemporaryFiles, AHeldRunFileKeepsItsTemporariesAndOneNobodyHoldsGoes)
+{
+    const testing::TempFolder folder;
+    const std::string name = testing::Utf8String(folder.path());
+    const std::string unheld = ".quellmir-0123456789abcdef";
+    PutFiles(folder.path(), kMaps);
+    PutFiles(folder.path(), {{unheld + ".run", ""}, {unheld + "-0.tmp", "half"}, {unheld + "-12.tmp", "half"}});
+
+    TemporaryFiles running(name);
+    ASSERT_TRUE(running.Held());
+    std::ofstream(PathOf(running.NextPath()), std::ios::binary) << "being written";
+    const Files during = FolderContents(folder.path());
+    EXPECT_EQ(during.size(), kMaps.size() + 2);
+    RemoveLeftovers(name);
+    EXPECT_EQ(FolderContents(folder.path()), during);
+}
+
+#ifndef _WIN32
+using testing::ChildEnd;
+using testing::ChildSteps;
+using testing::RunInChild;
+using testing::RunningChild;
 
 // A run's work in `folder`: its temporaries written one by one, a step
 // after each, the last left half written.
@@ -93,12 +125,6 @@ void ExpectRunningRunsTemporariesStay(const fs::path& folder)
     writer.Release();
     RemoveLeftovers(name);
     EXPECT_EQ(FolderContents(folder), kMaps);
-}
-
-void PutFiles(const fs::path& folder, const Files& files)
-{
-    for (const auto& [name, content] : files)
-        std::ofstream(folder / name, std::ios::binary) << content;
 }
 
 TEST(TemporaryFiles, AKilledRunsLeftoversGoWithTheNextRun)
@@ -201,7 +227,6 @@ TEST(TemporaryFiles, OnlyWhatIsKnownToBeAKilledRunsGoes)
     EXPECT_EQ(FolderContents(folder.path()), expected);
 }
 
-#ifdef __linux__
 // On the FUSE file systems drives come through, the lock tells as on a
 // local disk.
 class FuseTemporaryFilesTest : public testing::InFuseMount {};
