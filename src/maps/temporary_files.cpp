@@ -5,14 +5,17 @@
 #include "maps/maps.h"
 #include "maps/platform.h"
 #include "maps/scratch_names.h"
+#include "maps/system.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <set>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace maps {
@@ -161,30 +164,32 @@ std::string TemporaryFiles::NextPath()
     return InFolder(run_->folder, NextName());
 }
 
-bool TemporaryFiles::Held() const
+bool TemporaryFiles::held() const
 {
     return run_->file.held();
 }
 
 void RemoveLeftovers(const std::string& folder)
 {
+    // By name alone: where the file system gives no entry types, a look at
+    // each would cost a call a map; a folder so named refuses its removal.
     std::vector<std::string> ours;
     std::set<std::string> runs;
-    platform::ReadFolder(platform::kCurrentDir, folder.empty() ? "." : folder,
-                         [&](std::string_view name, EntryType type, bool isFolder) {
-                             if (isFolder || type == EntryType::Symlink)
-                                 return;
-                             if (const std::optional<std::string_view> token = TokenOfRunFile(name))
-                                 runs.emplace(*token);
-                             else if (TokenOfTemporary(name) || OldProcessOf(name))
-                                 ours.emplace_back(name);
-                         });
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : PathOf(folder), error), end;
+         !error && it != end; it.increment(error)) {
+        std::string name = NameOf(it->path().filename());
+        if (const std::optional<std::string_view> token = TokenOfRunFile(name))
+            runs.emplace(*token);
+        else if (TokenOfTemporary(name) || OldProcessOf(name))
+            ours.push_back(std::move(name));
+    }
     for (const std::string& token : runs) {
         const std::string runFile = InFolder(folder, RunFileName(token));
         platform::LockedFile run;
-        int error = 0;
+        int failure = 0;
         // Held while its temporaries go, so that no other run takes it meanwhile.
-        if (run.Take(platform::kCurrentDir, runFile, false, error) != platform::LockedFile::Outcome::Taken)
+        if (run.Take(platform::kCurrentDir, runFile, false, failure) != platform::LockedFile::Outcome::Taken)
             continue;
         for (const std::string& name : ours)
             if (TokenOfTemporary(name) == std::string_view(token))

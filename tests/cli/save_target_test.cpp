@@ -262,7 +262,7 @@ TEST(SaveTarget, AKilledRunsLeftoversGoAndARunningOnesStay)
     const auto makeRun = [&](const char* content, const std::function<void()>& end) {
         maps::TemporaryFiles run(name);
         std::ofstream(run.NextPath()) << content;
-        if (run.Held())
+        if (run.held())
             end();
     };
     ASSERT_EQ(maps::testing::RunInChild(

@@ -51,7 +51,7 @@ TEST(TemporaryFiles, AHeldRunFileKeepsItsTemporariesAndOneNobodyHoldsGoes)
     PutFiles(folder.path(), {{unheld + ".run", ""}, {unheld + "-0.tmp", "half"}, {unheld + "-12.tmp", "half"}});
 
     TemporaryFiles running(name);
-    ASSERT_TRUE(running.Held());
+    ASSERT_TRUE(running.held());
     std::ofstream(PathOf(running.NextPath()), std::ios::binary) << "being written";
     const Files during = FolderContents(folder.path());
     EXPECT_EQ(during.size(), kMaps.size() + 2);
@@ -95,7 +95,7 @@ void ExpectKilledRunsLeftoversGo(const fs::path& folder)
         ASSERT_EQ(RunInChild([&](ChildSteps& steps) { WriteTemporaries(name, steps); }, step), ChildEnd::Killed);
         ASSERT_GT(HiddenEntries(FolderContents(folder)), 0u);
         const TemporaryFiles next(name);
-        EXPECT_TRUE(next.Held());
+        EXPECT_TRUE(next.held());
         EXPECT_EQ(HiddenEntries(FolderContents(folder)), 1u) << "the next run's own run file alone";
     }
     EXPECT_EQ(FolderContents(folder), kMaps);
@@ -108,7 +108,7 @@ void ExpectRunningRunsTemporariesStay(const fs::path& folder)
         TemporaryFiles run(name);
         for (int i = 0; i < 2; ++i)
             std::ofstream(run.NextPath(), std::ios::binary) << "being written";
-        if (run.Held())
+        if (run.held())
             hold();
         ::_exit(0);  // as a kill: nothing removed
     });
@@ -119,7 +119,7 @@ void ExpectRunningRunsTemporariesStay(const fs::path& folder)
     EXPECT_EQ(ListFolder(name).maps.size(), kMaps.size());
     {
         const TemporaryFiles next(name);
-        EXPECT_TRUE(next.Held());
+        EXPECT_TRUE(next.held());
     }
     EXPECT_EQ(FolderContents(folder), during);
     writer.Release();

@@ -39,7 +39,7 @@ public:
     std::string NextPath();
 
     // Whether the run holds its run file, so that a kill's leftovers go.
-    bool Held() const;
+    bool held() const;
 
 private:
     struct Run;
