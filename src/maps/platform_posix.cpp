@@ -125,6 +125,11 @@ std::string ErrorText(int error)
     return std::strerror(error);
 }
 
+int LastSystemError()
+{
+    return errno;
+}
+
 int SyncFileSystem(const std::string& folder)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -203,6 +203,11 @@ std::string ErrorText(int error)
     return win32::Utf8Name(message);
 }
 
+int LastSystemError()
+{
+    return win32::ErrnoFrom(::GetLastError());
+}
+
 int SyncFileSystem(const std::string&)
 {
     return 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 
 #ifdef _WIN32
@@ -89,11 +90,11 @@ void CloseStream(SaveTarget& target)
     target.stream = -1;
 }
 
-std::error_code RenameReplacing(const std::string& from, const std::string& to)
+int RenameReplacing(const std::string& from, const std::string& to)
 {
     if (::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return {static_cast<int>(::GetLastError()), std::system_category()};
+        return 0;
+    return maps::LastSystemError();
 }
 
 #else
@@ -119,11 +120,9 @@ bool SetMode(std::FILE* file, unsigned mode)
     return ::fchmod(::fileno(file), static_cast<mode_t>(mode)) == 0;
 }
 
-std::error_code RenameReplacing(const std::string& from, const std::string& to)
+int RenameReplacing(const std::string& from, const std::string& to)
 {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return error;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <system_error>
 
 namespace set_files {
 
@@ -28,7 +27,8 @@ bool SetMode(std::FILE* file, unsigned mode);
 
 // Puts `from` in the place of `to`, replacing it: the one replacing rename
 // of the program, for the user's own set file, never a map.
-std::error_code RenameReplacing(const std::string& from, const std::string& to);
+// 0 or the error, as maps::ErrorText takes it.
+int RenameReplacing(const std::string& from, const std::string& to);
 
 // What a set saved under a name meets.
 struct SaveTarget {

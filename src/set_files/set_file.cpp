@@ -81,11 +81,10 @@ void ReplaceAtomically(const std::string& fileName, const SaveTarget& target, co
             std::filesystem::remove(maps::PathOf(temporary), ignored);
             Fail("write", fileName, maps::ErrorText(error));
         }
-        const std::error_code error = RenameReplacing(temporary, target.path);
-        if (error) {
+        if (const int error = RenameReplacing(temporary, target.path); error != 0) {
             std::error_code ignored;
             std::filesystem::remove(maps::PathOf(temporary), ignored);
-            Fail("write", fileName, error.message());
+            Fail("write", fileName, maps::ErrorText(error));
         }
         return;
     }

@@ -21,6 +21,11 @@ std::string NameOf(const std::filesystem::path& path);
 // negated (one with no errno counterpart), given in the system's own words.
 std::string ErrorText(int error);
 
+// The error of the system call that failed last on this thread, as
+// ErrorText takes it: errno on POSIX; on Windows GetLastError's errno
+// counterpart, or its code negated.
+int LastSystemError();
+
 // Puts every written file of the folder's file system on the disk ("" for
 // the current directory). 0 or the error; Windows has no such call, and
 // there each file is put on the disk as it is written.
