@@ -5,14 +5,19 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <thread>
 
 #include "../import/pack_writer.h"
 #include "cli_case.h"
 #include "import/import.h"
+#include "maps/killed_child.h"
+#include "maps/maps.h"
+#include "maps/running_child.h"
 
 namespace {
 
@@ -54,6 +59,8 @@ public:
     OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
     OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
 
+    const std::filesystem::path& path() const { return folder_.path(); }
+
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> entries;
@@ -70,8 +77,10 @@ private:
 // Runs "quellmir-cli -C FOLDER import ARGUMENTS" with `bytes` on standard
 // input as `input` gives them; a pipe is fed from a thread of its own, which
 // a run that stops reading early leaves with EPIPE, not SIGPIPE.
+// `before` is given the run's own temporary folder, before the run.
 Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                 const std::string& bytes, Input input)
+                 const std::string& bytes, Input input,
+                 const std::function<void(const std::filesystem::path&)>& before = {})
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -79,6 +88,9 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     std::vector<std::string> all = {"import"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     const maps::testing::TempFolder scratch;
+    const OwnTemporaryFolder temporaries;
+    if (before)
+        before(temporaries.path());
     std::thread feeder;
     std::FILE* in = nullptr;
     if (input == Input::Pipe) {
@@ -103,7 +115,6 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     }
     context.in = in;
     context.inIsTerminal = input == Input::Terminal;
-    const OwnTemporaryFolder temporaries;
     const int status = RunCli(In(folder, all), context);
     std::fclose(in);
     if (feeder.joinable())
@@ -142,6 +153,54 @@ TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
             EXPECT_EQ(ran.left, std::vector<std::string>{});
         }
     }
+}
+
+// A copy of standard input left by a killed import goes with the next copy;
+// one of an import under way stays.
+TEST(QuellmirCliImportStandardInput, AKilledCopyGoesWithTheNextAndARunningOneStays)
+{
+    if (!importing::OpensArchives())
+        GTEST_SKIP() << "this build opens no packs";
+    const std::string pack = Pack(PackFormat::Zip, {{"new.mpr", kAlpha}});
+    // A copy's run, which then ends by `end`.
+    const auto copy = [](const std::filesystem::path& temporaries, const std::function<void()>& end) {
+        maps::TemporaryFiles run(maps::NameOf(temporaries));
+        std::ofstream(maps::PathOf(run.NextPath()), std::ios::binary) << "half a pack";
+        if (run.held())
+            end();
+    };
+    const auto entries = [](const std::filesystem::path& temporaries) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temporaries))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const maps::testing::TempFolder folder;
+    std::optional<maps::testing::RunningChild> running;
+    std::vector<std::string> runningOnes;
+    const Ran ran = RunWithInput(folder.path(), {"-"}, pack, Input::Pipe, [&](const std::filesystem::path& temporaries) {
+        ASSERT_EQ(maps::testing::RunInChild(
+                      [&](maps::testing::ChildSteps& steps) { copy(temporaries, [&] { steps.Step(); }); }, 0),
+                  maps::testing::ChildEnd::Killed);
+        const std::vector<std::string> killed = entries(temporaries);
+        ASSERT_EQ(killed.size(), 2u);
+        running.emplace([&](const maps::testing::RunningChild::Hold& hold) {
+            copy(temporaries, [&] {
+                hold();
+                ::_exit(0);
+            });
+        });
+        ASSERT_TRUE(running->holding());
+        const std::vector<std::string> both = entries(temporaries);
+        std::set_difference(both.begin(), both.end(), killed.begin(), killed.end(), std::back_inserter(runningOnes));
+    });
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}}));
+    std::vector<std::string> left = ran.left;
+    std::sort(left.begin(), left.end());
+    ASSERT_EQ(runningOnes.size(), 2u);
+    EXPECT_EQ(left, runningOnes);
 }
 
 TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
