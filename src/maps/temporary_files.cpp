@@ -118,6 +118,26 @@ std::string InFolder(const std::string& folder, const std::string& name)
     return folder.empty() ? name : PathBelow(folder, name);
 }
 
+// What a run file holds: the machine its run runs on. A share may take
+// locks on each machine alone (NFS with local locks, SMB without byte-range
+// locks), so another machine's run file is never taken for a killed one.
+std::string RunFileText()
+{
+    return "host " + platform::HostName() + "\n";
+}
+
+// Whether a run file nobody holds is this machine's killed run's, and
+// whatever its temporaries are may go. One left empty was killed before it
+// said where it ran, and is removed alone, where it has no temporaries.
+bool IsKilledRun(const platform::LockedFile& run, bool hasTemporaries)
+{
+    constexpr std::uintmax_t kMaxRunFileBytes = 4096;
+    std::string text;
+    if (run.Size() > kMaxRunFileBytes || run.ReadAll(text) != 0)
+        return false;
+    return text == RunFileText() || (text.empty() && !hasTemporaries);
+}
+
 }  // namespace
 
 std::string ScratchName(unsigned long number)
@@ -142,6 +162,12 @@ TemporaryFiles::TemporaryFiles(std::string folder) : run_(std::make_unique<Run>(
         int error = 0;
         const platform::LockedFile::Outcome outcome =
             run_->file.Take(platform::kCurrentDir, InFolder(run_->folder, RunFileName(run_->token)), true, error);
+        if (outcome == platform::LockedFile::Outcome::Taken) {
+            // Where it cannot be written, the run file says nothing, and what
+            // a kill leaves of the run stays.
+            run_->file.Rewrite(RunFileText());
+            break;
+        }
         // Busy or not a file: another run's name, however unlikely.
         if (outcome != platform::LockedFile::Outcome::Busy && outcome != platform::LockedFile::Outcome::NotOurs)
             break;
@@ -190,6 +216,11 @@ void RemoveLeftovers(const std::string& folder)
         int failure = 0;
         // Held while its temporaries go, so that no other run takes it meanwhile.
         if (run.Take(platform::kCurrentDir, runFile, false, failure) != platform::LockedFile::Outcome::Taken)
+            continue;
+        const bool hasTemporaries = std::any_of(ours.begin(), ours.end(), [&](const std::string& name) {
+            return TokenOfTemporary(name) == std::string_view(token);
+        });
+        if (!IsKilledRun(run, hasTemporaries))
             continue;
         for (const std::string& name : ours)
             if (TokenOfTemporary(name) == std::string_view(token))

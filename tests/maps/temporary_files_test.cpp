@@ -3,6 +3,7 @@
 // a running one's, whatever process its writer's id names now; and never a
 // name it cannot tell is a killed run's.
 #include "maps/maps.h"
+#include "maps/journal_file.h"
 #include "maps/scratch_names.h"
 #include "temp_folder.h"
 
@@ -40,15 +41,12 @@ void PutFiles(const fs::path& folder, const Files& files)
 }
 
 // Within one process too, as under Wine, where no child is forked: a run
-// file held by its run stays with its temporaries, one that nobody holds
-// goes with its own.
-TEST(TemporaryFiles, AHeldRunFileKeepsItsTemporariesAndOneNobodyHoldsGoes)
+// file held by its run stays with its temporaries.
+TEST(TemporaryFiles, AHeldRunFileKeepsItsTemporaries)
 {
     const testing::TempFolder folder;
     const std::string name = testing::Utf8String(folder.path());
-    const std::string unheld = ".quellmir-0123456789abcdef";
     PutFiles(folder.path(), kMaps);
-    PutFiles(folder.path(), {{unheld + ".run", ""}, {unheld + "-0.tmp", "half"}, {unheld + "-12.tmp", "half"}});
 
     TemporaryFiles running(name);
     ASSERT_TRUE(running.held());
@@ -57,6 +55,43 @@ TEST(TemporaryFiles, AHeldRunFileKeepsItsTemporariesAndOneNobodyHoldsGoes)
     EXPECT_EQ(during.size(), kMaps.size() + 2);
     RemoveLeftovers(name);
     EXPECT_EQ(FolderContents(folder.path()), during);
+}
+
+// A run file nobody holds goes, with its temporaries, only where it is this
+// machine's: a share may take each machine's locks alone.
+TEST(TemporaryFiles, ARunFileNobodyHoldsGoesWhereItIsThisMachinesAlone)
+{
+    const std::string here = "host " + platform::HostName() + "\n";
+    struct Case {
+        const char* label;
+        std::string runFile;
+        bool withTemporaries;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"this machine's", here, true, true},
+        {"another machine's", "host elsewhere\n", true, false},
+        {"killed before it said where it ran, with no temporaries yet", "", false, true},
+        {"saying nothing of where it ran, with temporaries", "", true, false},
+        {"not a run file's text", "host " + platform::HostName() + " and more\n", true, false},
+    };
+    const std::string run = ".quellmir-0123456789abcdef";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const testing::TempFolder folder;
+        PutFiles(folder.path(), kMaps);
+        Files planted{{run + ".run", c.runFile}};
+        if (c.withTemporaries)
+            planted.insert({{run + "-0.tmp", "half"}, {run + "-12.tmp", "half"}});
+        PutFiles(folder.path(), planted);
+        Files expected = kMaps;
+        if (!c.goes)
+            expected.insert(planted.begin(), planted.end());
+
+        RemoveLeftovers(testing::Utf8String(folder.path()));
+
+        EXPECT_EQ(FolderContents(folder.path()), expected);
+    }
 }
 
 #ifndef _WIN32

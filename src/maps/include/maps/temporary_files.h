@@ -4,15 +4,16 @@
 // were killed leave of them.
 //
 // A run first makes its run file in the folder, ".quellmir-TOKEN.run" (16
-// random hexadecimal digits), and holds it under the journal's kind of lock
-// for as long as it lives; its temporaries are named after it,
-// ".quellmir-TOKEN-N.tmp", hidden and never a map's name. A killed run's
-// lock goes with its process, so a run file that nobody holds is a killed
-// run's, and it and its temporaries are removed. A process id never decides
-// it: on a share it may be another machine's, and an ended process's id is
-// given to the next. Where the file system takes no locks (an NFS share
-// without its lock service) a run has no run file, and a temporary a kill
-// leaves there stays: nothing could tell it from a running writer's.
+// random hexadecimal digits), naming the machine it runs on, and holds it
+// under the journal's kind of lock for as long as it lives; its temporaries
+// are named after it, ".quellmir-TOKEN-N.tmp", hidden and never a map's
+// name. A killed run's lock goes with its process, so a run file of this
+// machine that nobody holds is a killed run's, and it and its temporaries
+// are removed. A process id never decides it: on a share it may be another
+// machine's, and an ended process's id is given to the next. Nothing is
+// removed on a guess: where the file system takes no locks (an NFS share
+// without its lock service) a run has no run file, and another machine's
+// run file stays, since a share may take locks on each machine alone.
 #pragma once
 
 #include <memory>
