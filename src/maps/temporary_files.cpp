@@ -126,9 +126,9 @@ std::string RunFileText()
     return "host " + platform::HostName() + "\n";
 }
 
-// Whether a run file nobody holds is this machine's killed run's, and
-// whatever its temporaries are may go. One left empty was killed before it
-// said where it ran, and is removed alone, where it has no temporaries.
+// Whether a run file nobody holds is a killed run of this machine's, whose
+// temporaries may go. One left empty was killed before it said where it
+// ran: it goes only alone, while it has no temporaries.
 bool IsKilledRun(const platform::LockedFile& run, bool hasTemporaries)
 {
     constexpr std::uintmax_t kMaxRunFileBytes = 4096;
