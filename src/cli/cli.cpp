@@ -17,6 +17,7 @@
 #include "cli/output.h"
 #include "cli/system.h"
 #include "maps/maps.h"
+#include "maps/system.h"
 
 namespace cli {
 
@@ -186,7 +187,7 @@ int Finish(Context& context, int status, bool renames)
     if (error == EPIPE && !renames)
         return kNothingDone;
     Report(context, std::string("Cannot write standard output: ") +
-                        (error != 0 ? std::strerror(error) : "the output stream failed") + ".");
+                        (error != 0 ? maps::ErrorText(error) : "the output stream failed") + ".");
     return context.renamed ? kPartlyDone : kNothingDone;
 }
 
@@ -316,7 +317,7 @@ int Run(int argc, const char* const* argv, Context& context)
         if (folder.empty())
             continue;
         std::error_code error;
-        std::filesystem::current_path(PathOf(folder), error);
+        std::filesystem::current_path(maps::PathOf(folder), error);
         if (error) {
             Report(context, "Cannot enter the folder \"" + folder + "\": " + error.message() + ".");
             return kNothingDone;

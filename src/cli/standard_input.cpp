@@ -11,6 +11,8 @@
 #include "cli/system.h"
 #include "import/import.h"
 #include "maps/maps.h"
+#include "maps/system.h"
+#include "maps/temporary_files.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -52,7 +54,7 @@ std::string ReadHead(std::FILE* in)
         const long got = ReadSome(in, head.data() + have, head.size() - have);
         if (got < 0)
             throw NothingDone(std::string("Cannot import \"-\": standard input cannot be read: ") +
-                              std::strerror(errno) + ".");
+                              maps::ErrorText(errno) + ".");
         if (got == 0)
             break;
         have += static_cast<std::size_t>(got);
@@ -75,7 +77,7 @@ bool NeedsToSeek(std::string_view head)
 
 [[noreturn]] void Fail(const std::string& what)
 {
-    throw NothingDone("Cannot import \"-\": " + what + ": " + std::strerror(errno) + ".");
+    throw NothingDone("Cannot import \"-\": " + what + ": " + maps::ErrorText(errno) + ".");
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ StandardInputSource::~StandardInputSource()
 #endif
     if (copy_) {
         std::error_code ignored;
-        std::filesystem::remove(PathOf(name_), ignored);
+        std::filesystem::remove(maps::PathOf(name_), ignored);
     }
 }
 
@@ -130,7 +132,7 @@ std::string StandardInputSource::Shown(std::string text) const
 void StandardInputSource::ThrowReadError() const
 {
     if (const int error = readError_)
-        throw NothingDone(std::string("Cannot import \"-\": standard input cannot be read: ") + std::strerror(error) +
+        throw NothingDone(std::string("Cannot import \"-\": standard input cannot be read: ") + maps::ErrorText(error) +
                           ".");
 }
 
@@ -138,13 +140,10 @@ void StandardInputSource::Copy(std::FILE* in, const std::string& head)
 {
     using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
     std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored);
+    copies_.emplace(maps::NameOf(std::filesystem::temp_directory_path(ignored)));
     File out(nullptr, std::fclose);
     for (int attempt = 0; !out && attempt < maps::kTemporaryNameAttempts; ++attempt) {
-        const std::u8string text =
-            (folder / ("quellmir-stdin-" + std::to_string(OwnProcessId()) + "-" + std::to_string(attempt) + ".tmp"))
-                .u8string();
-        name_.assign(text.begin(), text.end());
+        name_ = copies_->NextPath();
         out.reset(CreateNewFile(name_));
         if (!out && errno != EEXIST)
             break;

@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "cli/command.h"
+#include "maps/temporary_files.h"
 
 namespace cli {
 
@@ -18,7 +20,8 @@ namespace cli {
 // - a pack whose format needs to seek (zip, 7z, rar) coming through a pipe
 //   is copied, at most importing::kMaxImportBytes of it, into a temporary
 //   file of the system's temporary folder (outside the maps folder, never
-//   named like a map), removed again however the import ends;
+//   named like a map), removed again however the import ends, and by the
+//   next copy when a kill ended it (maps::TemporaryFiles);
 // - anything else (tar, plain or compressed) is handed on through a pipe of
 //   its own as it comes, and so is held nowhere.
 // Refused when standard input is a terminal. On Windows standard input is
@@ -49,6 +52,8 @@ private:
     void Feed(std::FILE* in, std::string head);
 
     std::string name_;
+    // The copy's run, which outlives the copy.
+    std::optional<maps::TemporaryFiles> copies_;
     bool copy_ = false;
     int readEnd_ = -1;
     std::thread feeder_;

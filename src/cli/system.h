@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The few calls the standard library lacks or gets wrong for us on one of
-// our systems, behind one small function each; those of files, which set
-// files are written with, are the set files' own.
+// our systems, behind one small function each, with a POSIX and a Win32
+// side; those of files, which set files are written with, are the set
+// files' own, and those the import shares are the core's (maps/system.h).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -19,9 +19,6 @@ using set_files::CreateNewFile;
 using set_files::FindSaveTarget;
 using set_files::IsTerminal;
 using set_files::OpenFile;
-using set_files::OwnProcessId;
-using set_files::PathOf;
-using set_files::ProcessRuns;
 using set_files::RenameReplacing;
 using set_files::SaveTarget;
 using set_files::SetMode;

@@ -10,6 +10,7 @@
 #include "import/byte_size.h"
 #include "import/names.h"
 #include "import/system.h"
+#include "maps/system.h"
 
 namespace importing {
 
@@ -27,7 +28,7 @@ std::string ReadReason(int error)
     case EFBIG:
         return "it is larger than " + std::to_string(maps::kMaxMapTextBytes / (1024 * 1024)) + " MiB";
     default:
-        return system::ErrorText(error);
+        return maps::ErrorText(error);
     }
 }
 
@@ -50,7 +51,7 @@ std::string KindReason(fs::file_type type)
 // The last part of a path on this system, whole ("back\\slash.mpr" on Linux).
 std::string FileNameOf(const std::string& path)
 {
-    return system::NameOf(system::PathOf(path).filename());
+    return maps::NameOf(maps::PathOf(path).filename());
 }
 
 // Whether `inner` is `outer` or lies inside it, both made absolute.
@@ -76,9 +77,9 @@ void Gatherer::AddSource(const std::string& source)
     // regular file or a folder, never a FIFO or device that would block
     // the reading or never end.
     std::error_code error;
-    const fs::file_status status = fs::status(system::PathOf(source), error);
+    const fs::file_status status = fs::status(maps::PathOf(source), error);
     if (error)
-        throw ImportError("Cannot import \"" + source + "\": " + system::ErrorText(error.value()) + ".");
+        throw ImportError("Cannot import \"" + source + "\": " + maps::ErrorText(error.value()) + ".");
     const std::size_t offered = offered_;
     if (!options_.callersPipe.empty() && source == options_.callersPipe && fs::is_fifo(status)) {
         CountEntry();
@@ -108,7 +109,7 @@ void Gatherer::AddSource(const std::string& source)
 void Gatherer::AddFolder(const std::string& folder)
 {
     const auto fail = [&](const std::error_code& error) {
-        throw ImportError("Cannot import the folder \"" + folder + "\": " + system::ErrorText(error.value()) + ".");
+        throw ImportError("Cannot import the folder \"" + folder + "\": " + maps::ErrorText(error.value()) + ".");
     };
     struct File {
         fs::path path;
@@ -117,7 +118,7 @@ void Gatherer::AddFolder(const std::string& folder)
     // Sorted, so that an import of the same folder goes the same way each time.
     std::vector<File> files;
     std::error_code error;
-    fs::recursive_directory_iterator walk(system::PathOf(folder), fs::directory_options::none, error);
+    fs::recursive_directory_iterator walk(maps::PathOf(folder), fs::directory_options::none, error);
     if (error)
         fail(error);
     for (; walk != fs::recursive_directory_iterator(); walk.increment(error)) {
@@ -132,7 +133,7 @@ void Gatherer::AddFolder(const std::string& folder)
         fail(error);
     // In the list's order: ignoring case, then by bytes.
     const auto key = [](const fs::path& path) {
-        std::string folded = system::NameOf(path);
+        std::string folded = maps::NameOf(path);
         std::transform(folded.begin(), folded.end(), folded.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         return folded;
@@ -142,8 +143,8 @@ void Gatherer::AddFolder(const std::string& folder)
         return ka != kb ? ka < kb : a.path < b.path;
     });
     for (const File& file : files) {
-        const std::string name = system::NameOf(file.path);
-        const std::string shown = system::NameOf(file.path.lexically_relative(system::PathOf(folder)));
+        const std::string name = maps::NameOf(file.path);
+        const std::string shown = maps::NameOf(file.path.lexically_relative(maps::PathOf(folder)));
         AddFile(name, folder + "/" + shown, false, file.regular);
     }
 }
@@ -169,10 +170,10 @@ void Gatherer::AddFile(const std::string& path, const std::string& shown, bool f
 bool Gatherer::HoldsMapsFolder(const std::string& folder) const
 {
     std::error_code error;
-    const fs::path source = fs::canonical(system::PathOf(folder), error);
+    const fs::path source = fs::canonical(maps::PathOf(folder), error);
     if (error)
         return false;
-    const fs::path maps = fs::canonical(system::PathOf(mapsFolder_), error);
+    const fs::path maps = fs::canonical(maps::PathOf(mapsFolder_), error);
     return !error && IsInside(maps, source);
 }
 

@@ -11,9 +11,10 @@
 
 #include "import/byte_size.h"
 #include "import/gatherer.h"
-#include "import/leftovers.h"
 #include "import/names.h"
 #include "import/system.h"
+#include "maps/system.h"
+#include "maps/temporary_files.h"
 
 namespace importing {
 
@@ -34,6 +35,8 @@ public:
     {
         for (const maps::MapEntry& map : maps::ListFolder(folder.empty() ? "." : folder).maps)
             existing_[NameKey(map.fileName)].push_back(map.fileName);
+        if (!options.dryRun)
+            run_.emplace(folder);
     }
 
     ~Importer() { RemoveTemporaries(); }
@@ -81,9 +84,9 @@ public:
     {
         if (options_.dryRun || planned_.empty())
             return;
-        if (const int error = system::SyncFileSystem(folder_))
+        if (const int error = maps::SyncFileSystem(folder_))
             throw ImportError("Cannot import into \"" + Shown() + "\": the maps could not be put on the disk (" +
-                              system::ErrorText(error) + "). Nothing was changed.");
+                              maps::ErrorText(error) + "). Nothing was changed.");
         maps::RenameRun run{folder_, {}, true, {}};
         for (const Planned& planned : planned_) {
             run.renames.push_back({planned.temporary, planned.target});
@@ -188,7 +191,7 @@ private:
     {
         EnsureSpace(candidate.bytes.size());
         for (;;) {
-            const std::string temporary = TemporaryName(system::ProcessId(), nextTemporary_++);
+            const std::string temporary = run_->NextName();
             const int error = system::WriteNewFile(InFolder(temporary), candidate.bytes);
             if (error == EEXIST)
                 continue;
@@ -196,7 +199,7 @@ private:
                 throw ImportError("Cannot import into \"" + Shown() + "\": its drive is full. Nothing was changed.");
             if (error != 0)
                 throw ImportError("Cannot import \"" + candidate.source + "\" into \"" + Shown() +
-                                  "\": " + system::ErrorText(error) + ". Nothing was changed.");
+                                  "\": " + maps::ErrorText(error) + ". Nothing was changed.");
             written_ += candidate.bytes.size();
             // Kept at once, so that a failure further on removes it too.
             temporaries_.push_back(temporary);
@@ -233,8 +236,9 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> existing_;
     std::vector<Planned> planned_;
     std::unordered_map<std::string, std::vector<std::size_t>> planned_by_key_;
+    // The run its temporaries belong to; removed after them.
+    std::optional<maps::TemporaryFiles> run_;
     std::vector<std::string> temporaries_;
-    unsigned long nextTemporary_ = 0;
     std::uintmax_t written_ = 0;
     std::optional<std::uintmax_t> free_;
 };
@@ -252,10 +256,8 @@ ImportReport ImportMaps(const std::vector<std::string>& sources, const std::stri
 {
     ImportReport report;
     try {
-        if (!options.dryRun) {
+        if (!options.dryRun)
             report.recovered = maps::RecoverInterruptedChange(folder);
-            RemoveLeftovers(folder);
-        }
         Importer importer(folder, options, report);
         Gatherer gatherer(folder, options, report, [&](Candidate& candidate) { importer.Take(candidate); });
         for (const std::string& source : sources)

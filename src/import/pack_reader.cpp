@@ -21,6 +21,7 @@
 #include "import/gatherer.h"
 #include "import/names.h"
 #include "import/system.h"
+#include "maps/system.h"
 
 namespace importing {
 
@@ -150,7 +151,7 @@ Archive OpenPack(const ArchiveCalls& lib, const PackFile& file, const std::strin
     if (file.descriptor() < 0)
         throw ImportError("Cannot import \"" + path + "\": " +
                           (file.descriptor() == -ENODEV ? std::string("it is no regular file")
-                                                        : system::ErrorText(-file.descriptor())) +
+                                                        : maps::ErrorText(-file.descriptor())) +
                           ".");
     Archive pack(lib.archive_read_new(), lib.archive_read_free);
     archive* a = pack.get();

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 // What an import asks of the operating system beyond the core, one small
-// function each, with a POSIX and a Win32 side. Errors are errno values.
+// function each, with a POSIX and a Win32 side; what it shares with the
+// programs is the core's (maps/system.h). Errors are errno values.
 // Internal to the import library.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace importing::system {
-
-// The path a name (the core's bytes) stands for.
-std::filesystem::path PathOf(const std::string& name);
-std::string NameOf(const std::filesystem::path& path);
 
 // Reads a regular file whole, never more than maxBytes + 1 bytes; a FIFO or
 // device never blocks the reading, and with followLinks false a link at the
@@ -40,17 +36,7 @@ int WriteNewFile(const std::string& name, std::string_view bytes);
 // 0 or the error.
 int RemoveFile(const std::string& name);
 
-// Puts every written file of the folder's file system on the disk.
-int SyncFileSystem(const std::string& folder);
-
 // The bytes an unprivileged program may still write there; empty when unknown.
 std::optional<std::uintmax_t> FreeBytes(const std::string& folder);
-
-unsigned long ProcessId();
-// Whether a process of that id runs on this machine now.
-bool ProcessRunning(unsigned long id);
-
-// "No space left on device".
-std::string ErrorText(int error);
 
 }  // namespace importing::system

@@ -2,8 +2,6 @@
 #include "import/system.h"
 
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,16 +42,6 @@ private:
 };
 
 }  // namespace
-
-std::filesystem::path PathOf(const std::string& name)
-{
-    return name;
-}
-
-std::string NameOf(const std::filesystem::path& path)
-{
-    return path.native();
-}
 
 int OpenRegularFile(const std::string& name, bool followLinks)
 {
@@ -151,39 +139,12 @@ int RemoveFile(const std::string& name)
     return ::unlink(name.c_str()) == 0 ? 0 : errno;
 }
 
-int SyncFileSystem(const std::string& folder)
-{
-    Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.get() < 0)
-        return errno;
-    return ::syncfs(handle.get()) == 0 ? 0 : errno;
-}
-
 std::optional<std::uintmax_t> FreeBytes(const std::string& folder)
 {
     struct statvfs info {};
     if (::statvfs(folder.empty() ? "." : folder.c_str(), &info) != 0)
         return std::nullopt;
     return static_cast<std::uintmax_t>(info.f_bavail) * info.f_frsize;
-}
-
-unsigned long ProcessId()
-{
-    return static_cast<unsigned long>(::getpid());
-}
-
-bool ProcessRunning(unsigned long id)
-{
-    // 0 and negative ids name process groups, never one process.
-    if (id == 0 || id > static_cast<unsigned long>(INT_MAX))
-        return true;
-    // EPERM: it runs, as another user.
-    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
-}
-
-std::string ErrorText(int error)
-{
-    return std::strerror(error);
 }
 
 }  // namespace importing::system

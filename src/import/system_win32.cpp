@@ -13,22 +13,10 @@
 
 namespace importing::system {
 
-std::filesystem::path PathOf(const std::string& name)
-{
-    const auto wide = maps::Utf16FromUtf8(name);
-    return wide ? std::filesystem::path(std::wstring(wide->begin(), wide->end())) : std::filesystem::path();
-}
-
-std::string NameOf(const std::filesystem::path& path)
-{
-    const std::wstring& wide = path.native();
-    return maps::Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
-}
-
 int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text)
 {
     std::error_code error;
-    const std::filesystem::path path = PathOf(name);
+    const std::filesystem::path path = maps::PathOf(name);
     const auto status = followLinks ? std::filesystem::status(path, error) : std::filesystem::symlink_status(path, error);
     if (error)
         return ENOENT;
@@ -62,7 +50,7 @@ int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t ma
 
 int WriteNewFile(const std::string& name, std::string_view bytes)
 {
-    const std::filesystem::path path = PathOf(name);
+    const std::filesystem::path path = maps::PathOf(name);
     const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0)
         return errno;
@@ -87,42 +75,16 @@ int WriteNewFile(const std::string& name, std::string_view bytes)
 
 int RemoveFile(const std::string& name)
 {
-    return ::_wunlink(PathOf(name).c_str()) == 0 ? 0 : errno;
-}
-
-int SyncFileSystem(const std::string&)
-{
-    return 0;
+    return ::_wunlink(maps::PathOf(name).c_str()) == 0 ? 0 : errno;
 }
 
 std::optional<std::uintmax_t> FreeBytes(const std::string& folder)
 {
     std::error_code error;
-    const auto space = std::filesystem::space(folder.empty() ? std::filesystem::path(L".") : PathOf(folder), error);
+    const auto space = std::filesystem::space(folder.empty() ? std::filesystem::path(L".") : maps::PathOf(folder), error);
     if (error)
         return std::nullopt;
     return space.available;
-}
-
-unsigned long ProcessId()
-{
-    return ::GetCurrentProcessId();
-}
-
-bool ProcessRunning(unsigned long id)
-{
-    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
-    if (!process)
-        return ::GetLastError() == ERROR_ACCESS_DENIED;
-    DWORD code = 0;
-    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    ::CloseHandle(process);
-    return running;
-}
-
-std::string ErrorText(int error)
-{
-    return std::strerror(error);
 }
 
 }  // namespace importing::system

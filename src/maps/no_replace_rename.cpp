@@ -2,6 +2,7 @@
 #include "maps/no_replace_rename.h"
 
 #include "maps/platform.h"
+#include "maps/scratch_names.h"
 
 #include <atomic>
 #include <cerrno>
@@ -83,9 +84,8 @@ bool StillOurs(platform::Dir dir, const Claim& claim)
 std::optional<Claim> ClaimPrivateName(platform::Dir dir, const std::string& folder, int& error)
 {
     static std::atomic<unsigned> counter{0};
-    const std::string prefix = folder + ".quellmir-aside-" + std::to_string(platform::ProcessId()) + "-";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        std::optional<Claim> claim = ClaimName(dir, prefix + std::to_string(counter++), error);
+        std::optional<Claim> claim = ClaimName(dir, folder + ScratchName(counter++), error);
         if (claim || error != EEXIST)
             return claim;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/no_replace_rename.h"
+#include "maps/scratch_names.h"
 #include "maps/win32.h"
 
 #include <atomic>
@@ -48,7 +49,7 @@ TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, co
             result.error = EEXIST;
             return result;
         }
-        aside = folder + ".quellmir-aside-" + std::to_string(platform::ProcessId()) + "-" + std::to_string(counter++);
+        aside = folder + ScratchName(counter++);
         const RenameResult moved = RenameNoReplaceAt(dir, current, aside);
         if (moved.error == 0)
             break;

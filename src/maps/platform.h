@@ -11,6 +11,7 @@
 #pragma once
 
 #include "maps/maps.h"
+#include "maps/system.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,10 +48,12 @@ int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size);
 // system cannot tell, so that such a name counts as taken.
 bool EntryExists(Dir dir, const std::string& name);
 
-// Tells this process's temporary names from another's.
 unsigned long ProcessId();
+// Whether a process of that id runs on this machine; true also when the
+// system cannot tell. Only for the temporaries of earlier versions, which
+// carry their writer's id: a lock, never an id, tells a live run.
+bool ProcessRuns(unsigned long id);
 
-// The reason for an error, as a message quotes it: "No such file or directory".
-std::string ErrorText(int error);
+using maps::ErrorText;
 
 }  // namespace maps::platform

@@ -3,6 +3,8 @@
 #include "maps/window_thread.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -95,14 +97,48 @@ unsigned long ProcessId()
     return static_cast<unsigned long>(::getpid());
 }
 
-std::string ErrorText(int error)
+bool ProcessRuns(unsigned long id)
 {
-    return std::strerror(error);
+    // 0 and negative ids name process groups, never one process.
+    if (id == 0 || id > static_cast<unsigned long>(INT_MAX))
+        return true;
+    // EPERM: it runs, as another user.
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace maps::platform
 
 namespace maps {
+
+std::filesystem::path PathOf(const std::string& name)
+{
+    return name;
+}
+
+std::string NameOf(const std::filesystem::path& path)
+{
+    return path.native();
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+int LastSystemError()
+{
+    return errno;
+}
+
+int SyncFileSystem(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
 
 namespace {
 

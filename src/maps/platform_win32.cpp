@@ -157,6 +157,32 @@ unsigned long ProcessId()
     return ::GetCurrentProcessId();
 }
 
+bool ProcessRuns(unsigned long id)
+{
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    // ERROR_INVALID_PARAMETER: no process has that id; any other refusal
+    // (another user's process) cannot tell.
+    if (!process)
+        return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool runs = !::GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return runs;
+}
+
+}  // namespace platform
+
+std::filesystem::path PathOf(const std::string& name)
+{
+    const std::optional<std::wstring> wide = win32::WideName(name);
+    return wide ? std::filesystem::path(*wide) : std::filesystem::path();
+}
+
+std::string NameOf(const std::filesystem::path& path)
+{
+    return win32::Utf8Name(path.native());
+}
+
 std::string ErrorText(int error)
 {
     if (error == EILSEQ)
@@ -177,6 +203,14 @@ std::string ErrorText(int error)
     return win32::Utf8Name(message);
 }
 
-}  // namespace platform
+int LastSystemError()
+{
+    return win32::ErrnoFrom(::GetLastError());
+}
+
+int SyncFileSystem(const std::string&)
+{
+    return 0;
+}
 
 }  // namespace maps

@@ -3,6 +3,7 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
+#include "maps/scratch_names.h"
 #include "maps/text_case.h"
 #include "maps/window_thread.h"
 
@@ -72,9 +73,8 @@ std::string Reason(const RenameResult& result, const std::string& newName)
 RenameResult RenameThroughTemporaryNameAt(platform::Dir dir, const std::string& from, const std::string& to)
 {
     const std::string folder = from.substr(0, from.find_last_of(platform::kPathSeparators) + 1);
-    const std::string prefix = folder + ".quellmir-rename-" + std::to_string(platform::ProcessId()) + "-";
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const std::string temporary = prefix + std::to_string(attempt);
+        const std::string temporary = folder + ScratchName(attempt);
         const RenameResult away = RenameNoReplaceAt(dir, from, temporary);
         if (away.error == EEXIST)
             continue;

@@ -2,11 +2,13 @@
 #include "set_files/file_system.h"
 
 #include "maps/maps.h"
+#include "maps/system.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 
 #ifdef _WIN32
@@ -36,11 +38,6 @@ bool SyncToDisk(std::FILE* file)
     return ::_commit(::_fileno(file)) == 0;
 }
 
-std::filesystem::path PathOf(const std::string& name)
-{
-    return Wide(name);
-}
-
 std::FILE* OpenFile(const std::string& name, const char* mode)
 {
     return ::_wfopen(Wide(name).c_str(), std::wstring(mode, mode + std::char_traits<char>::length(mode)).c_str());
@@ -62,22 +59,6 @@ bool SetMode(std::FILE*, unsigned)
     return true;
 }
 
-unsigned long OwnProcessId()
-{
-    return ::GetCurrentProcessId();
-}
-
-bool ProcessRuns(unsigned long id)
-{
-    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
-    if (!process)
-        return ::GetLastError() != ERROR_INVALID_PARAMETER;
-    DWORD code = 0;
-    const bool runs = !::GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
-    ::CloseHandle(process);
-    return runs;
-}
-
 // Windows gives no FIFOs or device nodes to name, and its links are not
 // followed by this program: the name itself is the file.
 SaveTarget FindSaveTarget(const std::string& name)
@@ -85,7 +66,7 @@ SaveTarget FindSaveTarget(const std::string& name)
     SaveTarget target;
     target.path = name;
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(PathOf(name), error);
+    const auto status = std::filesystem::symlink_status(maps::PathOf(name), error);
     if (std::filesystem::is_directory(status))
         target.refusal = "it is a folder";
     else if (std::filesystem::exists(status))
@@ -109,11 +90,11 @@ void CloseStream(SaveTarget& target)
     target.stream = -1;
 }
 
-std::error_code RenameReplacing(const std::string& from, const std::string& to)
+int RenameReplacing(const std::string& from, const std::string& to)
 {
     if (::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return {static_cast<int>(::GetLastError()), std::system_category()};
+        return 0;
+    return maps::LastSystemError();
 }
 
 #else
@@ -121,11 +102,6 @@ std::error_code RenameReplacing(const std::string& from, const std::string& to)
 bool SyncToDisk(std::FILE* file)
 {
     return ::fsync(::fileno(file)) == 0;
-}
-
-std::filesystem::path PathOf(const std::string& name)
-{
-    return name;
 }
 
 std::FILE* OpenFile(const std::string& name, const char* mode)
@@ -144,21 +120,9 @@ bool SetMode(std::FILE* file, unsigned mode)
     return ::fchmod(::fileno(file), static_cast<mode_t>(mode)) == 0;
 }
 
-std::error_code RenameReplacing(const std::string& from, const std::string& to)
+int RenameReplacing(const std::string& from, const std::string& to)
 {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return error;
-}
-
-unsigned long OwnProcessId()
-{
-    return static_cast<unsigned long>(::getpid());
-}
-
-bool ProcessRuns(unsigned long id)
-{
-    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 namespace {
@@ -202,7 +166,7 @@ SaveTarget FindSaveTarget(const std::string& name)
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
             if (errno != ENOENT) {
-                target.refusal = std::strerror(errno);
+                target.refusal = maps::ErrorText(errno);
                 return target;
             }
             walkStopped = links > 0;
@@ -211,7 +175,7 @@ SaveTarget FindSaveTarget(const std::string& name)
         if (!S_ISLNK(status.st_mode))
             break;
         if (links == kMaxLinks) {
-            target.refusal = std::strerror(ELOOP);
+            target.refusal = maps::ErrorText(ELOOP);
             return target;
         }
         if (!MayFollow(path, status)) {
@@ -233,7 +197,7 @@ SaveTarget FindSaveTarget(const std::string& name)
         if (errno == ENOENT)
             target.path = path.string();
         else
-            target.refusal = std::strerror(errno);
+            target.refusal = maps::ErrorText(errno);
         return target;
     }
     target.path = walkStopped ? name : path.string();
@@ -251,7 +215,7 @@ SaveTarget FindSaveTarget(const std::string& name)
     // what it was.
     const int stream = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (stream < 0) {
-        target.refusal = std::strerror(errno);
+        target.refusal = maps::ErrorText(errno);
         return target;
     }
     struct stat opened {};

@@ -7,9 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace set_files {
 
@@ -17,10 +15,6 @@ namespace set_files {
 // returns, so a rename after it never makes an empty file take an old one's
 // place after a crash. False when that fails.
 bool SyncToDisk(std::FILE* file);
-
-// The path a name stands for. (A narrow path means the ANSI code page on
-// Windows, not UTF-8.)
-std::filesystem::path PathOf(const std::string& name);
 
 // std::fopen for a UTF-8 name; errno tells why it failed.
 std::FILE* OpenFile(const std::string& name, const char* mode);
@@ -33,11 +27,8 @@ bool SetMode(std::FILE* file, unsigned mode);
 
 // Puts `from` in the place of `to`, replacing it: the one replacing rename
 // of the program, for the user's own set file, never a map.
-std::error_code RenameReplacing(const std::string& from, const std::string& to);
-
-unsigned long OwnProcessId();
-// Whether a process of that id runs; true also when the system cannot tell.
-bool ProcessRuns(unsigned long id);
+// 0 or the error, as maps::ErrorText takes it.
+int RenameReplacing(const std::string& from, const std::string& to);
 
 // What a set saved under a name meets.
 struct SaveTarget {

@@ -2,20 +2,19 @@
 #include "set_files/set_file.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
+#include "maps/system.h"
+#include "maps/temporary_files.h"
 #include "set_files/file_system.h"
 
 namespace set_files {
 
 namespace {
-
-constexpr const char* kTemporaryMark = ".quellmir-new-";
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -37,7 +36,7 @@ std::string ReadAtMost(std::FILE* file, std::size_t limit, const std::string& fi
             break;
     }
     if (std::ferror(file))
-        Fail("read", fileName, std::strerror(errno));
+        Fail("read", fileName, maps::ErrorText(errno));
     return text;
 }
 
@@ -48,11 +47,11 @@ std::string ReadSetText(const std::string& fileName)
         text = ReadAtMost(stdin, maps::kMaxSetFileBytes, fileName);
     } else {
         std::error_code error;
-        if (std::filesystem::is_directory(PathOf(fileName), error))
+        if (std::filesystem::is_directory(maps::PathOf(fileName), error))
             Fail("read", fileName, "it is a folder");
         const File file(OpenFile(fileName, "rb"), std::fclose);
         if (!file)
-            Fail("read", fileName, std::strerror(errno));
+            Fail("read", fileName, maps::ErrorText(errno));
         text = ReadAtMost(file.get(), maps::kMaxSetFileBytes, fileName);
     }
     if (text.size() > maps::kMaxSetFileBytes)
@@ -60,49 +59,17 @@ std::string ReadSetText(const std::string& fileName)
     return text;
 }
 
-std::string Utf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-// "name.quellmir-new-PID-N" of another process that no longer runs.
-bool IsLeftover(std::string_view entry, std::string_view stem)
-{
-    if (!entry.starts_with(stem) || !entry.substr(stem.size()).starts_with(kTemporaryMark))
-        return false;
-    const std::string_view rest = entry.substr(stem.size() + std::strlen(kTemporaryMark));
-    unsigned long id = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
-    if (error != std::errc() || end == rest.data() || end == rest.data() + rest.size() || *end != '-')
-        return false;
-    return id != OwnProcessId() && !ProcessRuns(id);
-}
-
-void RemoveLeftovers(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    const std::string stem = Utf8(path.filename());
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::error_code ignored;
-        if (IsLeftover(Utf8(entry.path().filename()), stem) && entry.is_regular_file(ignored))
-            std::filesystem::remove(entry.path(), ignored);
-    }
-}
-
 // A new file beside `path`, renamed over it once it is on the disk.
 void ReplaceAtomically(const std::string& fileName, const SaveTarget& target, const std::string& text)
 {
-    RemoveLeftovers(PathOf(target.path));
-    const std::string prefix = target.path + kTemporaryMark + std::to_string(OwnProcessId()) + "-";
+    maps::TemporaryFiles run(maps::NameOf(maps::PathOf(target.path).parent_path()));
     for (int attempt = 0; attempt < maps::kTemporaryNameAttempts; ++attempt) {
-        const std::string temporary = prefix + std::to_string(attempt);
+        const std::string temporary = run.NextPath();
         File file(CreateNewFile(temporary), std::fclose);
         if (!file && errno == EEXIST)
             continue;
         if (!file)
-            Fail("write", fileName, std::strerror(errno));
+            Fail("write", fileName, maps::ErrorText(errno));
         const bool written = (target.kind != SaveTarget::Kind::Regular || SetMode(file.get(), target.mode)) &&
                              std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
                              std::fflush(file.get()) == 0 && SyncToDisk(file.get());
@@ -111,14 +78,13 @@ void ReplaceAtomically(const std::string& fileName, const SaveTarget& target, co
         if (!written || !closed) {
             const int error = written ? errno : writeError;
             std::error_code ignored;
-            std::filesystem::remove(PathOf(temporary), ignored);
-            Fail("write", fileName, std::strerror(error));
+            std::filesystem::remove(maps::PathOf(temporary), ignored);
+            Fail("write", fileName, maps::ErrorText(error));
         }
-        const std::error_code error = RenameReplacing(temporary, target.path);
-        if (error) {
+        if (const int error = RenameReplacing(temporary, target.path); error != 0) {
             std::error_code ignored;
-            std::filesystem::remove(PathOf(temporary), ignored);
-            Fail("write", fileName, error.message());
+            std::filesystem::remove(maps::PathOf(temporary), ignored);
+            Fail("write", fileName, maps::ErrorText(error));
         }
         return;
     }
@@ -153,7 +119,7 @@ void WriteSetFile(const std::string& fileName, const std::string& text, const Te
         const int error =
             WriteAndClose(target, IsTerminal(target) && shownOnTerminal ? shownOnTerminal(text) : text);
         if (error != 0)
-            Fail("write", fileName, std::strerror(error));
+            Fail("write", fileName, maps::ErrorText(error));
         return;
     }
     ReplaceAtomically(fileName, target, text);

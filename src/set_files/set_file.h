@@ -35,8 +35,8 @@ using TerminalText = std::function<std::string(std::string_view text)>;
 // leaves the old set or the new one; anything else is refused. A link is
 // followed only where the kernel's rule for links in shared folders would
 // follow it. A name that is a map's, given or reached through links, is
-// refused, so that no map is ever overwritten. Leftovers of earlier saves of
-// the file by processes that no longer run are removed. Throws SetFileError.
+// refused, so that no map is ever overwritten. What killed runs left in its
+// folder is removed first (maps::RemoveLeftovers). Throws SetFileError.
 void WriteSetFile(const std::string& fileName, const std::string& text, const TerminalText& shownOnTerminal = {});
 
 }  // namespace set_files

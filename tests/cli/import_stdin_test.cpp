@@ -5,12 +5,19 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <thread>
 
 #include "../import/pack_writer.h"
 #include "cli_case.h"
 #include "import/import.h"
+#include "maps/killed_child.h"
+#include "maps/maps.h"
+#include "maps/running_child.h"
 
 namespace {
 
@@ -29,13 +36,51 @@ struct Ran {
     std::string out;
     std::string err;
     int status;
+    std::vector<std::string> left;  // what the run left in its temporary folder
+};
+
+// The system's temporary folder, for as long as it lives, a folder of its
+// own, so that what a run leaves there is told from other tests' copies.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder()
+    {
+        if (const char* old = std::getenv("TMPDIR"))
+            old_ = old;
+        ::setenv("TMPDIR", folder_.path().c_str(), 1);
+    }
+    ~OwnTemporaryFolder()
+    {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            entries.push_back(entry.path().filename().string());
+        return entries;
+    }
+
+private:
+    const maps::testing::TempFolder folder_;
+    std::optional<std::string> old_;
 };
 
 // Runs "quellmir-cli -C FOLDER import ARGUMENTS" with `bytes` on standard
 // input as `input` gives them; a pipe is fed from a thread of its own, which
 // a run that stops reading early leaves with EPIPE, not SIGPIPE.
+// `before` is given the run's own temporary folder, before the run.
 Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                 const std::string& bytes, Input input)
+                 const std::string& bytes, Input input,
+                 const std::function<void(const std::filesystem::path&)>& before = {})
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -43,6 +88,9 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     std::vector<std::string> all = {"import"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     const maps::testing::TempFolder scratch;
+    const OwnTemporaryFolder temporaries;
+    if (before)
+        before(temporaries.path());
     std::thread feeder;
     std::FILE* in = nullptr;
     if (input == Input::Pipe) {
@@ -71,7 +119,7 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     std::fclose(in);
     if (feeder.joinable())
         feeder.join();
-    return {out.str(), err.str(), status};
+    return {out.str(), err.str(), status, temporaries.Entries()};
 }
 
 std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
@@ -81,18 +129,6 @@ std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
     importing::testing::WritePack(name, format, entries);
     std::ifstream file(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The copies of standard input this process left in the system's temporary
-// folder (the other tests, in processes of their own, make their own).
-std::vector<std::string> StandardInputCopiesLeft()
-{
-    const std::string ours = "quellmir-stdin-" + std::to_string(::getpid()) + "-";
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        if (entry.path().filename().string().starts_with(ours))
-            left.push_back(entry.path().filename().string());
-    return left;
 }
 
 TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
@@ -114,9 +150,57 @@ TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
             EXPECT_EQ(ran.err, "quellmir-cli: 1 file that is no map (read-me files, pictures) passed over.\n");
             EXPECT_EQ(ran.status, 0);
             EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}, {"large.mps", large}}));
-            EXPECT_EQ(StandardInputCopiesLeft(), std::vector<std::string>{});
+            EXPECT_EQ(ran.left, std::vector<std::string>{});
         }
     }
+}
+
+// A copy of standard input left by a killed import goes with the next copy;
+// one of an import under way stays.
+TEST(QuellmirCliImportStandardInput, AKilledCopyGoesWithTheNextAndARunningOneStays)
+{
+    if (!importing::OpensArchives())
+        GTEST_SKIP() << "this build opens no packs";
+    const std::string pack = Pack(PackFormat::Zip, {{"new.mpr", kAlpha}});
+    // A copy's run, which then ends by `end`.
+    const auto copy = [](const std::filesystem::path& temporaries, const std::function<void()>& end) {
+        maps::TemporaryFiles run(maps::NameOf(temporaries));
+        std::ofstream(maps::PathOf(run.NextPath()), std::ios::binary) << "half a pack";
+        if (run.held())
+            end();
+    };
+    const auto entries = [](const std::filesystem::path& temporaries) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temporaries))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const maps::testing::TempFolder folder;
+    std::optional<maps::testing::RunningChild> running;
+    std::vector<std::string> runningOnes;
+    const Ran ran = RunWithInput(folder.path(), {"-"}, pack, Input::Pipe, [&](const std::filesystem::path& temporaries) {
+        ASSERT_EQ(maps::testing::RunInChild(
+                      [&](maps::testing::ChildSteps& steps) { copy(temporaries, [&] { steps.Step(); }); }, 0),
+                  maps::testing::ChildEnd::Killed);
+        const std::vector<std::string> killed = entries(temporaries);
+        ASSERT_EQ(killed.size(), 2u);
+        running.emplace([&](const maps::testing::RunningChild::Hold& hold) {
+            copy(temporaries, [&] {
+                hold();
+                ::_exit(0);
+            });
+        });
+        ASSERT_TRUE(running->holding());
+        const std::vector<std::string> both = entries(temporaries);
+        std::set_difference(both.begin(), both.end(), killed.begin(), killed.end(), std::back_inserter(runningOnes));
+    });
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}}));
+    std::vector<std::string> left = ran.left;
+    std::sort(left.begin(), left.end());
+    ASSERT_EQ(runningOnes.size(), 2u);
+    EXPECT_EQ(left, runningOnes);
 }
 
 TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
@@ -234,7 +318,7 @@ TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
         else
             EXPECT_EQ(ran.err, c.err);
         EXPECT_EQ(Contents(folder.path()), c.after);
-        EXPECT_EQ(StandardInputCopiesLeft(), std::vector<std::string>{});
+        EXPECT_EQ(ran.left, std::vector<std::string>{});
     }
 }
 

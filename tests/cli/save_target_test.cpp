@@ -15,6 +15,9 @@
 #include <set>
 
 #include "cli_case.h"
+#include "maps/killed_child.h"
+#include "maps/maps.h"
+#include "maps/running_child.h"
 
 namespace {
 
@@ -245,6 +248,47 @@ TEST(SaveTarget, LeftoversOfEndedSavesGo)
          },
          ""},
     });
+}
+
+// What a killed save, or any other killed run, left beside the set goes
+// with the next save; a running one's stays.
+TEST(SaveTarget, AKilledRunsLeftoversGoAndARunningOnesStay)
+{
+    const maps::testing::TempFolder folder;
+    for (const auto& [name, bytes] : kThree)
+        folder.Write(name, bytes);
+    const std::string name = folder.path().string();
+    // A run with a temporary, which then ends by `end` or fails.
+    const auto makeRun = [&](const char* content, const std::function<void()>& end) {
+        maps::TemporaryFiles run(name);
+        std::ofstream(run.NextPath()) << content;
+        if (run.held())
+            end();
+    };
+    ASSERT_EQ(maps::testing::RunInChild(
+                  [&](maps::testing::ChildSteps& steps) { makeRun("half a set", [&] { steps.Step(); }); }, 0),
+              maps::testing::ChildEnd::Killed);
+    const Folder killed = Contents(folder.path());
+    ASSERT_EQ(killed.size(), kThree.size() + 2);
+    maps::testing::RunningChild running([&](const maps::testing::RunningChild::Hold& hold) {
+        makeRun("being written", [&] {
+            hold();
+            ::_exit(0);
+        });
+    });
+    ASSERT_TRUE(running.holding());
+    Folder expected = Contents(folder.path());
+    for (const auto& [leftover, content] : killed)
+        if (!kThree.contains(leftover))
+            expected.erase(leftover);
+    expected["target"] = kSet;
+
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Context context{out, err, {}};
+    EXPECT_EQ(RunCli(In(folder.path(), {"save", "target"}), context), 0) << err.str();
+
+    EXPECT_EQ(Contents(folder.path()), expected);
 }
 
 // The new set is written beside the old one and renamed over it; when that

@@ -3,11 +3,14 @@
 // before the import or as after it, with no temporary file or journal left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <random>
 
 #include "import_fixture.h"
 #include "maps/killed_child.h"
+#include "maps/running_child.h"
 
 namespace importing::testing {
 
@@ -16,6 +19,7 @@ namespace {
 using maps::testing::ChildEnd;
 using maps::testing::ChildSteps;
 using maps::testing::RunInChild;
+using maps::testing::RunningChild;
 
 TEST(ImportKilled, TheNextChangeTakesItBackOrFindsItWhole)
 {
@@ -61,6 +65,51 @@ TEST(ImportKilled, TheNextChangeTakesItBackOrFindsItWhole)
             ASSERT_TRUE(now == before || now == after) << now.size() << " files";
         }
     }
+}
+
+std::size_t HiddenEntries(const Files& files)
+{
+    return static_cast<std::size_t>(
+        std::count_if(files.begin(), files.end(), [](const auto& file) { return file.first.starts_with("."); }));
+}
+
+// An import under way in another process, held while it writes its
+// temporaries: an import meanwhile leaves them, and the first one then ends
+// as if it had been alone.
+TEST(ImportUnderWay, AnotherImportMeanwhileLeavesItsTemporaries)
+{
+    const maps::testing::TempFolder source;
+    Files incoming;
+    for (int i = 0; i < 5; ++i)
+        incoming["pack/m" + std::to_string(i) + ".mpr"] = Map("M" + std::to_string(i));
+    Fill(source, incoming);
+    const maps::testing::TempFolder folder;
+    const Files before{{"mine.mpr", Map("Mine")}};
+    Fill(folder, before);
+    Files after = before;
+    for (const auto& [name, bytes] : incoming)
+        after[name.substr(5)] = bytes;
+
+    RunningChild importing([&](const RunningChild::Hold& hold) {
+        ImportOptions options;
+        bool held = false;
+        options.progress = [&](std::size_t entriesRead) {
+            if (entriesRead >= 3 && !std::exchange(held, true))
+                hold();
+            return true;
+        };
+        ImportMaps({Name(source.path())}, Name(folder.path()), options);
+    });
+    ASSERT_TRUE(importing.holding());
+    const Files during = Contents(folder.path());
+    ASSERT_GE(HiddenEntries(during), 2u) << "its run file and a temporary at least";
+
+    const ImportReport meanwhile = ImportMaps({}, Name(folder.path()), {});
+
+    EXPECT_FALSE(meanwhile.recovered);
+    EXPECT_EQ(Contents(folder.path()), during);
+    ASSERT_TRUE(importing.Release());
+    EXPECT_EQ(Contents(folder.path()), after);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
+#include "maps/scratch_names.h"
 #include "error_of.h"
 #include "temp_folder.h"
 
@@ -408,7 +409,7 @@ TEST_F(RenamingTest, RenameOntoClaimRenamesWhatASaveMeanwhilePutUnderTheOldName)
 // with names that include their folder.
 TEST_F(RenamingTest, RenameThroughTemporaryNameSkipsTakenNamesAndReplacesNothing)
 {
-    const std::string stale = ".quellmir-rename-" + std::to_string(platform::ProcessId()) + "-";
+    const std::string stale = ScratchName(0);
 #ifdef _WIN32
     // Both spellings cannot be two files here: the taken name is another one.
     const std::string taken = "tau.mpr";
@@ -417,14 +418,14 @@ TEST_F(RenamingTest, RenameThroughTemporaryNameSkipsTakenNamesAndReplacesNothing
     const std::string taken = "sigma.mpr";
     const char* separator = "/";
 #endif
-    Put({{"omega.MPR", "O"}, {"sigma.MPR", "S"}, {taken, "other"}, {stale + "0", "left over"}});
+    Put({{"omega.MPR", "O"}, {"sigma.MPR", "S"}, {taken, "other"}, {stale, "left over"}});
     const std::string dir = folder_.path().string() + separator;
 
     EXPECT_EQ(RenameThroughTemporaryName(dir + "omega.MPR", dir + "omega.mpr").error, 0);
     EXPECT_EQ(RenameThroughTemporaryName(dir + "sigma.MPR", dir + taken).error, EEXIST);
     EXPECT_EQ(RenameThroughTemporaryName(dir + "gone.MPR", dir + "gone.mpr").error, ENOENT);
     EXPECT_EQ(Contents(),
-              (Files{{"omega.mpr", "O"}, {"sigma.MPR", "S"}, {taken, "other"}, {stale + "0", "left over"}}));
+              (Files{{"omega.mpr", "O"}, {"sigma.MPR", "S"}, {taken, "other"}, {stale, "left over"}}));
 }
 
 }  // namespace

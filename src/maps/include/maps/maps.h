@@ -17,6 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "maps/system.h"
+#include "maps/temporary_files.h"
+
 namespace maps {
 
 // The four texts a map's header gives, untrimmed where the reading rules say so.

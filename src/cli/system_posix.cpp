@@ -1,53 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/system.h"
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#endif
 
 namespace cli {
-
-#ifdef _WIN32
-
-void IgnoreBrokenPipe() {}
-
-void GrowMemoryInLargeSteps() {}
-
-void GrowMemoryInSmallSteps() {}
-
-std::uintmax_t CurrentFolderBytes()
-{
-    return 0;
-}
-
-bool StandardOutputIsTerminal()
-{
-    return ::_isatty(1) != 0;
-}
-
-bool StandardInputIsTerminal()
-{
-    return ::_isatty(0) != 0;
-}
-
-std::string ReopenableNameOf(std::FILE*)
-{
-    return {};
-}
-
-#else
 
 void IgnoreBrokenPipe()
 {
@@ -94,7 +55,5 @@ std::string ReopenableNameOf(std::FILE* stream)
         return {};
     return "/dev/fd/" + std::to_string(descriptor);
 }
-
-#endif
 
 }  // namespace cli
