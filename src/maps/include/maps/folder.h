@@ -72,12 +72,11 @@ struct FolderWay {
 // none, and the path ends in a separator only when it is the root.
 FolderWay WayFrom(std::string_view folder, std::string_view way);
 
-#ifndef _WIN32
+// --- Whether an entry changed ------------------------------------------------
 
-// --- Whether an entry changed (POSIX) -----------------------------------------
-
-// What tells that an entry changed: its times, size and identity, links not
-// followed. Not present when the entry cannot be looked up.
+// What tells that an entry changed: its times, size and identity (the inode
+// number, on Windows the file index), links not followed. Not present when
+// the entry cannot be looked up.
 struct EntryStamp {
     bool present = false;
     std::int64_t modifiedNs = 0;
@@ -90,7 +89,11 @@ struct EntryStamp {
 // May block as long as the entry's file system does.
 EntryStamp StampOf(const std::string& path);
 
-// --- The current directory, and a folder held open (POSIX) -----------------------
+// --- The current directory, and a folder held open ---------------------------
+
+namespace detail {
+struct FolderHandle;  // the core's way to the handle
+}  // namespace detail
 
 // The current directory's path; "." when the system cannot give it (the
 // folder was removed, say, or its path is too long).
@@ -100,7 +103,9 @@ std::string CurrentFolderPath();
 // current directory; false when it cannot be entered.
 bool EnterFolder(const std::string& path);
 
-// A folder held by a descriptor that opens nothing of it (O_PATH). The calls
+// A folder held by a descriptor that opens nothing of it (O_PATH; on Windows
+// a directory handle that shares reading, writing and deletion, so that the
+// folder can still be renamed or removed by others). The calls
 // below that take one resolve their names against it, whatever the current
 // directory becomes meanwhile, so a call made on another thread reaches the
 // folder it was given. Their messages name files as given, as the forms
@@ -115,26 +120,29 @@ public:
     // in PATH_MAX. Throws MapError naming shownPath.
     OpenFolder Open(const std::string& relativePath, const std::string& shownPath) const;
 
-    // The folder at an absolute path, taken a step at a time from the root:
-    // no folder below the path's own steps is asked anything, so a folder
-    // above one that does not answer can be reached. Throws MapError naming
-    // shownPath.
+    // The folder at an absolute path ("C:\maps", "\\server\share\maps" on
+    // Windows), taken a step at a time from the root: no folder below the
+    // path's own steps is asked anything, so a folder above one that does
+    // not answer can be reached. Throws MapError naming shownPath.
     static OpenFolder Absolute(const std::string& path, const std::string& shownPath);
 
     // Makes it the process's current directory. Throws MapError naming shownPath.
     void MakeCurrent(const std::string& shownPath) const;
-
-    int descriptor() const { return fd_; }
 
     OpenFolder(OpenFolder&& other) noexcept;
     OpenFolder& operator=(OpenFolder&& other) noexcept;
     ~OpenFolder();
 
 private:
-    explicit OpenFolder(int fd) : fd_(fd) {}
+    friend struct detail::FolderHandle;
+    // A descriptor on POSIX, a HANDLE on Windows.
+    using Handle = std::intptr_t;
+    static constexpr Handle kNone = -1;
+    explicit OpenFolder(Handle handle) : handle_(handle) {}
     // This folder moved along the path's steps.
     OpenFolder Walk(const std::string& relativePath, const std::string& shownPath) &&;
-    int fd_ = -1;
+    void Close() noexcept;
+    Handle handle_ = kNone;
 };
 
 // Calls `entryRead` after each entry, so that a caller can tell a long
@@ -148,7 +156,5 @@ std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName
 std::optional<std::string> LinkTarget(const OpenFolder& folder, const std::string& name);
 // StampOf the entry `name` of the folder, or of the folder itself when empty.
 EntryStamp StampOf(const OpenFolder& folder, const std::string& name);
-
-#endif
 
 }  // namespace maps

@@ -53,8 +53,6 @@ std::optional<TerrainKind> TerrainKindOf(std::string_view theater);
 // Empty for any other text (" 64", "064", "+64", "6.4").
 std::optional<std::uint64_t> SizeNumber(std::string_view text);
 
-#ifndef _WIN32
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName);
-#endif
 
 }  // namespace maps

@@ -93,12 +93,10 @@ JournalState FindJournal(const std::string& folder = {});
 // last first.
 std::vector<MapRename> Reversed(const std::vector<MapRename>& renames);
 
-#ifndef _WIN32
 // RenameAsWhole and the take-back of a killed run, in the folder; the run's
 // `folder` is then ignored.
 bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed = {},
                    const RenameDone& done = {});
 std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder);
-#endif
 
 }  // namespace maps

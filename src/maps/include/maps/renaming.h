@@ -52,7 +52,6 @@ using RenameProgress = std::function<bool(std::size_t index, std::size_t count)>
 // Told of each rename carried out, those that give a name back included.
 using RenameDone = std::function<void(const MapRename& rename)>;
 
-#ifndef _WIN32
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status);
 // SetAllStatus in the folder, returning the renames it made, in list order:
 // what an undo has to reverse, also when `proceed` stopped it early.
@@ -61,6 +60,5 @@ std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, 
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed = {});
 bool RenameWouldReplace(const OpenFolder& folder, const std::string& from, const std::string& to);
-#endif
 
 }  // namespace maps

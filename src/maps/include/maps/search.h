@@ -126,11 +126,9 @@ private:
 void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
                         const SearchPreparer& prepare = {});
 
-#ifndef _WIN32
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
                                      const MapSearch& search, const SearchProgress& progress = {});
 void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
                         const SearchVisitor& visit);
-#endif
 
 }  // namespace maps

@@ -76,8 +76,6 @@ SetPlan PlanSet(const std::vector<MapEntry>& listing, const std::vector<std::str
 // alone: the folder is asked nothing.
 bool MatchesSet(const std::vector<MapEntry>& listing, const std::vector<std::string>& names);
 
-#ifndef _WIN32
 SetPlan PlanSet(const OpenFolder& folder, const std::vector<MapEntry>& listing, const std::vector<std::string>& names);
-#endif
 
 }  // namespace maps

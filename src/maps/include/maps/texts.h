@@ -46,11 +46,9 @@ bool IsValidUtf8(std::string_view text);
 // written as two lone halves).
 std::optional<std::u16string> Utf16FromUtf8(std::string_view text);
 
-#ifndef _WIN32
 // The whole content of a regular file, refused with MapError beyond
 // maxBytes. Calls `chunkRead` after each read of at most 1 MiB.
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
                         const std::function<void()>& chunkRead = {});
-#endif
 
 }  // namespace maps
