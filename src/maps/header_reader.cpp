@@ -213,11 +213,12 @@ MapHeader CutHeaderLines(MapHeader header, const std::string& fileName)
 }  // namespace
 
 // The file is closed before any of its values is used.
-MapHeader ReadMapHeaderAt(platform::Dir dir, const std::string& fileName)
+MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
 {
+    detail::ExpectOffWindowThread();
     MapHeader lines;
     {
-        RegularFile file(dir, fileName);
+        RegularFile file(DirOf(folder), fileName);
         lines = ReadHeaderLines(file);
     }
     return CutHeaderLines(std::move(lines), fileName);
@@ -231,14 +232,7 @@ MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileNa
 
 MapHeader ReadMapHeader(const std::string& fileName)
 {
-    detail::ExpectOffWindowThread();
-    return ReadMapHeaderAt(platform::kCurrentDir, fileName);
-}
-
-MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
-{
-    detail::ExpectOffWindowThread();
-    return ReadMapHeaderAt(DirOf(folder), fileName);
+    return ReadMapHeader(CurrentDirectory(), fileName);
 }
 
 MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,

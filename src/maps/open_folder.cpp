@@ -68,7 +68,10 @@ OpenFolder OpenFolder::Current(const std::string& shownPath)
 OpenFolder OpenFolder::Open(const std::string& relativePath, const std::string& shownPath) const
 {
     detail::ExpectOffWindowThread();
-    OpenFolder folder(::fcntl(DirOf(*this), F_DUPFD_CLOEXEC, 0));
+    if (relativePath.starts_with('/'))
+        return Absolute(relativePath, shownPath);
+    const platform::Dir dir = DirOf(*this);
+    OpenFolder folder(dir == platform::kCurrentDir ? ::open(".", kFolderFlags) : ::fcntl(dir, F_DUPFD_CLOEXEC, 0));
     if (folder.handle_ < 0)
         ThrowFolderError(shownPath, errno);
     return std::move(folder).Walk(relativePath, shownPath);

@@ -173,11 +173,6 @@ EntryStamp StampOf(const OpenFolder& folder, const std::string& name)
     return entry.valid() ? StampOfHandle(entry.get()) : EntryStamp{};
 }
 
-EntryStamp StampOf(const std::string& path)
-{
-    return path.empty() ? EntryStamp{} : StampOf(CurrentDirectory(), path);
-}
-
 OpenFolder OpenFolder::Current(const std::string& shownPath)
 {
     detail::ExpectOffWindowThread();

@@ -116,15 +116,6 @@ EntryStamp StampFrom(const struct stat& status)
 
 }  // namespace
 
-EntryStamp StampOf(const std::string& path)
-{
-    detail::ExpectOffWindowThread();
-    struct stat status {};
-    if (path.empty() || ::lstat(path.c_str(), &status) != 0)
-        return {};
-    return StampFrom(status);
-}
-
 EntryStamp StampOf(const OpenFolder& folder, const std::string& name)
 {
     detail::ExpectOffWindowThread();

@@ -86,6 +86,42 @@ TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)
     ExpectDecoyUntouched();
 }
 
+TEST_F(OpenFolderTest, RunsOfRenamesAndTheirJournalStayInTheHeldFolder)
+{
+    std::string text;
+    WriteMapText(*folder_, "alpha.mps", kMaxMapTextBytes, [&](std::string_view piece) { text += piece; });
+    EXPECT_EQ(text, kMap);
+    RenameMapFile(*folder_, "alpha.mps", "renamed.mps");
+    EXPECT_EQ(RenameEach(*folder_, RenameRun{{}, {{"renamed.mps", "alpha.mps"}, {"missing.mps", "x.mps"}}, false, {}}),
+              (std::vector<MapRename>{{"renamed.mps", "alpha.mps"}}));
+    EXPECT_EQ(FindJournal(*folder_), JournalState::None);
+    EXPECT_EQ(RecoverInterruptedChange(*folder_), std::nullopt);
+    // A run's folder is a path from the held one.
+    fs::create_directory(maps_.path() / "sub");
+    std::ofstream(maps_.path() / "sub" / "beta.mps", std::ios::binary) << kMap;
+    EXPECT_TRUE(RenameAsWhole(*folder_, RenameRun{"sub", {{"beta.mps", "beta.mpr"}}, false, {}}));
+    EXPECT_EQ(FolderContents(maps_.path() / "sub"), (Files{{"beta.mpr", kMap}}));
+    EXPECT_EQ(FindJournal(*folder_, "sub"), JournalState::None);
+    EXPECT_EQ(RecoverInterruptedChange(*folder_, "sub"), std::nullopt);
+    ExpectDecoyUntouched();
+}
+
+// The forms without a folder take a path from the current directory, or an
+// absolute one.
+TEST_F(OpenFolderTest, ThePathFormsReachTheFolderFromTheCurrentDirectory)
+{
+    const std::string absolute = Utf8String(maps_.path());
+    ASSERT_EQ(ListFolder(absolute).maps.size(), 1u);
+    EXPECT_EQ(ListFolder(absolute).maps[0].fileName, "alpha.mps");
+    const std::string relative = "../" + Utf8String(maps_.path().filename());
+    EXPECT_EQ(ListFolder(relative).maps.size(), 1u);
+    EXPECT_EQ(ListFolder(".").maps[0].fileName, "alpha.mps");  // the decoy's
+    EXPECT_EQ(ErrorOf([] { ListFolder("missing"); }),
+              "Cannot list the maps of the folder \"missing\": No such file or directory.");
+    EXPECT_EQ(ReadMapHeader(relative + "/alpha.mps").name, "Alpha");
+    EXPECT_EQ(ErrorOf([] { ReadMapHeader("alpha.mps"); }), "Cannot read map \"alpha.mps\": it has no \"[Basic]\" section.");
+}
+
 // Each fallback has steps of its own (links, claims, names moved aside):
 // every one of them must stay in the held folder.
 TEST_F(OpenFolderTest, EveryRenameFallbackStaysInTheHeldFolder)

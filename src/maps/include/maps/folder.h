@@ -117,7 +117,8 @@ public:
 
     // The folder `relativePath` leads to from this one ("..", "../..", a
     // subfolder's name), taken a step at a time so that no path has to fit
-    // in PATH_MAX. Throws MapError naming shownPath.
+    // in PATH_MAX; an absolute path as Absolute takes it. Throws MapError
+    // naming shownPath.
     OpenFolder Open(const std::string& relativePath, const std::string& shownPath) const;
 
     // The folder at an absolute path ("C:\maps", "\\server\share\maps" on

@@ -29,7 +29,7 @@ inline constexpr std::string_view kJournalName = ".quellmir-journal";
 
 // The renames of one run: bare names of one folder.
 struct RenameRun {
-    std::string folder;  // "" for the current directory, else its path
+    std::string folder;  // "" for the current directory (or the folder held open), else its path
     std::vector<MapRename> renames;
     // An import's: each rename's `from` is a temporary file of its own, and
     // `hashes` (ContentHash, in the renames' order) tell its bytes; a killed
@@ -93,10 +93,13 @@ JournalState FindJournal(const std::string& folder = {});
 // last first.
 std::vector<MapRename> Reversed(const std::vector<MapRename>& renames);
 
-// RenameAsWhole and the take-back of a killed run, in the folder; the run's
-// `folder` is then ignored.
+// The same in a folder held open: a run's `folder`, and `within`, are then
+// a path from it, "" for the folder itself.
 bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed = {},
                    const RenameDone& done = {});
-std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder);
+std::vector<MapRename> RenameEach(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed = {},
+                                  const RenameDone& done = {}, const RenameFailed& failed = {});
+std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder, const std::string& within = {});
+JournalState FindJournal(const OpenFolder& folder, const std::string& within = {});
 
 }  // namespace maps

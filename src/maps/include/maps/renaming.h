@@ -60,5 +60,6 @@ std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, 
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed = {});
 bool RenameWouldReplace(const OpenFolder& folder, const std::string& from, const std::string& to);
+void RenameMapFile(const OpenFolder& folder, const std::string& from, const std::string& to);
 
 }  // namespace maps

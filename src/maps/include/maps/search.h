@@ -129,6 +129,6 @@ void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& sear
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
                                      const MapSearch& search, const SearchProgress& progress = {});
 void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
-                        const SearchVisitor& visit);
+                        const SearchVisitor& visit, const SearchPreparer& prepare = {});
 
 }  // namespace maps

@@ -31,6 +31,8 @@ void ToLineFeeds(std::string& text);
 // written, and then the same MapError.
 using TextPieceWriter = std::function<void(std::string_view piece)>;
 void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write);
+void WriteMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                  const TextPieceWriter& write);
 
 // A Windows name (UTF-16) as the core's UTF-8. A lone surrogate, which a
 // Windows name may hold, is written as the three bytes UTF-8 would give its
