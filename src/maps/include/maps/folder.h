@@ -104,12 +104,12 @@ std::string CurrentFolderPath();
 bool EnterFolder(const std::string& path);
 
 // A folder held by a descriptor that opens nothing of it (O_PATH; on Windows
-// a directory handle that shares reading, writing and deletion, so that the
-// folder can still be renamed or removed by others). The calls
-// below that take one resolve their names against it, whatever the current
-// directory becomes meanwhile, so a call made on another thread reaches the
-// folder it was given. Their messages name files as given, as the forms
-// without a folder do; shownPath is how a message names the folder itself.
+// a directory handle that shares reading, writing and deletion, so that
+// others may still rename or remove the folder). The calls that take one
+// resolve their names against it, whatever the current directory becomes
+// meanwhile, so a call made on another thread reaches the folder it was
+// given. Their messages name files as given, as the forms without a folder
+// do; shownPath is how a message names the folder itself.
 class OpenFolder {
 public:
     // The current directory. Throws MapError naming shownPath.
