@@ -51,8 +51,4 @@ private:
 
 JournalState FindJournalIn(platform::Dir dir, const std::string& folder);
 
-// RenameEach in `dir`.
-std::vector<MapRename> RenameEachIn(platform::Dir dir, const RenameRun& run, const RenameProgress& proceed = {},
-                                    const RenameDone& done = {}, const RenameFailed& failed = {});
-
 }  // namespace maps

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/header_reader.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/regular_file.h"
 #include "maps/text_case.h"
 #include "maps/window_thread.h"
@@ -212,11 +213,12 @@ MapHeader CutHeaderLines(MapHeader header, const std::string& fileName)
 }  // namespace
 
 // The file is closed before any of its values is used.
-MapHeader ReadMapHeaderAt(platform::Dir dir, const std::string& fileName)
+MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
 {
+    detail::ExpectOffWindowThread();
     MapHeader lines;
     {
-        RegularFile file(dir, fileName);
+        RegularFile file(DirOf(folder), fileName);
         lines = ReadHeaderLines(file);
     }
     return CutHeaderLines(std::move(lines), fileName);
@@ -230,17 +232,8 @@ MapHeader ReadMapHeaderFromText(std::string_view text, const std::string& fileNa
 
 MapHeader ReadMapHeader(const std::string& fileName)
 {
-    detail::ExpectOffWindowThread();
-    return ReadMapHeaderAt(platform::kCurrentDir, fileName);
+    return ReadMapHeader(CurrentDirectory(), fileName);
 }
-
-#ifndef _WIN32
-MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
-{
-    detail::ExpectOffWindowThread();
-    return ReadMapHeaderAt(folder.descriptor(), fileName);
-}
-#endif
 
 MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,
                               std::optional<std::uintmax_t>& bytes)

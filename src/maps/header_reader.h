@@ -14,9 +14,6 @@ namespace maps {
 struct CacheProbe;
 class FolderCheck;
 
-// ReadMapHeader of a name resolved against `dir`.
-MapHeader ReadMapHeaderAt(platform::Dir dir, const std::string& fileName);
-
 // ReadMapHeader of a listed entry, sparing the checks that the listing's
 // type and the folder's check make redundant. Its first read also tells
 // `probe` (when given) whether the map was in the page cache. `bytes` gets

@@ -2,6 +2,7 @@
 #include "maps/case_order.h"
 #include "maps/early_reads.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/platform.h"
 #include "maps/reader_pool.h"
 #include "maps/regular_file.h"
@@ -28,57 +29,7 @@ bool IsMapFileName(std::string_view name)
         && (FoldAscii(extension[3]) == 'r' || FoldAscii(extension[3]) == 's');
 }
 
-
 namespace {
-
-// `shownName` is the folder as messages name it.
-FolderListing ListFolderIn(platform::Dir dir, const std::string& folder, const std::string& shownName,
-                           const std::function<void()>& entryRead = {})
-{
-    const auto fail = [&shownName](int error) {
-        const std::string reason = platform::ErrorText(error);
-        throw MapError(MapFailure::ListFolder, "Cannot list the maps of the folder \"" + shownName + "\": " + reason + ".",
-                       shownName, reason);
-    };
-    // The maps' entries are made once, in listing order, from names sorted
-    // while the folder is still being read.
-    ListingOrder names;
-    FolderListing listing;
-    // The readers of a search to come may read the maps as they are found.
-    EarlyReads* const early = folder == "." || folder.empty() ? EarlyReadsForListing(dir) : nullptr;
-    const int error = platform::ReadFolder(dir, folder, [&](std::string_view name, EntryType type, bool isFolder) {
-        if (entryRead)
-            entryRead();
-        // Anything that is not a folder is listed; reading it later tells the
-        // user what is wrong with it.
-        if (isFolder) {
-            listing.subfolders.emplace_back(name);
-        } else if (IsMapFileName(name)) {
-            if (early)
-                early->Found(name, type);
-            names.Add(name, type);
-        }
-    });
-    if (error != 0)
-        fail(error);
-    if (early)
-        early->FolderRead();
-    listing.maps.reserve(names.size());
-    names.Visit([&](std::string_view name, EntryType type) { listing.maps.push_back({std::string(name), type}); });
-    if (early)
-        early->ListingDone();
-    return listing;
-}
-
-std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
-{
-    std::uintmax_t size = 0;
-    if (const int error = platform::FileSize(dir, fileName, size); error != 0)
-        throw MapError(MapFailure::TakeSize,
-                       "Cannot take the size of map \"" + fileName + "\": " + platform::ErrorText(error) + ".", fileName,
-                       platform::ErrorText(error));
-    return size;
-}
 
 [[noreturn]] void ThrowTooLarge(const std::string& fileName, std::uintmax_t size)
 {
@@ -86,15 +37,16 @@ std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
                    " bytes).");
 }
 
-#ifndef _WIN32
-
 // Reads of a large text are cut to this, so that a slow share shows progress.
 constexpr std::size_t kTextChunk = 1024 * 1024;
 
-std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::uintmax_t maxBytes,
-                          const std::function<void()>& chunkRead = {})
+}  // namespace
+
+std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                        const std::function<void()>& chunkRead)
 {
-    RegularFile file(dir, fileName);
+    detail::ExpectOffWindowThread();
+    RegularFile file(DirOf(folder), fileName);
     if (file.Size() > maxBytes)
         ThrowTooLarge(fileName, file.Size());
     std::string text(static_cast<std::size_t>(file.Size()), '\0');
@@ -131,49 +83,85 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
     return text;
 }
 
-#endif
-
-}  // namespace
-
 FolderListing ListFolder(const std::string& folder)
 {
-    detail::ExpectOffWindowThread();
-    return ListFolderIn(platform::kCurrentDir, folder, folder);
+    if (folder.empty() || folder == ".")
+        return ListFolder(CurrentDirectory(), folder);
+    return ListFolder(CurrentDirectory().Open(folder, folder), folder);
 }
 
 std::uintmax_t MapFileSize(const std::string& fileName)
 {
-    detail::ExpectOffWindowThread();
-    return MapFileSizeIn(platform::kCurrentDir, fileName);
+    return MapFileSize(CurrentDirectory(), fileName);
 }
 
-#ifndef _WIN32
-
-FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
+FolderListing ListFolder(const OpenFolder& folder, const std::string& shownName,
                          const std::function<void()>& entryRead)
 {
     detail::ExpectOffWindowThread();
-    return ListFolderIn(folder.descriptor(), ".", shownPath, entryRead);
+    const platform::Dir dir = DirOf(folder);
+    const auto fail = [&shownName](int error) {
+        const std::string reason = platform::ErrorText(error);
+        throw MapError(MapFailure::ListFolder, "Cannot list the maps of the folder \"" + shownName + "\": " + reason + ".",
+                       shownName, reason);
+    };
+    // The maps' entries are made once, in listing order, from names sorted
+    // while the folder is still being read.
+    ListingOrder names;
+    FolderListing listing;
+    // The readers of a search to come may read the maps as they are found.
+    EarlyReads* const early = EarlyReadsForListing(dir);
+    const int error = platform::ReadFolder(dir, ".", [&](std::string_view name, EntryType type, bool isFolder) {
+        if (entryRead)
+            entryRead();
+        // Anything that is not a folder is listed; reading it later tells the
+        // user what is wrong with it.
+        if (isFolder) {
+            listing.subfolders.emplace_back(name);
+        } else if (IsMapFileName(name)) {
+            if (early)
+                early->Found(name, type);
+            names.Add(name, type);
+        }
+    });
+    if (error != 0)
+        fail(error);
+    if (early)
+        early->FolderRead();
+    listing.maps.reserve(names.size());
+    names.Visit([&](std::string_view name, EntryType type) { listing.maps.push_back({std::string(name), type}); });
+    if (early)
+        early->ListingDone();
+    return listing;
 }
 
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName)
 {
     detail::ExpectOffWindowThread();
-    return MapFileSizeIn(folder.descriptor(), fileName);
+    std::uintmax_t size = 0;
+    if (const int error = platform::FileSize(DirOf(folder), fileName, size); error != 0)
+        throw MapError(MapFailure::TakeSize,
+                       "Cannot take the size of map \"" + fileName + "\": " + platform::ErrorText(error) + ".", fileName,
+                       platform::ErrorText(error));
+    return size;
 }
 
-std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
-                        const std::function<void()>& chunkRead)
+EntryStamp StampOf(const std::string& path)
 {
-    detail::ExpectOffWindowThread();
-    return ReadMapTextIn(folder.descriptor(), fileName, maxBytes, chunkRead);
+    // Empty names no entry here, where the form with a folder takes it for the folder.
+    return path.empty() ? EntryStamp{} : StampOf(CurrentDirectory(), path);
 }
-
-#endif
 
 void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write)
 {
-    RegularFile file(platform::kCurrentDir, fileName);
+    WriteMapText(CurrentDirectory(), fileName, maxBytes, write);
+}
+
+void WriteMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
+                  const TextPieceWriter& write)
+{
+    detail::ExpectOffWindowThread();
+    RegularFile file(DirOf(folder), fileName);
     if (file.Size() > maxBytes)
         ThrowTooLarge(fileName, file.Size());
     Utf8LineWriter writer(write);

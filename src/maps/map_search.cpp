@@ -2,6 +2,7 @@
 #include "maps/early_reads.h"
 #include "maps/header_reader.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/platform.h"
 #include "maps/read_ahead.h"
 #include "maps/reader_pool.h"
@@ -69,9 +70,13 @@ private:
     std::map<std::string, std::unique_ptr<FolderCheck>, std::less<>> others_;
 };
 
-void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
-             const SearchPreparer& prepare = {})
+}  // namespace
+
+void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
+                        const SearchVisitor& visit, const SearchPreparer& prepare)
 {
+    detail::ExpectOffWindowThread();
+    const platform::Dir dir = DirOf(folder);
     // A bad pattern is the user's to fix before a folder of maps is read for nothing.
     if (search.tests.name)
         CheckPattern(search.criteria.namePattern);
@@ -115,13 +120,25 @@ void VisitIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSear
     });
 }
 
-std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry>& maps, const MapSearch& search,
-                                   const SearchProgress& progress)
+void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
+                        const SearchPreparer& prepare)
+{
+    VisitSearchResults(CurrentDirectory(), maps, search, visit, prepare);
+}
+
+std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
+                                     const SearchProgress& progress)
+{
+    return SearchMaps(CurrentDirectory(), maps, search, progress);
+}
+
+std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
+                                     const MapSearch& search, const SearchProgress& progress)
 {
     std::vector<SearchResult> results;
     if (!search.firstMatchOnly)
         results.reserve(maps.size());
-    VisitIn(dir, maps, search, [&](SearchResult& result, std::size_t index) {
+    VisitSearchResults(folder, maps, search, [&](SearchResult& result, std::size_t index) {
         const bool last = result.matched && search.firstMatchOnly;
         results.push_back(std::move(result));
         if (progress && !last)
@@ -129,37 +146,5 @@ std::vector<SearchResult> SearchIn(platform::Dir dir, const std::vector<MapEntry
     });
     return results;
 }
-
-}  // namespace
-
-void VisitSearchResults(const std::vector<MapEntry>& maps, const MapSearch& search, const SearchVisitor& visit,
-                        const SearchPreparer& prepare)
-{
-    detail::ExpectOffWindowThread();
-    VisitIn(platform::kCurrentDir, maps, search, visit, prepare);
-}
-
-std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const MapSearch& search,
-                                     const SearchProgress& progress)
-{
-    detail::ExpectOffWindowThread();
-    return SearchIn(platform::kCurrentDir, maps, search, progress);
-}
-
-#ifndef _WIN32
-std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
-                                     const MapSearch& search, const SearchProgress& progress)
-{
-    detail::ExpectOffWindowThread();
-    return SearchIn(folder.descriptor(), maps, search, progress);
-}
-
-void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
-                        const SearchVisitor& visit)
-{
-    detail::ExpectOffWindowThread();
-    VisitIn(folder.descriptor(), maps, search, visit);
-}
-#endif
 
 }  // namespace maps

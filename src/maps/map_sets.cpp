@@ -3,6 +3,7 @@
 #include <set>
 
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 
 namespace maps {
 
@@ -125,9 +126,7 @@ std::string SetText(const std::vector<std::string>& enabledNames, const std::opt
 
 SetPlan PlanSet(const std::vector<MapEntry>& listing, const std::vector<std::string>& names)
 {
-    return PlanSetWith(listing, names, [](const std::string& from, const std::string& to) {
-        return RenameWouldReplace(from, to);
-    });
+    return PlanSet(CurrentDirectory(), listing, names);
 }
 
 bool MatchesSet(const std::vector<MapEntry>& listing, const std::vector<std::string>& names)
@@ -136,15 +135,11 @@ bool MatchesSet(const std::vector<MapEntry>& listing, const std::vector<std::str
     return PlanSetWith(listing, names, [](const std::string&, const std::string&) { return false; }).Matches();
 }
 
-#ifndef _WIN32
-
 SetPlan PlanSet(const OpenFolder& folder, const std::vector<MapEntry>& listing, const std::vector<std::string>& names)
 {
     return PlanSetWith(listing, names, [&folder](const std::string& from, const std::string& to) {
         return RenameWouldReplace(folder, from, to);
     });
 }
-
-#endif
 
 }  // namespace maps

@@ -4,6 +4,7 @@
 // midway; one that skips each failure; and the take-back of a killed run.
 #include "maps/change_journal.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "maps/window_thread.h"
@@ -130,8 +131,13 @@ std::string RollBack(platform::Dir dir, const ChangeJournal& journal, const std:
     return left;
 }
 
-bool RunAsWhole(platform::Dir dir, const RenameRun& run, const RenameProgress& proceed, const RenameDone& done)
+}  // namespace
+
+bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed,
+                   const RenameDone& done)
 {
+    detail::ExpectOffWindowThread();
+    const platform::Dir dir = DirOf(folder);
     RequireBareNames(run);
     ChangeJournal journal(dir, run.folder, Shown(run.folder));
     const std::vector<MapRename>& renames = run.renames;
@@ -179,11 +185,11 @@ bool RunAsWhole(platform::Dir dir, const RenameRun& run, const RenameProgress& p
     return true;
 }
 
-}  // namespace
-
-std::vector<MapRename> RenameEachIn(platform::Dir dir, const RenameRun& run, const RenameProgress& proceed,
-                                    const RenameDone& done, const RenameFailed& failed)
+std::vector<MapRename> RenameEach(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed,
+                                  const RenameDone& done, const RenameFailed& failed)
 {
+    detail::ExpectOffWindowThread();
+    const platform::Dir dir = DirOf(folder);
     ChangeJournal journal(dir, run.folder, Shown(run.folder));
     journal.Write(KindOf(run, RunKind::Each), Plan(dir, journal, run));
     std::vector<MapRename> made;
@@ -210,15 +216,13 @@ std::vector<MapRename> RenameEachIn(platform::Dir dir, const RenameRun& run, con
 
 bool RenameAsWhole(const RenameRun& run, const RenameProgress& proceed, const RenameDone& done)
 {
-    detail::ExpectOffWindowThread();
-    return RunAsWhole(platform::kCurrentDir, run, proceed, done);
+    return RenameAsWhole(CurrentDirectory(), run, proceed, done);
 }
 
 std::vector<MapRename> RenameEach(const RenameRun& run, const RenameProgress& proceed, const RenameDone& done,
                                   const RenameFailed& failed)
 {
-    detail::ExpectOffWindowThread();
-    return RenameEachIn(platform::kCurrentDir, run, proceed, done, failed);
+    return RenameEach(CurrentDirectory(), run, proceed, done, failed);
 }
 
 std::vector<MapRename> Reversed(const std::vector<MapRename>& renames)
@@ -230,35 +234,26 @@ std::vector<MapRename> Reversed(const std::vector<MapRename>& renames)
     return reversed;
 }
 
-std::optional<InterruptedChange> RecoverInterruptedChange(const std::string& folder)
+std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder, const std::string& within)
 {
     detail::ExpectOffWindowThread();
-    return ChangeJournal(platform::kCurrentDir, folder, Shown(folder), false).recovered();
+    return ChangeJournal(DirOf(folder), within, Shown(within), false).recovered();
+}
+
+JournalState FindJournal(const OpenFolder& folder, const std::string& within)
+{
+    detail::ExpectOffWindowThread();
+    return FindJournalIn(DirOf(folder), within);
+}
+
+std::optional<InterruptedChange> RecoverInterruptedChange(const std::string& folder)
+{
+    return RecoverInterruptedChange(CurrentDirectory(), folder);
 }
 
 JournalState FindJournal(const std::string& folder)
 {
-    detail::ExpectOffWindowThread();
-    return FindJournalIn(platform::kCurrentDir, folder);
+    return FindJournal(CurrentDirectory(), folder);
 }
-
-#ifndef _WIN32
-
-bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed,
-                   const RenameDone& done)
-{
-    detail::ExpectOffWindowThread();
-    RenameRun here = run;
-    here.folder.clear();
-    return RunAsWhole(folder.descriptor(), here, proceed, done);
-}
-
-std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder)
-{
-    detail::ExpectOffWindowThread();
-    return ChangeJournal(folder.descriptor(), {}, ".", false).recovered();
-}
-
-#endif
 
 }  // namespace maps

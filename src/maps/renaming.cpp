@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/change_journal.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "maps/scratch_names.h"
@@ -123,16 +124,15 @@ std::string RenameFailureReason(platform::Dir dir, const std::string& from, cons
     return {};
 }
 
-namespace {
-
-std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatus status)
+std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)
 {
+    detail::ExpectOffWindowThread();
     if (fileName.size() < 3)
         ThrowStatusError(status, fileName, "the name is shorter than three characters");
     std::string newName = NameForStatus(fileName, status);
     if (newName == fileName)
         return newName;
-    if (const std::string reason = RenameFailureReason(dir, fileName, newName); !reason.empty())
+    if (const std::string reason = RenameFailureReason(DirOf(folder), fileName, newName); !reason.empty())
         ThrowStatusError(status, fileName, reason);
     return newName;
 }
@@ -141,71 +141,50 @@ std::string SetStatusIn(platform::Dir dir, const std::string& fileName, MapStatu
 // journaled run that skips every failure: a missing source usually just
 // means the map already has the wanted status, and a name too short for an
 // extension has no other name. The renames made, in list order.
-std::vector<MapRename> SetAllStatusIn(platform::Dir dir, const std::vector<std::string>& fileNames,
-                                      MapStatus status, const RenameProgress& proceed)
+std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
+                                           MapStatus status, const RenameProgress& proceed)
 {
     RenameRun run;
     for (const std::string& name : fileNames)
         if (name.size() >= 3)
             run.renames.push_back({NameForStatus(name, OtherStatus(status)), NameForStatus(name, status)});
-    return RenameEachIn(dir, run, proceed);
-}
-
-}  // namespace
-
-static bool RenameWouldReplaceIn(platform::Dir dir, const std::string& from, const std::string& to)
-{
-    return from != to && platform::EntryExists(dir, to) && !IsTheFileItself(dir, from, to);
-}
-
-bool RenameWouldReplace(const std::string& from, const std::string& to)
-{
-    detail::ExpectOffWindowThread();
-    return RenameWouldReplaceIn(platform::kCurrentDir, from, to);
-}
-
-std::string SetMapStatus(const std::string& fileName, MapStatus status)
-{
-    detail::ExpectOffWindowThread();
-    return SetStatusIn(platform::kCurrentDir, fileName, status);
-}
-
-void RenameMapFile(const std::string& from, const std::string& to)
-{
-    detail::ExpectOffWindowThread();
-    if (from == to)
-        return;
-    if (const std::string reason = RenameFailureReason(platform::kCurrentDir, from, to); !reason.empty())
-        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".", from, reason);
-}
-
-void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
-{
-    detail::ExpectOffWindowThread();
-    SetAllStatusIn(platform::kCurrentDir, fileNames, status, {});
-}
-
-#ifndef _WIN32
-
-std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)
-{
-    detail::ExpectOffWindowThread();
-    return SetStatusIn(folder.descriptor(), fileName, status);
+    return RenameEach(folder, run, proceed);
 }
 
 bool RenameWouldReplace(const OpenFolder& folder, const std::string& from, const std::string& to)
 {
     detail::ExpectOffWindowThread();
-    return RenameWouldReplaceIn(folder.descriptor(), from, to);
+    const platform::Dir dir = DirOf(folder);
+    return from != to && platform::EntryExists(dir, to) && !IsTheFileItself(dir, from, to);
 }
 
-std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
-                                           MapStatus status, const RenameProgress& proceed)
+void RenameMapFile(const OpenFolder& folder, const std::string& from, const std::string& to)
 {
     detail::ExpectOffWindowThread();
-    return SetAllStatusIn(folder.descriptor(), fileNames, status, proceed);
+    if (from == to)
+        return;
+    if (const std::string reason = RenameFailureReason(DirOf(folder), from, to); !reason.empty())
+        throw MapError("Cannot rename \"" + from + "\" to \"" + to + "\": " + reason + ".", from, reason);
 }
 
-#endif
+bool RenameWouldReplace(const std::string& from, const std::string& to)
+{
+    return RenameWouldReplace(CurrentDirectory(), from, to);
+}
+
+std::string SetMapStatus(const std::string& fileName, MapStatus status)
+{
+    return SetMapStatus(CurrentDirectory(), fileName, status);
+}
+
+void RenameMapFile(const std::string& from, const std::string& to)
+{
+    RenameMapFile(CurrentDirectory(), from, to);
+}
+
+void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
+{
+    SetAllStatusRenames(CurrentDirectory(), fileNames, status);
+}
 
 }  // namespace maps

@@ -223,7 +223,7 @@ bool Form1::RunSetPlan(const QString& name, const std::vector<maps::MapRename>& 
             std::chrono::steady_clock::time_point lastShown{};
             const std::shared_ptr<const maps::OpenFolder> open = FolderToCall(folder);
             std::pair<std::optional<maps::InterruptedChange>, bool> done{maps::RecoverInterruptedChange(*open), false};
-            done.second = maps::RenameAsWhole(*open, maps::RenameRun{folder.path, renames, false, {}},
+            done.second = maps::RenameAsWhole(*open, maps::RenameRun{{}, renames, false, {}},
                                               [&](std::size_t index, std::size_t count) {
                                                   progress.Made();
                                                   const auto now = std::chrono::steady_clock::now();
