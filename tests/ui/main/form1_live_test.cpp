@@ -208,7 +208,8 @@ void Form1LiveTest::noLiveRefresh_whileTheViewerOrTheResultsViewHoldTheEntries()
     QCOMPARE(whileShown, QStringList{"alpha.mpr"});
     QCOMPARE(Entries(FileList(*form1)), (QStringList{"alpha.mpr", "beta.mpr"}));
 
-    ShowResults(*form1, {"alpha.mpr"});
+    answerer.SetWindowHandler({});
+    QVERIFY(ShowSearchResults(*form1));
     changes.clear();
     WriteMap("gamma.mpr");
     QTRY_VERIFY_WITH_TIMEOUT(changes.count() > 0, kSettles);

@@ -144,11 +144,12 @@ void Form1UndoTest::undo_isRefusedWholeWhenANameWasTakenMeanwhile()
 
 void Form1UndoTest::undo_inTheResultsViewRenamesTheResultEntries()
 {
-    for (const char* name : {"alpha.mpr", "beta.mpr", "gamma.mpr"})
-        WriteMap(name);
+    WriteMap("alpha.mpr", {"Alpha"});
+    WriteMap("beta.mpr", {"Beta"});
+    WriteMap("gamma.mpr", {"Gamma"});
     const auto form1 = ShowMainWindow();
+    QVERIFY(ShowSearchResults(*form1, "*a*a*"));
     ModalAnswerer answerer;
-    ShowResults(*form1, {"alpha.mpr", "gamma.mpr"});
     PickList& list1 = ResultsList(*form1);
     QVERIFY(Pick(list1, "gamma.mpr"));
     Child<QRadioButton>(*form1, "Option2")->click();

@@ -76,16 +76,6 @@ bool InResultsView(const Form1& form1)
     return Child<QWidget>(form1, "Picture1")->isVisible();
 }
 
-void ShowResults(Form1& form1, const std::vector<std::string>& names)
-{
-    auto* search = form1.findChild<Form3*>();
-    if (!search)
-        qFatal("the main window has no search window");
-    emit search->runStarted();
-    emit search->matchesListed(names);
-    emit search->resultsShown(QStringLiteral("%1 matches found").arg(names.size()));
-}
-
 SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches)
 {
     SearchRun run;
@@ -105,6 +95,17 @@ SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatche
     Child<QAction>(form1, "SF_Menu")->trigger();
     run.messages = answerer.Texts();
     return run;
+}
+
+bool ShowSearchResults(Form1& form1, const QString& pattern)
+{
+    const SearchRun run = SearchFromTheMenu(form1, pattern, true);
+    if (!run.messages.isEmpty())
+        qWarning("the search showed: %s", qPrintable(run.messages.join('\n')));
+    // The offscreen platform has no window manager to give the focus back.
+    form1.activateWindow();
+    return run.searched && run.messages.isEmpty() && QTest::qWaitFor([&] { return InResultsView(form1); }) &&
+           QTest::qWaitForWindowActive(&form1);
 }
 
 void TypeInMainWindow(Form1& form1, Qt::Key key, Qt::KeyboardModifiers modifiers)

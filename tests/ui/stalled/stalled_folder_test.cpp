@@ -240,7 +240,7 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile(
     const auto form1 = ShowMainWindow();
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
     if (action == "clear all")
-        ShowResults(*form1, {"b.mpr", "c.mps"});
+        QVERIFY(ShowSearchResults(*form1));
     mount_->Stop();
 
     // A user's clicks while the window waits: each would rename a map or ask
