@@ -42,7 +42,7 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     cli::Context context{out, err, {}};
     std::vector<std::string> all = {"import"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    const maps::testing::TempFolder scratch;
+    const test_support::ScratchFolder scratch;
     std::thread feeder;
     std::FILE* in = nullptr;
     if (input == Input::Pipe) {
@@ -76,8 +76,8 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
 
 std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
 {
-    const maps::testing::TempFolder scratch;
-    const std::string name = maps::testing::Utf8String(scratch.path() / "pack");
+    const test_support::ScratchFolder scratch;
+    const std::string name = test_support::Utf8String(scratch.path() / "pack");
     importing::testing::WritePack(name, format, entries);
     std::ifstream file(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -108,12 +108,12 @@ TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
         const std::string pack = Pack(format, entries);
         for (const Input input : {Input::File, Input::Pipe}) {
             SCOPED_TRACE(std::string(importing::testing::PackFormatName(format)) + " from " + InputName(input));
-            const maps::testing::TempFolder folder;
+            const test_support::ScratchFolder folder;
             const Ran ran = RunWithInput(folder.path(), {"-"}, pack, input);
             EXPECT_EQ(ran.out, "+ new.mpr (from -: Pack/maps/new.mpr)\n+ large.mps (from -: Pack/large.mps)\n");
             EXPECT_EQ(ran.err, "quellmir-cli: 1 file that is no map (read-me files, pictures) passed over.\n");
             EXPECT_EQ(ran.status, 0);
-            EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}, {"large.mps", large}}));
+            EXPECT_EQ(FolderContents(folder.path()), (Folder{{"new.mpr", kAlpha}, {"large.mps", large}}));
             EXPECT_EQ(StandardInputCopiesLeft(), std::vector<std::string>{});
         }
     }
@@ -216,11 +216,11 @@ TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
         SCOPED_TRACE(c.label);
         if (c.needsPacks && !packs)
             continue;
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
         folder.Write("x.mpr", x);
         source.Write("y.mpr", kBeta);
-        const std::string src = maps::testing::Utf8String(source.path());
+        const std::string src = test_support::Utf8String(source.path());
         std::vector<std::string> arguments;
         for (const std::string& argument : c.arguments)
             arguments.push_back(argument == "SRC" ? src : argument);
@@ -233,7 +233,7 @@ TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
             EXPECT_TRUE(ran.err.starts_with("quellmir-cli: Cannot import \"-")) << ran.err;
         else
             EXPECT_EQ(ran.err, c.err);
-        EXPECT_EQ(Contents(folder.path()), c.after);
+        EXPECT_EQ(FolderContents(folder.path()), c.after);
         EXPECT_EQ(StandardInputCopiesLeft(), std::vector<std::string>{});
     }
 }

@@ -67,7 +67,7 @@ void RunSaveCases(const std::vector<SaveCase>& cases)
 {
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
+        const test_support::ScratchFolder folder;
         for (const auto& [name, bytes] : kThree)
             folder.Write(name, bytes);
         c.make(folder.path());
@@ -252,7 +252,7 @@ TEST(SaveTarget, LeftoversOfEndedSavesGo)
 TEST(SaveTarget, AFailedReplaceLeavesNothingBehind)
 {
     {
-        const maps::testing::TempFolder probe;
+        const test_support::ScratchFolder probe;
         const fs::path file = probe.Write("probe", "");
         const bool settable = SetImmutable(file, true);
         SetImmutable(file, false);
@@ -268,7 +268,7 @@ TEST(SaveTarget, AFailedReplaceLeavesNothingBehind)
          2,
          [](const fs::path& folder) {
              SetImmutable(folder / "target", false);
-             EXPECT_EQ(Contents(folder), With(kThree, {{"target", "old\n"}}));
+             EXPECT_EQ(FolderContents(folder), With(kThree, {{"target", "old\n"}}));
          },
          "quellmir-cli: Cannot write the set \"target\": Operation not permitted.\n"},
     });

@@ -3,8 +3,8 @@
 #include "maps/reader_pool.h"
 #include "maps/wildcard.h"
 #include "error_of.h"
-#include "links.h"
-#include "temp_folder.h"
+#include "support/links.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
 std::string MapText(const std::string& name, const std::string& theater, const std::string& width,
@@ -56,7 +56,7 @@ private:
         entries_.push_back({folder_.Write(name, text), EntryType::RegularFile});
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::vector<MapEntry> entries_;
 };
 
@@ -196,7 +196,7 @@ TEST(SearchMaps, GivesEachHeaderAndNamesTheUnreadableFile)
 // fails; none where the file could not be opened at all.
 TEST(SearchMaps, GivesEachOpenedFilesLength)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string readable = MapText("Alpha", "SNOW", "64", "64");
     const std::vector<MapEntry> entries{
         {folder.Write("alpha.mpr", readable), EntryType::RegularFile},
@@ -268,11 +268,11 @@ TEST(SearchMaps, InvalidPatternFailsBeforeAnyMapIsRead)
 
 TEST(ListFolder, GivesEachMapTheTypeOfItsEntry)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     folder.Write("file.mpr", "");
     fs::create_directory(folder.path() / "folder.mpr");
     std::vector<std::pair<std::string, EntryType>> expected{{"file.mpr", EntryType::RegularFile}};
-    if (testing::MakeSymlink(folder.path() / "file.mpr", folder.path() / "link.mpr"))
+    if (test_support::MakeSymlink(folder.path() / "file.mpr", folder.path() / "link.mpr"))
         expected.emplace_back("link.mpr", EntryType::Symlink);
 #ifndef _WIN32
     // A folder on Windows holds no FIFO or device.

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "maps/maps.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ class PlanSet : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(PlanSet, RenamesExactlyWhatMakesTheEnabledMapsTheSet)
 {
     const PlanCase& c = GetParam();
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     for (const std::string& name : c.files)
         if (name.ends_with('/'))
-            std::filesystem::create_directory(folder.path() / maps::testing::Utf8Path(name));
+            std::filesystem::create_directory(folder.path() / test_support::Utf8Path(name));
         else
             folder.Write(name, "map");
     const std::filesystem::path before = std::filesystem::current_path();

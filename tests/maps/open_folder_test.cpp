@@ -4,7 +4,8 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "error_of.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::Files;
-using testing::FolderContents;
-using testing::TempFolder;
+using test_support::Files;
+using test_support::FolderContents;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
 const std::string kMap = "[Basic]\nx\nName=Alpha\ny\n[Map]\nTheater=SNOW\na\nb\nWidth=64\nHeight=64\n";
@@ -40,8 +41,8 @@ protected:
 
     void ExpectDecoyUntouched() const { EXPECT_EQ(FolderContents(decoy_.path()), (Files{{"alpha.mps", "decoy"}})); }
 
-    TempFolder maps_;
-    TempFolder decoy_;
+    ScratchFolder maps_;
+    ScratchFolder decoy_;
     std::optional<OpenFolder> folder_;
     fs::path previous_;
 };

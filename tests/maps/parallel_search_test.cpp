@@ -6,7 +6,7 @@
 #include "maps/read_ahead.h"
 #include "maps/reader_pool.h"
 #include "described.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 using testing::Described;
 using testing::Numbered;
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
 std::string MapText(const std::string& name)
@@ -76,7 +76,7 @@ protected:
         }
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::vector<MapEntry> entries_;
 };
 

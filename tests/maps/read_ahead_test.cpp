@@ -4,7 +4,7 @@
 #include "maps/read_ahead.h"
 #include "maps/reader_pool.h"
 #include "described.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@
 namespace maps {
 namespace {
 
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
 std::string MapText(const std::string& name)
@@ -184,7 +184,7 @@ protected:
         return path;
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::vector<MapEntry> entries_;
 };
 

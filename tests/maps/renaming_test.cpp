@@ -3,7 +3,8 @@
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "error_of.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
-using testing::Files;
-using testing::SaveOver;
+using test_support::Files;
+using test_support::SaveOver;
 
 // Runs in a fresh folder made the current directory, as the program works
 // with bare names resolved against it.
@@ -42,9 +43,9 @@ protected:
             folder_.Write(name, content);
     }
 
-    Files Contents() const { return testing::FolderContents(folder_.path()); }
+    Files Contents() const { return test_support::FolderContents(folder_.path()); }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     fs::path previous_;
 };
 

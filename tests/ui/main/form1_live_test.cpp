@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "fuse_mount.h"
+#include "support/fuse_mount.h"
 #include "main/folder_watch.h"
 #include "main/pick_list.h"
 #include "shared/folder_call.h"
@@ -223,7 +223,7 @@ void Form1LiveTest::noLiveRefresh_whileTheViewerOrTheResultsViewHoldTheEntries()
 // mount: only the check sees them.
 void Form1LiveTest::fuseMount_isCheckedForChangesMadeBehindIt()
 {
-    const maps::testing::FuseMount mount(maps::testing::FuseKind::Bindfs);
+    const test_support::FuseMount mount(test_support::FuseKind::Bindfs);
     if (!mount.SkipReason().empty())
         QSKIP(mount.SkipReason().c_str());
     const QString source = QString::fromStdString((mount.path().parent_path() / "source").string());
