@@ -342,10 +342,14 @@ void Form1StatusTest::bulkCommands_ignoreABrokenMap()
     ModalAnswerer answerer;
     const auto form1 = ShowMainWindow();
     QVERIFY(Pick(FileList(*form1), "b.mpr"));
-    if (command == "FA_Menu")
-        QVERIFY(ShowSearchResults(*form1));
-    else
+    if (command == "FA_Menu") {
+        // The search says it left the broken map out; either answerer may
+        // take that box.
+        QVERIFY(SearchFromTheMenu(*form1, "*", true).searched);
+        QTRY_VERIFY(InResultsView(*form1));
+    } else {
         QVERIFY(Pick(FileList(*form1), "a.mps"));
+    }
     answerer.Clear();
 
     Child<QAction>(*form1, command.toLatin1().constData())->trigger();

@@ -148,6 +148,7 @@ void Form1UndoTest::undo_inTheResultsViewRenamesTheResultEntries()
     WriteMap("beta.mpr", {"Beta"});
     WriteMap("gamma.mpr", {"Gamma"});
     const auto form1 = ShowMainWindow();
+    // Two a's in the name: Alpha and Gamma.
     QVERIFY(ShowSearchResults(*form1, "*a*a*"));
     ModalAnswerer answerer;
     PickList& list1 = ResultsList(*form1);
