@@ -4,6 +4,7 @@
 // no file another program wrote is lost.
 #include "maps/maps.h"
 #include "error_of.h"
+#include "support/current_directory.h"
 #include "support/in_fuse_mount.h"
 #include "support/killed_child.h"
 #include "support/scratch_folder.h"
@@ -57,15 +58,11 @@ std::vector<MapRename> Disabling(const Files& files)
 // In a fresh folder made the current directory.
 class JournalTest : public ::testing::Test {
 protected:
-    JournalTest() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
-    ~JournalTest() override { fs::current_path(previous_); }
-
     void Reset(const Files& files) const
     {
         for (const auto& entry : fs::directory_iterator(folder_.path()))
             fs::remove_all(entry.path());
-        for (const auto& [name, content] : files)
-            folder_.Write(name, content);
+        test_support::Put(folder_.path(), files);
     }
     // Folders too, so that a planted one shows.
     Files Contents() const
@@ -84,7 +81,7 @@ protected:
     }
 
     ScratchFolder folder_;
-    fs::path previous_;
+    const test_support::CurrentDirectory inFolder_{folder_.path()};
 };
 
 // Another program saves over a map the run renamed, and then takes the name

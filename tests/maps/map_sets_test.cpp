@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "maps/maps.h"
+#include "support/current_directory.h"
 #include "support/scratch_folder.h"
 #include "support/utf8_path.h"
 
@@ -44,12 +46,11 @@ TEST_P(PlanSet, RenamesExactlyWhatMakesTheEnabledMapsTheSet)
             std::filesystem::create_directory(folder.path() / test_support::Utf8Path(name));
         else
             folder.Write(name, "map");
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    std::optional<test_support::CurrentDirectory> inFolder(std::in_place, folder.path());
     const std::vector<maps::MapEntry> listing = maps::ListFolder(".").maps;
     const maps::SetPlan plan = maps::PlanSet(listing, c.set);
     const bool matches = maps::MatchesSet(listing, c.set);
-    std::filesystem::current_path(before);
+    inFolder.reset();
 
     EXPECT_EQ(plan.renames, c.renames);
     EXPECT_EQ(plan.missing, c.missing);

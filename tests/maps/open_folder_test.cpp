@@ -4,6 +4,7 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "error_of.h"
+#include "support/current_directory.h"
 #include "support/scratch_folder.h"
 #include "support/files.h"
 
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -29,22 +31,22 @@ const std::string kMap = "[Basic]\nx\nName=Alpha\ny\n[Map]\nTheater=SNOW\na\nb\n
 // decoy holding the same names, which no call may touch.
 class OpenFolderTest : public ::testing::Test {
 protected:
-    OpenFolderTest() : previous_(fs::current_path())
+    OpenFolderTest()
     {
-        fs::current_path(maps_.path());
+        current_.emplace(maps_.path());
         folder_.emplace(OpenFolder::Current("maps"));
         maps_.Write("alpha.mps", kMap);
         decoy_.Write("alpha.mps", "decoy");
-        fs::current_path(decoy_.path());
+        current_.reset();
+        current_.emplace(decoy_.path());
     }
-    ~OpenFolderTest() override { fs::current_path(previous_); }
 
     void ExpectDecoyUntouched() const { EXPECT_EQ(FolderContents(decoy_.path()), (Files{{"alpha.mps", "decoy"}})); }
 
     ScratchFolder maps_;
     ScratchFolder decoy_;
     std::optional<OpenFolder> folder_;
-    fs::path previous_;
+    std::optional<test_support::CurrentDirectory> current_;
 };
 
 TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)

@@ -3,6 +3,7 @@
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "error_of.h"
+#include "support/current_directory.h"
 #include "support/scratch_folder.h"
 #include "support/files.h"
 
@@ -34,19 +35,12 @@ using test_support::SaveOver;
 // with bare names resolved against it.
 class RenamingTest : public ::testing::Test {
 protected:
-    RenamingTest() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
-    ~RenamingTest() override { fs::current_path(previous_); }
-
-    void Put(const Files& files) const
-    {
-        for (const auto& [name, content] : files)
-            folder_.Write(name, content);
-    }
+    void Put(const Files& files) const { test_support::Put(folder_.path(), files); }
 
     Files Contents() const { return test_support::FolderContents(folder_.path()); }
 
     ScratchFolder folder_;
-    fs::path previous_;
+    const test_support::CurrentDirectory inFolder_{folder_.path()};
 };
 
 TEST(NameForStatus, SwapsTheLastThreeCharacters)
