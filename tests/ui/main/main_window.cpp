@@ -9,8 +9,6 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "main/pick_list.h"
 #include "modal_answerer.h"
 #include "search/form3.h"
+#include "search_window.h"
 #include "shared/file_names.h"
 #include "widgets.h"
 
@@ -86,11 +85,7 @@ SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatche
             return;
         run.searched = true;
         run.nameBoxFocused = search->focusWidget() == Child<QLineEdit>(*search, "Text1");
-        Child<QLineEdit>(*search, "Text1")->setText(pattern);
-        Child<QRadioButton>(*search, allMatches ? "Option2" : "Option1")->setChecked(true);
-        // Queued: a box the run shows needs this timer, which does not fire
-        // again while its handler runs.
-        QMetaObject::invokeMethod(Child<QPushButton>(*search, "Command1"), &QPushButton::click, Qt::QueuedConnection);
+        StartSearch(*search, pattern, allMatches);
     });
     Child<QAction>(form1, "SF_Menu")->trigger();
     run.messages = answerer.Texts();
