@@ -65,21 +65,31 @@ start_x_server() {
 }
 
 # Starts the window manager $1 (openbox or metacity) and waits until it
-# shows: its check window named on the root window and naming itself.
+# shows: its check window named on the root window and naming itself. One
+# that ends first, unable to reach the server on a loaded machine, is
+# started again.
 start_window_manager() {
-    case $1 in
-    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-    *) "$1" >"$work/wm.log" 2>&1 & ;;
-    esac
-    pids+=($!)
+    local start wm_pid
     wm_running() {
         local check
         check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
         [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
     }
-    # A machine loaded by a whole test run can take long to start it: a minute.
-    attempts=600 eventually wm_running \
-        || fail "$1 did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo runs || echo ended))"
+    wm_ended() { ! kill -0 "$wm_pid" 2>/dev/null; }
+    wm_settled() { wm_running || wm_ended; }
+    for start in 1 2 3; do
+        case $1 in
+        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+        *) "$1" >"$work/wm.log" 2>&1 & ;;
+        esac
+        wm_pid=$!
+        pids+=("$wm_pid")
+        # A machine loaded by a whole test run can take long to start it: a minute.
+        attempts=600 eventually wm_settled
+        wm_running && return 0
+        wm_ended || break
+    done
+    fail "$1 did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo runs || echo ended)): $(tail -n 5 "$work/wm.log")"
 }
 
 # write_map FILE NAME THEATER WIDTH HEIGHT: a map in the usual layout.
