@@ -8,7 +8,7 @@
 #include <csignal>
 #include <thread>
 
-#include "../import/pack_writer.h"
+#include "import/pack_writer.h"
 #include "cli_case.h"
 #include "import/import.h"
 
