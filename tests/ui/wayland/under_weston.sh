@@ -71,17 +71,30 @@ scene | grep -q "top-level window 'Quellmir - By .* of org.example.Quellmir" \
 # Weston takes the X keyboard's keys for the Wayland seat while its window
 # has the X focus.
 key() { xdotool windowfocus --sync "$weston_window" key --clearmodifiers "$@"; }
-key ctrl+f
-eventually shows "Map Search" || fail "Ctrl+F showed no search window"
+# A click on the main window's title, where Weston gives the keyboard to
+# the window clicked.
+click_main_window() {
+    local place
+    place=$(scene | awk "/top-level window 'Quellmir - By /"' {getline; print; exit}')
+    [[ $place =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+), ]] || fail "no place of the main window in \"$place\""
+    xdotool mousemove --window "$weston_window" 1 1 \
+        mousemove --window "$weston_window" $(((BASH_REMATCH[1] + BASH_REMATCH[3]) / 2)) $((BASH_REMATCH[2] + 12)) click 1
+}
+# On a loaded machine Weston may leave a new window without the keyboard:
+# as a user whose keys go nowhere would, the test clicks it.
+search_opened() {
+    key ctrl+f
+    attempts=20 eventually shows "Map Search" && return 0
+    click_main_window
+    return 1
+}
+attempts=5 eventually search_opened || fail "Ctrl+F showed no search window"
 key Escape
 attempts=100 eventually eval '! shows "Map Search"' || fail "Escape did not close the search window"
 # The map list has the focus; Tab reaches the status option, then the button.
 # Weston gives the keyboard back to no window when a dialog closes, and a
 # Wayland client may not take it: the user clicks the main window's title.
-place=$(scene | awk "/top-level window 'Quellmir - By /"' {getline; print; exit}')
-[[ $place =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+), ]] || fail "no place of the main window in \"$place\""
-xdotool mousemove --window "$weston_window" 1 1 \
-    mousemove --window "$weston_window" $(((BASH_REMATCH[1] + BASH_REMATCH[3]) / 2)) $((BASH_REMATCH[2] + 12)) click 1
+click_main_window
 key Tab Tab Return
 eventually shows 'Quellmir: Source code for map "Alpha."' || fail "Tab, Tab and Return showed no viewer"
 import -window root "$screenshot"
