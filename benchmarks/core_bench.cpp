@@ -13,7 +13,9 @@
 #include "map_generator.h"
 #include "maps/maps.h"
 #include "maps/read_ahead.h"
-#include "scratch_folder.h"
+#include "page_cache.h"
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr std::size_t kFolderMaps = 10'000;
 const std::string kTypicalMap = "typical.mpr";
 
 struct Fixture {
-    bench::ScratchFolder scratch;
+    test_support::ScratchFolder scratch;
     std::filesystem::path folder = scratch.MakeSubfolder("maps");
     std::vector<std::string> names = bench::GenerateMapFolder(folder, kFolderMaps, bench::GeneratedStatus::Mixed);
 
@@ -40,7 +42,7 @@ const Fixture& SharedFixture()
 
 void BM_ReadMapHeader(benchmark::State& state)
 {
-    bench::CurrentDirectory here(SharedFixture().folder);
+    test_support::CurrentDirectory here(SharedFixture().folder);
     for (auto _ : state) {
         benchmark::DoNotOptimize(maps::ReadMapHeader(kTypicalMap));
     }
@@ -49,7 +51,7 @@ BENCHMARK(BM_ReadMapHeader)->Name("read-header/figure");
 
 void BM_ReadFirstBlock(benchmark::State& state)
 {
-    bench::CurrentDirectory here(SharedFixture().folder);
+    test_support::CurrentDirectory here(SharedFixture().folder);
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench::ReadFirstBlock(kTypicalMap));
     }
@@ -59,7 +61,7 @@ BENCHMARK(BM_ReadFirstBlock)->Name("read-header/baseline");
 void BM_CoreSearch(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
     const maps::MapSearch defaults;
     for (auto _ : state) {
@@ -71,7 +73,7 @@ BENCHMARK(BM_CoreSearch)->Name("core-search/figure")->Unit(benchmark::kMilliseco
 void BM_ReadThroughMapSection(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     for (auto _ : state) {
         int lines = 0;
         for (const std::string& name : fixture.names) {
@@ -101,7 +103,7 @@ void TimeFromColdCache(benchmark::State& state, Job&& job)
 void BM_ColdSearch(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
     const maps::MapSearch defaults;
     TimeFromColdCache(state, [&] { benchmark::DoNotOptimize(maps::SearchMaps(entries, defaults)); });
@@ -116,7 +118,7 @@ BENCHMARK(BM_ColdSearch)
 void BM_ColdSearchUnhinted(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
     const maps::MapSearch defaults;
     maps::SetReadAheadMode(maps::ReadAheadMode::Off);
@@ -132,7 +134,7 @@ BENCHMARK(BM_ColdSearchUnhinted)
 void BM_ColdParallelFirstBlocks(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     TimeFromColdCache(state, [&] { bench::ReadFirstBlocksInParallel(fixture.names, 16); });
 }
 BENCHMARK(BM_ColdParallelFirstBlocks)

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "map_generator.h"
-#include "scratch_folder.h"
+#include "page_cache.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -52,7 +53,7 @@ double RunCommand(std::vector<std::string> command)
 }
 
 struct Fixture {
-    bench::ScratchFolder scratch;
+    test_support::ScratchFolder scratch;
     std::filesystem::path pack = scratch.path() / "pack.zip";
 
     Fixture()

@@ -26,7 +26,9 @@
 
 #include "map_generator.h"
 #include "maps/maps.h"
-#include "scratch_folder.h"
+#include "page_cache.h"
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -37,7 +39,7 @@ constexpr off_t kLongLineBytes = off_t{1} << 30;
 const std::string kTypicalMap = "typical.mpr";
 
 struct Fixture {
-    bench::ScratchFolder scratch;
+    test_support::ScratchFolder scratch;
     std::filesystem::path folder = scratch.MakeSubfolder("maps");
     std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
     std::filesystem::path typicalMap = scratch.path() / kTypicalMap;
@@ -177,7 +179,7 @@ BENCHMARK(BM_TypicalMapPeak)->Name("long-line-memory/baseline")->Iterations(1)->
 // run and only for the figures that use them.
 const std::filesystem::path& EveryMapMatches()
 {
-    static bench::ScratchFolder scratch;
+    static test_support::ScratchFolder scratch;
     static const std::filesystem::path folder = [] {
         std::filesystem::path made = scratch.MakeSubfolder("every-map-matches");
         bench::GenerateSmallMapFolder(made, 100'000, bench::Matching::EveryMap);
@@ -283,7 +285,7 @@ BENCHMARK(BM_CliList)->Name("cli-list/figure")->UseManualTime()->Unit(benchmark:
 
 void BM_CliListCoreSearch(benchmark::State& state)
 {
-    bench::CurrentDirectory here(SharedFixture().folder);
+    test_support::CurrentDirectory here(SharedFixture().folder);
     const std::vector<maps::MapEntry> entries = maps::ListFolder(".").maps;
     const maps::MapSearch defaults;
     for (auto _ : state) {

@@ -20,7 +20,7 @@
 
 #include "main/form1.h"
 #include "maps/maps.h"
-#include "scratch_folder.h"
+#include "support/current_directory.h"
 #include "search/form3.h"
 #include "viewer/form2.h"
 #include "viewer/map_text_view.h"
@@ -58,7 +58,7 @@ enum class Memory { Peak, AtRest };
 
 int RunWindows(int argc, char** argv, const char* folder, bool search, Memory memory)
 {
-    bench::CurrentDirectory here(folder);
+    test_support::CurrentDirectory here(folder);
     bench::UseQuietOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpApplication();
@@ -78,7 +78,7 @@ int RunWindows(int argc, char** argv, const char* folder, bool search, Memory me
 
 int RunViewer(int argc, char** argv, const char* folder)
 {
-    bench::CurrentDirectory here(folder);
+    test_support::CurrentDirectory here(folder);
     bench::UseQuietOffscreenPlatform();
     QApplication app(argc, argv);
     SetUpApplication();

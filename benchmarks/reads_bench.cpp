@@ -23,7 +23,9 @@
 #include "child_process.h"
 #include "map_generator.h"
 #include "maps/maps.h"
-#include "scratch_folder.h"
+#include "page_cache.h"
+#include "support/fuse_mount.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ const std::string kCli = QUELLMIR_CLI;
 // A folder of `count` small maps, made once for the whole run.
 const std::filesystem::path& SmallMaps(std::size_t count)
 {
-    static bench::ScratchFolder scratch;
+    static test_support::ScratchFolder scratch;
     static std::map<std::size_t, std::filesystem::path> folders;
     auto [at, made] = folders.try_emplace(count);
     if (made) {
@@ -45,36 +47,10 @@ const std::filesystem::path& SmallMaps(std::size_t count)
 }
 
 // The 10,000-map folder seen through bindfs, a FUSE file system, for the
-// run; unmounted at its end. Empty where bindfs cannot mount.
-class BindfsMount {
-public:
-    BindfsMount()
-    {
-        mountPoint_ = scratch_.MakeSubfolder("bindfs");
-        const std::string source = SmallMaps(10'000).string();
-        const std::string command = "bindfs --no-allow-other '" + source + "' '" + mountPoint_.string() + "' 2>/dev/null";
-        mounted_ = std::system(command.c_str()) == 0;
-    }
-    ~BindfsMount()
-    {
-        if (mounted_ && std::system(("fusermount -uz '" + mountPoint_.string() + "'").c_str()) != 0)
-            std::fprintf(stderr, "cannot unmount %s\n", mountPoint_.c_str());
-    }
-    BindfsMount(const BindfsMount&) = delete;
-    BindfsMount& operator=(const BindfsMount&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::filesystem::path& path() const { return mountPoint_; }
-
-private:
-    bench::ScratchFolder scratch_;
-    std::filesystem::path mountPoint_;
-    bool mounted_ = false;
-};
-
-const BindfsMount& Bindfs()
+// run; unmounted at its end.
+const test_support::FuseMount& Bindfs()
 {
-    static const BindfsMount mount;
+    static const test_support::FuseMount mount(test_support::FuseKind::Bindfs, SmallMaps(10'000));
     return mount;
 }
 
@@ -131,9 +107,9 @@ CHILD_BENCHMARK(BM_FloorCold10k, "list-cold-10k/baseline", MeasureChild, kFloor,
 void MeasureOnBindfs(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments,
                      Cache cache)
 {
-    if (!Bindfs().mounted()) {
+    if (!Bindfs().SkipReason().empty()) {
         for (auto _ : state)
-            state.SkipWithError("skipped: bindfs cannot mount here");
+            state.SkipWithError(("skipped: " + Bindfs().SkipReason()).c_str());
         return;
     }
     MeasureChild(state, program, arguments, Bindfs().path(), cache);
@@ -211,7 +187,7 @@ BENCHMARK(BM_ListingPerNameHundredThousand)
 // A 16 MiB map alone in its folder.
 const std::filesystem::path& LongMapFolder()
 {
-    static bench::ScratchFolder scratch;
+    static test_support::ScratchFolder scratch;
     static const std::filesystem::path folder = [] {
         std::filesystem::path made = scratch.MakeSubfolder("long");
         bench::WriteLongMap(made, "long.mpr", maps::kMaxMapTextBytes - 4096);

@@ -22,7 +22,9 @@
 #include "main/form1.h"
 #include "map_generator.h"
 #include "maps/maps.h"
-#include "scratch_folder.h"
+#include "page_cache.h"
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
 #include "search/form3.h"
 #include "shared/application.h"
 #include "window_driver.h"
@@ -35,7 +37,7 @@ constexpr std::size_t kFolderMaps = 10'000;
 // Every map disabled: "Enable All" has work for all of them, and the search
 // and the start-up list them as any others.
 struct Fixture {
-    bench::ScratchFolder scratch;
+    test_support::ScratchFolder scratch;
     std::filesystem::path folder = scratch.MakeSubfolder("maps");
     std::filesystem::path emptyFolder = scratch.MakeSubfolder("empty");
     std::vector<std::string> names =
@@ -59,7 +61,7 @@ double SecondsSince(Clock::time_point start)
 // `matches` entries.
 void MeasureSearchWindow(benchmark::State& state, const std::filesystem::path& folder, int matches)
 {
-    bench::CurrentDirectory here(folder);
+    test_support::CurrentDirectory here(folder);
     Form1 form1;
     bench::ShowAndSettle(form1);
     Form3& form3 = bench::SearchWindow(form1);
@@ -89,7 +91,7 @@ BENCHMARK(BM_SearchWindowAllMatches)->Name("search-window/figure")->UseManualTim
 void BM_CoreSearch(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     const std::vector<maps::MapEntry> entries = bench::RegularFileEntries(fixture.names);
     const maps::MapSearch defaults;
     for (auto _ : state) {
@@ -120,7 +122,7 @@ bool DisableAgain(const std::vector<std::string>& names)
 void BM_EnableAll(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     Form1 form1;
     bench::ShowAndSettle(form1);
     QAction& enableAll = bench::MenuAction(form1, "FE_Menu");
@@ -143,7 +145,7 @@ BENCHMARK(BM_EnableAll)->Name("enable-all/figure")->UseManualTime()->Unit(benchm
 void BM_RenameLoop(benchmark::State& state)
 {
     const Fixture& fixture = SharedFixture();
-    bench::CurrentDirectory here(fixture.folder);
+    test_support::CurrentDirectory here(fixture.folder);
     std::vector<std::string> enabledNames;
     for (const std::string& name : fixture.names) {
         enabledNames.push_back(Enabled(name));
@@ -162,7 +164,7 @@ BENCHMARK(BM_RenameLoop)->Name("enable-all/baseline")->UseManualTime()->Unit(ben
 // Constructed and shown until it has painted; taking it down is not timed.
 void MeasureStartUp(benchmark::State& state, const std::filesystem::path& folder)
 {
-    bench::CurrentDirectory here(folder);
+    test_support::CurrentDirectory here(folder);
     for (auto _ : state) {
         const auto start = Clock::now();
         auto form1 = std::make_unique<Form1>();
@@ -188,7 +190,7 @@ BENCHMARK(BM_StartUpEmptyFolder)->Name("form1-shown/baseline")->UseManualTime()-
 // `count` small maps, made once for the run and only when a figure asks.
 const std::filesystem::path& SmallMaps(std::size_t count, bench::Matching matching)
 {
-    static bench::ScratchFolder scratch;
+    static test_support::ScratchFolder scratch;
     static std::map<std::pair<std::size_t, bench::Matching>, std::filesystem::path> folders;
     auto [at, made] = folders.try_emplace({count, matching});
     if (made) {
@@ -207,7 +209,7 @@ const std::filesystem::path& MillionMaps()
 
 double SecondsToShowForm1(const std::filesystem::path& folder)
 {
-    bench::CurrentDirectory here(folder);
+    test_support::CurrentDirectory here(folder);
     const auto start = Clock::now();
     auto form1 = std::make_unique<Form1>();
     bench::ShowAndSettle(*form1);

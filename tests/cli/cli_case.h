@@ -16,17 +16,21 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "maps/temp_folder.h"
+#include "support/files.h"
+#include "support/map_text.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 namespace cli_testing {
 
-using Folder = std::map<std::string, std::string>;  // file name -> bytes
+using Folder = test_support::Files;
+using test_support::FolderContents;
 
+// A map's header with LF line ends, as the commands' outputs are read.
 inline std::string Map(const std::string& name, const std::string& theater, const std::string& width,
                        const std::string& height)
 {
-    return "[Basic]\nFormat=1\nName=" + name + "\n\n[Map]\nTheater=" + theater + "\nX=0\nY=0\nWidth=" + width +
-           "\nHeight=" + height + "\n";
+    return test_support::MapHeader({name, theater, width, height}, "\n");
 }
 
 inline const std::string kAlpha = Map("Alpha Ridge", "SNOW", "64", "64");  // 81 bytes
@@ -84,7 +88,7 @@ inline int RunCli(const std::vector<std::string>& arguments, cli::Context& conte
 // The arguments for working in the folder, then the command's own.
 inline std::vector<std::string> In(const std::filesystem::path& folder, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), {"-C", maps::testing::Utf8String(folder)});
+    arguments.insert(arguments.begin(), {"-C", test_support::Utf8String(folder)});
     return arguments;
 }
 
@@ -101,23 +105,11 @@ inline std::string Told(const std::filesystem::path& folder, std::vector<std::st
     return out.str() + "--- standard error:\n" + err.str() + "--- exit status " + std::to_string(status);
 }
 
-inline Folder Contents(const std::filesystem::path& folder)
-{
-    Folder contents;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        contents[maps::testing::Utf8String(entry.path().filename())] =
-            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return contents;
-}
-
 inline void RunCase(const Case& c)
 {
     SCOPED_TRACE(c.label);
-    const maps::testing::TempFolder folder;
-    for (const auto& [name, bytes] : c.before)
-        folder.Write(name, bytes);
+    const test_support::ScratchFolder folder;
+    test_support::Put(folder.path(), c.before);
 
     std::ostringstream out;
     std::ostringstream err;
@@ -133,7 +125,7 @@ inline void RunCase(const Case& c)
 
     EXPECT_EQ(out.str(), c.out);
     EXPECT_EQ(status, c.status) << "standard error:\n" << err.str();
-    EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
+    EXPECT_EQ(FolderContents(folder.path()), c.after.empty() ? c.before : c.after);
     EXPECT_EQ(err.str(), c.err);
     EXPECT_EQ(std::filesystem::current_path(), cwd);
 }

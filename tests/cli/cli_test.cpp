@@ -565,7 +565,7 @@ TEST(QuellmirCli, SetFilesOfAnySize)
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
+        const test_support::ScratchFolder folder;
         for (const auto& [name, bytes] : kThree)
             folder.Write(name, bytes);
         c.write(folder.path() / "set");
@@ -577,7 +577,7 @@ TEST(QuellmirCli, SetFilesOfAnySize)
         EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
         EXPECT_LT(err.str().size(), 300u) << "a bad line is quoted in part only";
         std::filesystem::remove(folder.path() / "set");
-        EXPECT_EQ(Contents(folder.path()), kThree);
+        EXPECT_EQ(FolderContents(folder.path()), kThree);
     }
 }
 
@@ -648,7 +648,7 @@ TEST(QuellmirCli, DryRunAndRealRunAgree)
         SCOPED_TRACE(plan.label);
         std::string told[2];
         for (const bool dryRun : {true, false}) {
-            const maps::testing::TempFolder folder;
+            const test_support::ScratchFolder folder;
             for (const auto& [name, bytes] : plan.folder)
                 folder.Write(name, bytes);
             if (plan.prepare)

@@ -50,7 +50,7 @@ Ran RunExactly(const std::vector<std::string>& arguments, bool terminal = false)
 
 Ran RunIn(const Folder& files, const std::vector<std::string>& arguments)
 {
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     for (const auto& [name, bytes] : files)
         folder.Write(name, bytes);
     return RunExactly(In(folder.path(), arguments));
@@ -108,7 +108,7 @@ TEST(Conventions, UnknownOptionsAreNamedWithTheUsageLine)
 
 TEST(Conventions, HelpPrintsWhatTheHelpOptionsPrint)
 {
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     struct HelpCase {
         std::vector<std::string> help;
         std::vector<std::string> option;
@@ -137,12 +137,12 @@ TEST(Conventions, HelpPrintsWhatTheHelpOptionsPrint)
 
 TEST(Conventions, EachFolderAfterTheFirstIsTakenFromTheOneBefore)
 {
-    const maps::testing::TempFolder root;
+    const test_support::ScratchFolder root;
     std::filesystem::create_directories(root.path() / "a" / "b");
     root.Write("r.mpr", kAlpha);
     root.Write("a/a.mpr", kAlpha);
     root.Write("a/b/b.mpr", kAlpha);
-    const std::string top = maps::testing::Utf8String(root.path());
+    const std::string top = test_support::Utf8String(root.path());
     const auto names = [](std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), {"list", "--format", "names"});
         return arguments;
@@ -398,7 +398,7 @@ TEST(Conventions, TheEnabledNamesAreWhatSaveWrites)
     for (const Folder& folder : folders) {
         for (const bool terminal : {false, true}) {
             SCOPED_TRACE(std::to_string(folder.size()) + " maps" + (terminal ? ", on a terminal" : ""));
-            const maps::testing::TempFolder place;
+            const test_support::ScratchFolder place;
             for (const auto& [name, bytes] : folder)
                 place.Write(name, bytes);
             const Ran names = RunExactly(In(place.path(), {"list", "--format", "names", "--status", "enabled"}), terminal);
@@ -519,7 +519,7 @@ TEST(Conventions, SizeNumbersAndFilterWordsAsTheCoreReadsThem)
     for (std::size_t i = 0; i < cases.size(); ++i)
         folder[std::to_string(10 + i) + "m.mpr"] =
             Map("M", cases[i].theater, cases[i].width, cases[i].height);
-    const maps::testing::TempFolder place;
+    const test_support::ScratchFolder place;
     for (const auto& [name, bytes] : folder)
         place.Write(name, bytes);
     const std::vector<nlohmann::json> lines =

@@ -3,13 +3,13 @@
 // report two inode numbers and the file system may ignore case: the dry run
 // must say exactly what the real run that follows it does.
 #include "cli_case.h"
-#include "maps/fuse_mount.h"
+#include "support/fuse_mount.h"
 
 namespace {
 
 using namespace cli_testing;
-using maps::testing::FuseKind;
-using maps::testing::FuseMount;
+using test_support::FuseKind;
+using test_support::FuseMount;
 
 class DryRunOnFuse : public ::testing::TestWithParam<FuseKind> {};
 
@@ -34,6 +34,6 @@ TEST_P(DryRunOnFuse, SaysWhatTheRealRunDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DryRunOnFuse, ::testing::Values(FuseKind::Bindfs, FuseKind::Fat, FuseKind::Exfat),
-                         [](const auto& info) { return std::string(maps::testing::FuseKindName(info.param)); });
+                         [](const auto& info) { return std::string(test_support::FuseKindName(info.param)); });
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(FailedOutput, ToAFullDiskIsReportedForEveryCommand)
     };
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
+        const test_support::ScratchFolder folder;
         for (const auto& [name, bytes] : c.before)
             folder.Write(name, bytes);
         const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
@@ -78,7 +78,7 @@ TEST(FailedOutput, ToAFullDiskIsReportedForEveryCommand)
         ::close(full);
         EXPECT_EQ(status, c.status) << err.str();
         EXPECT_EQ(err.str().find(c.err) == std::string::npos, false) << err.str();
-        EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
+        EXPECT_EQ(FolderContents(folder.path()), c.after.empty() ? c.before : c.after);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(FailedOutput, AClosedPipe)
     };
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
+        const test_support::ScratchFolder folder;
         for (const auto& [name, bytes] : c.before)
             folder.Write(name, bytes);
         const Finished finished = RunIntoClosedPipe(In(folder.path(), c.arguments), c.parentIgnoresSigpipe);
@@ -176,7 +176,7 @@ TEST(FailedOutput, AClosedPipe)
         else
             EXPECT_EQ(finished.status, c.status);
         EXPECT_EQ(finished.err, c.err) << "all of standard error";
-        EXPECT_EQ(Contents(folder.path()), c.after.empty() ? c.before : c.after);
+        EXPECT_EQ(FolderContents(folder.path()), c.after.empty() ? c.before : c.after);
     }
 }
 
@@ -222,7 +222,7 @@ private:
 
 TEST(FailedOutput, SaveOntoAFullDiskKeepsTheOldSet)
 {
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     for (const auto& [name, bytes] : kThree)
         folder.Write(name, bytes);
     const std::filesystem::path disk = folder.path() / "disk";
@@ -236,7 +236,7 @@ TEST(FailedOutput, SaveOntoAFullDiskKeepsTheOldSet)
     cli::Context context{out, err, {}};
     EXPECT_EQ(RunCli(In(folder.path(), {"save", (disk / "set.txt").string()}), context), 2);
     EXPECT_NE(err.str().find("No space left on device."), std::string::npos) << err.str();
-    Folder left = Contents(disk);
+    Folder left = FolderContents(disk);
     ASSERT_TRUE(left.contains("filler"));
     left.erase("filler");
     EXPECT_EQ(left, (Folder{{"set.txt", "old set\n"}})) << "the old set, and no temporary file";

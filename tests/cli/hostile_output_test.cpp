@@ -110,7 +110,7 @@ struct Output {
 
 Output RunOn(const Folder& files, const std::vector<std::string>& arguments, bool terminal = false)
 {
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     for (const auto& [name, bytes] : files)
         folder.Write(name, bytes);
     std::ostringstream out;

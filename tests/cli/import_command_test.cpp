@@ -12,8 +12,8 @@
 
 namespace {
 
-using cli_testing::ImportedMap;
 using cli_testing::ImportResult;
+using cli_testing::Map;
 using cli_testing::RunImport;
 
 TEST(QuellmirCliImport, LinesAndExitStatuses)
@@ -55,15 +55,15 @@ TEST(QuellmirCliImport, LinesAndExitStatuses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
-        folder.Write("x.mpr", ImportedMap("X"));
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
+        folder.Write("x.mpr", Map("X", "SNOW", "64", "64"));
         for (const char* sub : {"new", "same", "other", "bad", "readmes"})
             std::filesystem::create_directory(source.path() / sub);
-        source.Write("new/n.mpr", ImportedMap("N"));
+        source.Write("new/n.mpr", Map("N", "SNOW", "64", "64"));
         source.Write("new/readme.txt", "read me");
-        source.Write("same/x.mpr", ImportedMap("X"));
-        source.Write("other/x.mpr", ImportedMap("Other"));
+        source.Write("same/x.mpr", Map("X", "SNOW", "64", "64"));
+        source.Write("other/x.mpr", Map("Other", "SNOW", "64", "64"));
         source.Write("bad/b.mpr", "no map\n");
         source.Write("readmes/readme.txt", "read me");
 
@@ -82,8 +82,8 @@ TEST(QuellmirCliImport, PacksWithoutLibarchiveNameTheBuildThatOpensThem)
 {
     if (importing::OpensArchives())
         GTEST_SKIP() << "this build opens packs";
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
     source.Write("pack.zip", "PK\x03\x04");
     const ImportResult result = RunImport(folder, source, {"SRC/pack.zip"});
     EXPECT_EQ(result.status, 2);

@@ -18,14 +18,14 @@
 
 namespace {
 
-using cli_testing::ImportedMap;
 using cli_testing::ImportResult;
+using cli_testing::Map;
 using cli_testing::RunImport;
 using importing::testing::PackEntry;
 using importing::testing::PackFormat;
 using importing::testing::WritePack;
 
-const std::string kA = ImportedMap("A");
+const std::string kA = Map("A", "SNOW", "64", "64");
 
 struct SourceCase {
     const char* label;
@@ -148,8 +148,8 @@ TEST(QuellmirCliImport, HostilePacksAndSources)
     };
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
         c.make(source.path());
 
         const ImportResult result = RunImport(folder, source, c.arguments);

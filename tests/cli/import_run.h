@@ -9,14 +9,11 @@
 
 #include "cli/cli.h"
 #include "cli/output.h"
-#include "maps/temp_folder.h"
+#include "cli_case.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 namespace cli_testing {
-
-inline std::string ImportedMap(const std::string& name)
-{
-    return "[Basic]\nFormat=1\nName=" + name + "\n\n[Map]\nTheater=SNOW\nX=0\nY=0\nWidth=64\nHeight=64\n";
-}
 
 struct ImportResult {
     std::string out;
@@ -26,11 +23,11 @@ struct ImportResult {
 
 // Runs "quellmir-cli -C MAPS import ..." with SRC in the arguments standing
 // for the source folder, and SRC in the output and messages for it again.
-inline ImportResult RunImport(const maps::testing::TempFolder& folder, const maps::testing::TempFolder& source,
+inline ImportResult RunImport(const test_support::ScratchFolder& folder, const test_support::ScratchFolder& source,
                               std::vector<std::string> arguments)
 {
-    const std::string src = maps::testing::Utf8String(source.path());
-    std::vector<std::string> all = {"quellmir-cli", "-C", maps::testing::Utf8String(folder.path()), "import"};
+    const std::string src = test_support::Utf8String(source.path());
+    std::vector<std::string> all = {"quellmir-cli", "-C", test_support::Utf8String(folder.path()), "import"};
     for (std::string& argument : arguments)
         all.push_back(argument == "SRC" ? src : argument.starts_with("SRC/") ? src + argument.substr(3) : argument);
     std::vector<const char*> argv;

@@ -12,12 +12,12 @@
 #include <optional>
 #include <thread>
 
-#include "../import/pack_writer.h"
+#include "import/pack_writer.h"
 #include "cli_case.h"
 #include "import/import.h"
-#include "maps/killed_child.h"
+#include "support/killed_child.h"
 #include "maps/maps.h"
-#include "maps/running_child.h"
+#include "support/running_child.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    const maps::testing::TempFolder folder_;
+    const test_support::ScratchFolder folder_;
     std::optional<std::string> old_;
 };
 
@@ -87,7 +87,7 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
     cli::Context context{out, err, {}};
     std::vector<std::string> all = {"import"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    const maps::testing::TempFolder scratch;
+    const test_support::ScratchFolder scratch;
     const OwnTemporaryFolder temporaries;
     if (before)
         before(temporaries.path());
@@ -124,8 +124,8 @@ Ran RunWithInput(const std::filesystem::path& folder, const std::vector<std::str
 
 std::string Pack(PackFormat format, const std::vector<PackEntry>& entries)
 {
-    const maps::testing::TempFolder scratch;
-    const std::string name = maps::testing::Utf8String(scratch.path() / "pack");
+    const test_support::ScratchFolder scratch;
+    const std::string name = test_support::Utf8String(scratch.path() / "pack");
     importing::testing::WritePack(name, format, entries);
     std::ifstream file(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -144,12 +144,12 @@ TEST(QuellmirCliImportStandardInput, OnePackInEveryFormat)
         const std::string pack = Pack(format, entries);
         for (const Input input : {Input::File, Input::Pipe}) {
             SCOPED_TRACE(std::string(importing::testing::PackFormatName(format)) + " from " + InputName(input));
-            const maps::testing::TempFolder folder;
+            const test_support::ScratchFolder folder;
             const Ran ran = RunWithInput(folder.path(), {"-"}, pack, input);
             EXPECT_EQ(ran.out, "+ new.mpr (from -: Pack/maps/new.mpr)\n+ large.mps (from -: Pack/large.mps)\n");
             EXPECT_EQ(ran.err, "quellmir-cli: 1 file that is no map (read-me files, pictures) passed over.\n");
             EXPECT_EQ(ran.status, 0);
-            EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}, {"large.mps", large}}));
+            EXPECT_EQ(FolderContents(folder.path()), (Folder{{"new.mpr", kAlpha}, {"large.mps", large}}));
             EXPECT_EQ(ran.left, std::vector<std::string>{});
         }
     }
@@ -176,16 +176,16 @@ TEST(QuellmirCliImportStandardInput, AKilledCopyGoesWithTheNextAndARunningOneSta
         std::sort(names.begin(), names.end());
         return names;
     };
-    const maps::testing::TempFolder folder;
-    std::optional<maps::testing::RunningChild> running;
+    const test_support::ScratchFolder folder;
+    std::optional<test_support::RunningChild> running;
     std::vector<std::string> runningOnes;
     const Ran ran = RunWithInput(folder.path(), {"-"}, pack, Input::Pipe, [&](const std::filesystem::path& temporaries) {
-        ASSERT_EQ(maps::testing::RunInChild(
-                      [&](maps::testing::ChildSteps& steps) { copy(temporaries, [&] { steps.Step(); }); }, 0),
-                  maps::testing::ChildEnd::Killed);
+        ASSERT_EQ(test_support::RunInChild(
+                      [&](test_support::ChildSteps& steps) { copy(temporaries, [&] { steps.Step(); }); }, 0),
+                  test_support::ChildEnd::Killed);
         const std::vector<std::string> killed = entries(temporaries);
         ASSERT_EQ(killed.size(), 2u);
-        running.emplace([&](const maps::testing::RunningChild::Hold& hold) {
+        running.emplace([&](const test_support::RunningChild::Hold& hold) {
             copy(temporaries, [&] {
                 hold();
                 ::_exit(0);
@@ -196,7 +196,7 @@ TEST(QuellmirCliImportStandardInput, AKilledCopyGoesWithTheNextAndARunningOneSta
         std::set_difference(both.begin(), both.end(), killed.begin(), killed.end(), std::back_inserter(runningOnes));
     });
     EXPECT_EQ(ran.status, 0) << ran.err;
-    EXPECT_EQ(Contents(folder.path()), (Folder{{"new.mpr", kAlpha}}));
+    EXPECT_EQ(FolderContents(folder.path()), (Folder{{"new.mpr", kAlpha}}));
     std::vector<std::string> left = ran.left;
     std::sort(left.begin(), left.end());
     ASSERT_EQ(runningOnes.size(), 2u);
@@ -300,11 +300,11 @@ TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
         SCOPED_TRACE(c.label);
         if (c.needsPacks && !packs)
             continue;
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
         folder.Write("x.mpr", x);
         source.Write("y.mpr", kBeta);
-        const std::string src = maps::testing::Utf8String(source.path());
+        const std::string src = test_support::Utf8String(source.path());
         std::vector<std::string> arguments;
         for (const std::string& argument : c.arguments)
             arguments.push_back(argument == "SRC" ? src : argument);
@@ -317,7 +317,7 @@ TEST(QuellmirCliImportStandardInput, LinesStatusesAndRefusals)
             EXPECT_TRUE(ran.err.starts_with("quellmir-cli: Cannot import \"-")) << ran.err;
         else
             EXPECT_EQ(ran.err, c.err);
-        EXPECT_EQ(Contents(folder.path()), c.after);
+        EXPECT_EQ(FolderContents(folder.path()), c.after);
         EXPECT_EQ(ran.left, std::vector<std::string>{});
     }
 }

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "cli_case.h"
-#include "maps/killed_child.h"
+#include "support/killed_child.h"
 
 namespace cli_testing {
 
@@ -31,13 +31,13 @@ Told RunIn(const std::filesystem::path& folder, const std::vector<std::string>& 
 
 TEST(QuellmirCliKilled, CheckReportsItAndTheNextChangeTakesItBack)
 {
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     const Folder before{{"alpha.mpr", kAlpha}, {"beta.mpr", kBeta}, {"gamma.mpr", kGamma}};
     for (const auto& [name, bytes] : before)
         folder.Write(name, bytes);
     // Killed before its third rename, as a crash would.
-    const auto end = maps::testing::RunInChild(
-        [&](maps::testing::ChildSteps& steps) {
+    const auto end = test_support::RunInChild(
+        [&](test_support::ChildSteps& steps) {
             std::ostringstream out;
             std::ostringstream err;
             cli::Context context{out, err, {}};
@@ -45,15 +45,15 @@ TEST(QuellmirCliKilled, CheckReportsItAndTheNextChangeTakesItBack)
             RunCli(In(folder.path(), {"disable", "--all"}), context);
         },
         2);
-    ASSERT_EQ(end, maps::testing::ChildEnd::Killed);
-    const Folder halfDone = Contents(folder.path());
+    ASSERT_EQ(end, test_support::ChildEnd::Killed);
+    const Folder halfDone = FolderContents(folder.path());
     ASSERT_EQ(halfDone.count(".quellmir-journal"), 1u);
 
     const Told check = RunIn(folder.path(), {"check"});
     EXPECT_EQ(check.out, "interrupted\t.quellmir-journal\ta change was killed midway; the next change takes it back\n");
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(RunIn(folder.path(), {"disable", "--all", "--dry-run"}).status, 0);
-    EXPECT_EQ(Contents(folder.path()), halfDone) << "only a change takes it back";
+    EXPECT_EQ(FolderContents(folder.path()), halfDone) << "only a change takes it back";
 
     const Told enable = RunIn(folder.path(), {"enable", "--all"});
     EXPECT_EQ(enable.err, "quellmir-cli: A change of this folder was killed midway (on \"" +
@@ -65,7 +65,7 @@ TEST(QuellmirCliKilled, CheckReportsItAndTheNextChangeTakesItBack)
                               "\"); it was taken back: 2 renames undone.\n");
     EXPECT_EQ(enable.out, "");
     EXPECT_EQ(enable.status, 0);
-    EXPECT_EQ(Contents(folder.path()), before);
+    EXPECT_EQ(FolderContents(folder.path()), before);
     EXPECT_EQ(RunIn(folder.path(), {"check"}).out, "");
 }
 

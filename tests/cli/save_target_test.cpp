@@ -15,9 +15,9 @@
 #include <set>
 
 #include "cli_case.h"
-#include "maps/killed_child.h"
+#include "support/killed_child.h"
 #include "maps/maps.h"
-#include "maps/running_child.h"
+#include "support/running_child.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void RunSaveCases(const std::vector<SaveCase>& cases)
 {
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
+        const test_support::ScratchFolder folder;
         for (const auto& [name, bytes] : kThree)
             folder.Write(name, bytes);
         c.make(folder.path());
@@ -254,7 +254,7 @@ TEST(SaveTarget, LeftoversOfEndedSavesGo)
 // with the next save; a running one's stays.
 TEST(SaveTarget, AKilledRunsLeftoversGoAndARunningOnesStay)
 {
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     for (const auto& [name, bytes] : kThree)
         folder.Write(name, bytes);
     const std::string name = folder.path().string();
@@ -265,19 +265,19 @@ TEST(SaveTarget, AKilledRunsLeftoversGoAndARunningOnesStay)
         if (run.held())
             end();
     };
-    ASSERT_EQ(maps::testing::RunInChild(
-                  [&](maps::testing::ChildSteps& steps) { makeRun("half a set", [&] { steps.Step(); }); }, 0),
-              maps::testing::ChildEnd::Killed);
-    const Folder killed = Contents(folder.path());
+    ASSERT_EQ(test_support::RunInChild(
+                  [&](test_support::ChildSteps& steps) { makeRun("half a set", [&] { steps.Step(); }); }, 0),
+              test_support::ChildEnd::Killed);
+    const Folder killed = FolderContents(folder.path());
     ASSERT_EQ(killed.size(), kThree.size() + 2);
-    maps::testing::RunningChild running([&](const maps::testing::RunningChild::Hold& hold) {
+    test_support::RunningChild running([&](const test_support::RunningChild::Hold& hold) {
         makeRun("being written", [&] {
             hold();
             ::_exit(0);
         });
     });
     ASSERT_TRUE(running.holding());
-    Folder expected = Contents(folder.path());
+    Folder expected = FolderContents(folder.path());
     for (const auto& [leftover, content] : killed)
         if (!kThree.contains(leftover))
             expected.erase(leftover);
@@ -288,7 +288,7 @@ TEST(SaveTarget, AKilledRunsLeftoversGoAndARunningOnesStay)
     cli::Context context{out, err, {}};
     EXPECT_EQ(RunCli(In(folder.path(), {"save", "target"}), context), 0) << err.str();
 
-    EXPECT_EQ(Contents(folder.path()), expected);
+    EXPECT_EQ(FolderContents(folder.path()), expected);
 }
 
 // The new set is written beside the old one and renamed over it; when that
@@ -296,7 +296,7 @@ TEST(SaveTarget, AKilledRunsLeftoversGoAndARunningOnesStay)
 TEST(SaveTarget, AFailedReplaceLeavesNothingBehind)
 {
     {
-        const maps::testing::TempFolder probe;
+        const test_support::ScratchFolder probe;
         const fs::path file = probe.Write("probe", "");
         const bool settable = SetImmutable(file, true);
         SetImmutable(file, false);
@@ -312,7 +312,7 @@ TEST(SaveTarget, AFailedReplaceLeavesNothingBehind)
          2,
          [](const fs::path& folder) {
              SetImmutable(folder / "target", false);
-             EXPECT_EQ(Contents(folder), With(kThree, {{"target", "old\n"}}));
+             EXPECT_EQ(FolderContents(folder), With(kThree, {{"target", "old\n"}}));
          },
          "quellmir-cli: Cannot write the set \"target\": Operation not permitted.\n"},
     });

@@ -9,25 +9,25 @@
 #include <random>
 
 #include "import_fixture.h"
-#include "maps/killed_child.h"
-#include "maps/running_child.h"
+#include "support/killed_child.h"
+#include "support/running_child.h"
 
 namespace importing::testing {
 
 namespace {
 
-using maps::testing::ChildEnd;
-using maps::testing::ChildSteps;
-using maps::testing::RunInChild;
-using maps::testing::RunningChild;
+using test_support::ChildEnd;
+using test_support::ChildSteps;
+using test_support::RunInChild;
+using test_support::RunningChild;
 
 TEST(ImportKilled, TheNextChangeTakesItBackOrFindsItWhole)
 {
-    const maps::testing::TempFolder source;
+    const test_support::ScratchFolder source;
     Files incoming;
     for (int i = 0; i < 200; ++i)
         incoming["pack/m" + std::to_string(i) + ".mpr"] = Map("M" + std::to_string(i));
-    Fill(source, incoming);
+    Put(source.path(), incoming);
     const Files before{{"mine.mpr", Map("Mine")}};
     Files after = before;
     for (const auto& [name, bytes] : incoming)
@@ -42,21 +42,21 @@ TEST(ImportKilled, TheNextChangeTakesItBackOrFindsItWhole)
     for (const auto& [atStep, afterMicroseconds] : kills) {
         SCOPED_TRACE("killed before rename " + std::to_string(atStep) + ", or after " +
                      std::to_string(afterMicroseconds) + " microseconds");
-        const maps::testing::TempFolder folder;
-        Fill(folder, before);
+        const test_support::ScratchFolder folder;
+        Put(folder.path(), before);
         const ChildEnd end = RunInChild(
             [&](ChildSteps& steps) {
                 ImportOptions options;
                 options.beforeRename = [&](const std::string&) { steps.Step(); };
-                ImportMaps({Name(source.path())}, Name(folder.path()), options);
+                ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options);
             },
             atStep, afterMicroseconds);
         if (atStep >= 0) {
             ASSERT_EQ(end, ChildEnd::Killed);
         }
         // The next change: here an import of nothing.
-        const ImportReport next = ImportMaps({}, Name(folder.path()), {});
-        const Files now = Contents(folder.path());
+        const ImportReport next = ImportMaps({}, Utf8String(folder.path()), {});
+        const Files now = TreeContents(folder.path());
         if (atStep >= 0) {
             ASSERT_TRUE(now == before) << now.size() << " files";
             ASSERT_TRUE(next.recovered);
@@ -78,14 +78,14 @@ std::size_t HiddenEntries(const Files& files)
 // as if it had been alone.
 TEST(ImportUnderWay, AnotherImportMeanwhileLeavesItsTemporaries)
 {
-    const maps::testing::TempFolder source;
+    const test_support::ScratchFolder source;
     Files incoming;
     for (int i = 0; i < 5; ++i)
         incoming["pack/m" + std::to_string(i) + ".mpr"] = Map("M" + std::to_string(i));
-    Fill(source, incoming);
-    const maps::testing::TempFolder folder;
+    Put(source.path(), incoming);
+    const test_support::ScratchFolder folder;
     const Files before{{"mine.mpr", Map("Mine")}};
-    Fill(folder, before);
+    Put(folder.path(), before);
     Files after = before;
     for (const auto& [name, bytes] : incoming)
         after[name.substr(5)] = bytes;
@@ -98,18 +98,18 @@ TEST(ImportUnderWay, AnotherImportMeanwhileLeavesItsTemporaries)
                 hold();
             return true;
         };
-        ImportMaps({Name(source.path())}, Name(folder.path()), options);
+        ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options);
     });
     ASSERT_TRUE(importing.holding());
-    const Files during = Contents(folder.path());
+    const Files during = TreeContents(folder.path());
     ASSERT_GE(HiddenEntries(during), 2u) << "its run file and a temporary at least";
 
-    const ImportReport meanwhile = ImportMaps({}, Name(folder.path()), {});
+    const ImportReport meanwhile = ImportMaps({}, Utf8String(folder.path()), {});
 
     EXPECT_FALSE(meanwhile.recovered);
-    EXPECT_EQ(Contents(folder.path()), during);
+    EXPECT_EQ(TreeContents(folder.path()), during);
     ASSERT_TRUE(importing.Release());
-    EXPECT_EQ(Contents(folder.path()), after);
+    EXPECT_EQ(TreeContents(folder.path()), after);
 }
 
 }  // namespace

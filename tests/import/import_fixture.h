@@ -1,48 +1,28 @@
 // SPDX-License-Identifier: MIT
-// What the import tests share: maps, folders as name -> bytes, and the
-// report as short lines to compare.
+// What the import tests share: maps, and the report as short lines to
+// compare.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "import/import.h"
-#include "maps/temp_folder.h"
+#include "support/files.h"
+#include "support/map_text.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 namespace importing::testing {
 
-using Files = std::map<std::string, std::string>;  // name (folders with "/") -> bytes
+using test_support::Files;
+using test_support::Put;
+using test_support::ScratchFolder;
+using test_support::TreeContents;
+using test_support::Utf8String;
 
 inline std::string Map(const std::string& name)
 {
-    return "[Basic]\nFormat=1\nName=" + name + "\n\n[Map]\nTheater=SNOW\nX=0\nY=0\nWidth=64\nHeight=64\n";
-}
-
-// Every file below the folder, dot files (temporary ones) included.
-inline Files Contents(const std::filesystem::path& folder)
-{
-    Files files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_directory())
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::u8string name = entry.path().lexically_relative(folder).generic_u8string();
-        files[std::string(name.begin(), name.end())] =
-            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return files;
-}
-
-inline void Fill(const maps::testing::TempFolder& folder, const Files& files)
-{
-    for (const auto& [name, bytes] : files) {
-        std::filesystem::create_directories((folder.path() / maps::testing::Utf8Path(name)).parent_path());
-        folder.Write(name, bytes);
-    }
+    return test_support::MapHeader({name, "SNOW"}, "\n");
 }
 
 // "+ x.mpr", "= x.mpr", "! x.mpr" (a conflict) and "- SOURCE: REASON" (refused).
@@ -66,11 +46,6 @@ inline std::vector<std::string> Lines(const ImportReport& report)
         }
     }
     return lines;
-}
-
-inline std::string Name(const std::filesystem::path& path)
-{
-    return maps::testing::Utf8String(path);
 }
 
 }  // namespace importing::testing

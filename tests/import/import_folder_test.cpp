@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "import_fixture.h"
-#include "maps/links.h"
+#include "support/links.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -91,13 +91,13 @@ TEST(ImportFromFolder, NamesIdenticalMapsAndConflicts)
     };
     for (const FolderCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
-        Fill(folder, c.before);
-        Fill(source, c.incoming);
-        const std::string src = Name(source.path());
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
+        Put(folder.path(), c.before);
+        Put(source.path(), c.incoming);
+        const std::string src = Utf8String(source.path());
 
-        const ImportReport report = ImportMaps({src}, Name(folder.path()), c.options);
+        const ImportReport report = ImportMaps({src}, Utf8String(folder.path()), c.options);
 
         std::vector<std::string> lines = Lines(report);
         for (std::string& line : lines)
@@ -106,40 +106,40 @@ TEST(ImportFromFolder, NamesIdenticalMapsAndConflicts)
         EXPECT_EQ(lines, c.lines);
         Files after = c.before;
         after.insert(c.added.begin(), c.added.end());
-        EXPECT_EQ(Contents(folder.path()), after);
-        EXPECT_EQ(Contents(source.path()), c.incoming) << "the source is never changed";
+        EXPECT_EQ(TreeContents(folder.path()), after);
+        EXPECT_EQ(TreeContents(source.path()), c.incoming) << "the source is never changed";
     }
 }
 
 TEST(ImportFromFolder, DryRunReportsTheSameAndChangesNothing)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    Fill(folder, {{"x.mpr", kA}});
-    Fill(source, {{"x.mpr", kA}, {"y.mpr", kB}, {"sub/Y.mpr", kC}});
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
+    Put(folder.path(), {{"x.mpr", kA}});
+    Put(source.path(), {{"x.mpr", kA}, {"y.mpr", kB}, {"sub/Y.mpr", kC}});
     ImportOptions options;
     options.dryRun = true;
-    const ImportReport planned = ImportMaps({Name(source.path())}, Name(folder.path()), options);
-    EXPECT_EQ(Contents(folder.path()), (Files{{"x.mpr", kA}}));
+    const ImportReport planned = ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options);
+    EXPECT_EQ(TreeContents(folder.path()), (Files{{"x.mpr", kA}}));
     options.dryRun = false;
-    const ImportReport done = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+    const ImportReport done = ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options);
     EXPECT_EQ(Lines(planned), Lines(done));
     EXPECT_EQ(Lines(done), (std::vector<std::string>{"+ Y.mpr", "= x.mpr", "! y.mpr"}));
 }
 
 TEST(ImportFromFolder, FailureMidwayIsUndone)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    Fill(source, {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
+    Put(source.path(), {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
     ImportOptions options;
     // Another program takes the second name between the plan and its rename.
     options.beforeRename = [&](const std::string& to) {
-        if (std::filesystem::path(maps::testing::Utf8Path(to)).filename() == "b.mpr")
+        if (std::filesystem::path(test_support::Utf8Path(to)).filename() == "b.mpr")
             folder.Write("b.mpr", "theirs");
     };
-    EXPECT_THROW(ImportMaps({Name(source.path())}, Name(folder.path()), options), ImportError);
-    EXPECT_EQ(Contents(folder.path()), (Files{{"b.mpr", "theirs"}})) << "a.mpr taken back, no temporary file left";
+    EXPECT_THROW(ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options), ImportError);
+    EXPECT_EQ(TreeContents(folder.path()), (Files{{"b.mpr", "theirs"}})) << "a.mpr taken back, no temporary file left";
 }
 
 // Another program writes into the maps folder while the import runs: what it
@@ -182,9 +182,9 @@ TEST(ImportFromFolder, AnUndoLeavesEveryFileAnotherProgramWrote)
     };
     for (const Race& race : races) {
         SCOPED_TRACE(race.what);
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
-        Fill(source, incoming);
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
+        Put(source.path(), incoming);
         ImportOptions options;
         std::size_t calls = 0;
         options.progress = [&](std::size_t) {
@@ -194,21 +194,21 @@ TEST(ImportFromFolder, AnUndoLeavesEveryFileAnotherProgramWrote)
         };
         options.beforeRename = [&](const std::string& to) {
             if (race.beforeRename)
-                race.beforeRename(folder.path(), maps::testing::Utf8String(maps::testing::Utf8Path(to).filename()));
+                race.beforeRename(folder.path(), test_support::Utf8String(test_support::Utf8Path(to).filename()));
         };
         std::string error = "no error";
         try {
-            const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+            const ImportReport report = ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options);
             for (const EntryReport& entry : report.entries)
                 error += " " + entry.reason;
         } catch (const ImportError& failure) {
             error = failure.what();
         }
-        const std::string shown = Name(folder.path());
+        const std::string shown = Utf8String(folder.path());
         for (std::size_t at = error.find(shown); at != std::string::npos; at = error.find(shown))
             error.replace(at, shown.size(), "FOLDER");
         EXPECT_NE(error.find(race.error), std::string::npos) << error;
-        EXPECT_EQ(Contents(folder.path()), race.after) << "their files kept; no temporary file or journal left";
+        EXPECT_EQ(TreeContents(folder.path()), race.after) << "their files kept; no temporary file or journal left";
     }
 }
 
@@ -217,29 +217,29 @@ TEST(ImportFromFolder, CancelLeavesTheFolderAsItWas)
     // Three entries are read (calls 1 to 3), then each rename is asked for (calls 4 to 6).
     for (const int cancelAt : {2, 5}) {
         SCOPED_TRACE(cancelAt);
-        const maps::testing::TempFolder folder;
-        const maps::testing::TempFolder source;
-        Fill(folder, {{"x.mpr", kA}});
-        Fill(source, {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
+        const test_support::ScratchFolder folder;
+        const test_support::ScratchFolder source;
+        Put(folder.path(), {{"x.mpr", kA}});
+        Put(source.path(), {{"a.mpr", kA}, {"b.mpr", kB}, {"c.mpr", kC}});
         ImportOptions options;
         int calls = 0;
         options.progress = [&](std::size_t) { return ++calls < cancelAt; };
-        const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), options);
+        const ImportReport report = ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), options);
         EXPECT_TRUE(report.cancelled);
         EXPECT_TRUE(report.entries.empty());
         EXPECT_EQ(calls, cancelAt);
-        EXPECT_EQ(Contents(folder.path()), (Files{{"x.mpr", kA}}));
+        EXPECT_EQ(TreeContents(folder.path()), (Files{{"x.mpr", kA}}));
     }
 }
 
 TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    Fill(source, {{"a.mpr", kA}});
-    const std::string missing = Name(source.path() / "missing.zip");
-    EXPECT_THROW(ImportMaps({Name(source.path()), missing}, Name(folder.path()), {}), ImportError);
-    EXPECT_TRUE(Contents(folder.path()).empty());
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
+    Put(source.path(), {{"a.mpr", kA}});
+    const std::string missing = Utf8String(source.path() / "missing.zip");
+    EXPECT_THROW(ImportMaps({Utf8String(source.path()), missing}, Utf8String(folder.path()), {}), ImportError);
+    EXPECT_TRUE(TreeContents(folder.path()).empty());
 }
 
 // An import reads at most kMaxImportEntries files: the last one it takes,
@@ -249,45 +249,45 @@ TEST(ImportFromFolder, SourcesThatCannotBeReadImportNothing)
 #ifndef _WIN32
 TEST(ImportFromFolder, ReadsAtMostTheFilesOfTheBound)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    Fill(source, {{"a.mpr", kA}});
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
+    Put(source.path(), {{"a.mpr", kA}});
     for (std::size_t i = 1; i < kMaxImportEntries; ++i)
         std::ofstream(source.path() / ("readme-" + std::to_string(i) + ".txt"));
-    const std::string src = Name(source.path());
-    EXPECT_EQ(Lines(ImportMaps({src}, Name(folder.path()), {})), (std::vector<std::string>{"+ a.mpr"}));
+    const std::string src = Utf8String(source.path());
+    EXPECT_EQ(Lines(ImportMaps({src}, Utf8String(folder.path()), {})), (std::vector<std::string>{"+ a.mpr"}));
 
     std::ofstream(source.path() / "readme-0.txt");
     std::filesystem::remove(folder.path() / "a.mpr");
     try {
-        ImportMaps({src}, Name(folder.path()), {});
+        ImportMaps({src}, Utf8String(folder.path()), {});
         ADD_FAILURE() << "file " << kMaxImportEntries + 1 << " was let through";
     } catch (const ImportError& error) {
         EXPECT_STREQ(error.what(), ("Cannot import: the sources hold more than " + std::to_string(kMaxImportEntries) +
                                     " files, far more than any map pack.")
                                        .c_str());
     }
-    EXPECT_TRUE(Contents(folder.path()).empty());
+    EXPECT_TRUE(TreeContents(folder.path()).empty());
 }
 #endif
 
 TEST(ImportFromFolder, AFolderWithoutMapsSaysSo)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    Fill(source, {{"docs/readme.txt", "read me"}, {"maps/a.mpr", kA}});
-    const std::string docs = Name(source.path() / "docs");
-    const ImportReport report = ImportMaps({docs, Name(source.path() / "maps")}, Name(folder.path()), {});
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
+    Put(source.path(), {{"docs/readme.txt", "read me"}, {"maps/a.mpr", kA}});
+    const std::string docs = Utf8String(source.path() / "docs");
+    const ImportReport report = ImportMaps({docs, Utf8String(source.path() / "maps")}, Utf8String(folder.path()), {});
     EXPECT_EQ(Lines(report), (std::vector<std::string>{"+ a.mpr"}));
     EXPECT_EQ(report.withoutMaps, (std::vector<std::string>{docs}));
 }
 
 TEST(ImportFromFolder, TheMapsFolderItselfIsPassedOver)
 {
-    const maps::testing::TempFolder folder;
-    Fill(folder, {{"sub/x.mpr", kA}});
-    const std::string maps = Name(folder.path() / "sub");
-    for (const std::string& source : {maps, Name(folder.path())}) {
+    const test_support::ScratchFolder folder;
+    Put(folder.path(), {{"sub/x.mpr", kA}});
+    const std::string maps = Utf8String(folder.path() / "sub");
+    for (const std::string& source : {maps, Utf8String(folder.path())}) {
         const ImportReport report = ImportMaps({source}, maps, {});
         EXPECT_TRUE(report.entries.empty()) << source;
         EXPECT_EQ(report.notes.size(), 1u);
@@ -298,31 +298,31 @@ TEST(ImportFromFolder, TheMapsFolderItselfIsPassedOver)
 #ifndef _WIN32
 TEST(ImportFromFolder, LinksAreNotFollowedAndFifosNeverBlock)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
-    const maps::testing::TempFolder elsewhere;
-    Fill(elsewhere, {{"private.mpr", kA}, {"deep/other.mpr", kB}});
-    ASSERT_TRUE(maps::testing::MakeSymlink(elsewhere.path() / "private.mpr", source.path() / "link.mpr"));
-    ASSERT_TRUE(maps::testing::MakeSymlink(elsewhere.path() / "deep", source.path() / "deep"));
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
+    const test_support::ScratchFolder elsewhere;
+    Put(elsewhere.path(), {{"private.mpr", kA}, {"deep/other.mpr", kB}});
+    ASSERT_TRUE(test_support::MakeSymlink(elsewhere.path() / "private.mpr", source.path() / "link.mpr"));
+    ASSERT_TRUE(test_support::MakeSymlink(elsewhere.path() / "deep", source.path() / "deep"));
     ASSERT_EQ(::mkfifo((source.path() / "fifo.mpr").c_str(), 0644), 0);
 
-    const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), {});
+    const ImportReport report = ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), {});
 
-    const std::string src = Name(source.path());
+    const std::string src = Utf8String(source.path());
     EXPECT_EQ(Lines(report), (std::vector<std::string>{
                                  "- " + src + "/fifo.mpr: it is not a regular file",
                                  "- " + src + "/link.mpr: it is a link, which an import does not follow",
                              }));
-    EXPECT_TRUE(Contents(folder.path()).empty());
+    EXPECT_TRUE(TreeContents(folder.path()).empty());
 }
 
 TEST(ImportFromFolder, SourcesThatAreNoFilesOrFoldersAreRefusedWithoutBlocking)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
     ASSERT_EQ(::mkfifo((source.path() / "fifo.zip").c_str(), 0644), 0);
     ASSERT_EQ(::mkfifo((source.path() / "fifo.mpr").c_str(), 0644), 0);
-    ASSERT_TRUE(maps::testing::MakeSymlink("/dev/zero", source.path() / "zero.tar"));
+    ASSERT_TRUE(test_support::MakeSymlink("/dev/zero", source.path() / "zero.tar"));
     const std::pair<const char*, const char*> cases[] = {
         {"fifo.zip", "it is a named pipe (FIFO), not a file or folder"},
         {"fifo.mpr", "it is a named pipe (FIFO), not a file or folder"},
@@ -330,9 +330,9 @@ TEST(ImportFromFolder, SourcesThatAreNoFilesOrFoldersAreRefusedWithoutBlocking)
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
-        const std::string path = Name(source.path() / name);
+        const std::string path = Utf8String(source.path() / name);
         try {
-            ImportMaps({path}, Name(folder.path()), {});
+            ImportMaps({path}, Utf8String(folder.path()), {});
             ADD_FAILURE() << "imported";
         } catch (const ImportError& error) {
             EXPECT_EQ(error.what(), "Cannot import \"" + path + "\": " + reason + ".");
@@ -342,15 +342,15 @@ TEST(ImportFromFolder, SourcesThatAreNoFilesOrFoldersAreRefusedWithoutBlocking)
 
 TEST(ImportFromFolder, NamesThatDeceiveAreRefused)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder source;
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder source;
     // Windows makes none of these: its own names are never refused so.
-    Fill(source, {{"back\\slash.mpr", kA}, {".mps", kA}, {"prn.mpr", kA}, {"LPT3.old.mpr", kA},
+    Put(source.path(), {{"back\\slash.mpr", kA}, {".mps", kA}, {"prn.mpr", kA}, {"LPT3.old.mpr", kA},
                   {"nel\xc2\x85.mpr", kA}, {"rtl\xe2\x80\xab.mpr", kA}, {"fine.mpr", kB}});
     ImportOptions keepBoth;
     keepBoth.keepBoth = true;
-    const ImportReport report = ImportMaps({Name(source.path())}, Name(folder.path()), keepBoth);
-    const std::string src = Name(source.path());
+    const ImportReport report = ImportMaps({Utf8String(source.path())}, Utf8String(folder.path()), keepBoth);
+    const std::string src = Utf8String(source.path());
     EXPECT_EQ(Lines(report), (std::vector<std::string>{
         "- " + src + "/.mps: its name is an extension alone",
         "- " + src + "/back\\slash.mpr: its name holds \"\\\", which FAT and NTFS drives refuse",
@@ -360,7 +360,7 @@ TEST(ImportFromFolder, NamesThatDeceiveAreRefused)
         "- " + src + "/prn.mpr: its name is that of a device, which Windows opens instead of a file",
         "- " + src + "/rtl\xe2\x80\xab.mpr: its name holds a bidirectional control, which shows it in another order",
     }));
-    EXPECT_EQ(Contents(folder.path()), (Files{{"fine.mpr", kB}}));
+    EXPECT_EQ(TreeContents(folder.path()), (Files{{"fine.mpr", kB}}));
 }
 
 TEST(ImportFromFolder, LeftoversOfDeadImportsAreRemoved)
@@ -370,14 +370,14 @@ TEST(ImportFromFolder, LeftoversOfDeadImportsAreRemoved)
         ::_exit(0);
     ASSERT_GT(child, 0);
     ::waitpid(child, nullptr, 0);  // its id now names no process
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     const std::string dead = ".quellmir-import-" + std::to_string(child) + "-0.tmp";
     const std::string alive = ".quellmir-import-1-0.tmp";  // init's, a live process
-    Fill(folder, {{dead, kA}, {alive, kB}, {".quellmir-import-x-0.tmp", kC}});
+    Put(folder.path(), {{dead, kA}, {alive, kB}, {".quellmir-import-x-0.tmp", kC}});
 
-    ImportMaps({}, Name(folder.path()), {});
+    ImportMaps({}, Utf8String(folder.path()), {});
 
-    EXPECT_EQ(Contents(folder.path()), (Files{{alive, kB}, {".quellmir-import-x-0.tmp", kC}}));
+    EXPECT_EQ(TreeContents(folder.path()), (Files{{alive, kB}, {".quellmir-import-x-0.tmp", kC}}));
 }
 #endif
 

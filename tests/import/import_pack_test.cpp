@@ -23,13 +23,13 @@ struct Imported {
 // Writes the pack, imports it into an empty folder, and checks the pack is unchanged.
 Imported ImportPack(PackFormat format, const std::vector<PackEntry>& entries, const std::string& passphrase = {})
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder downloads;
-    const std::string pack = Name(downloads.path() / (std::string("pack.") + PackFormatName(format)));
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder downloads;
+    const std::string pack = Utf8String(downloads.path() / (std::string("pack.") + PackFormatName(format)));
     WritePack(pack, format, entries, passphrase);
-    const Files before = Contents(downloads.path());
-    Imported imported{ImportMaps({pack}, Name(folder.path()), {}), Contents(folder.path())};
-    EXPECT_EQ(Contents(downloads.path()), before) << "the pack is never changed";
+    const Files before = TreeContents(downloads.path());
+    Imported imported{ImportMaps({pack}, Utf8String(folder.path()), {}), TreeContents(folder.path())};
+    EXPECT_EQ(TreeContents(downloads.path()), before) << "the pack is never changed";
     for (EntryReport& entry : imported.report.entries)
         entry.source.erase(0, pack.size() + 2);  // "pack.zip: " off
     return imported;
@@ -168,16 +168,16 @@ TEST(ImportFromPack, ReasonsAreLibarchivesWithoutItsLineFeed)
 std::string Failure(PackFormat format, const std::vector<PackEntry>& entries, ImportOptions options = {},
                     const std::function<void(const std::string& pack)>& damage = {})
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder downloads;
-    const std::string pack = Name(downloads.path() / (std::string("pack.") + PackFormatName(format)));
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder downloads;
+    const std::string pack = Utf8String(downloads.path() / (std::string("pack.") + PackFormatName(format)));
     WritePack(pack, format, entries);
     if (damage)
         damage(pack);
     try {
-        ImportMaps({pack}, Name(folder.path()), options);
+        ImportMaps({pack}, Utf8String(folder.path()), options);
     } catch (const ImportError& error) {
-        EXPECT_TRUE(Contents(folder.path()).empty());
+        EXPECT_TRUE(TreeContents(folder.path()).empty());
         std::string message = error.what();
         for (std::size_t at; (at = message.find(pack)) != std::string::npos;)
             message.replace(at, pack.size(), "PACK");
@@ -211,9 +211,9 @@ TEST(ImportFromPack, ReadMeBombsAreBounded)
 
 TEST(ImportFromPack, CancelIsHeardWhileAReadMeIsUnpacked)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder downloads;
-    const std::string pack = Name(downloads.path() / "pack.tar.zst");
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder downloads;
+    const std::string pack = Utf8String(downloads.path() / "pack.tar.zst");
     WritePack(pack, PackFormat::TarZst, {{"readme.txt", "", PackEntry::File, 256 << 20}, {"a.mpr", kA}});
     ImportOptions options;
     std::vector<std::size_t> calls;  // the entries read at each call
@@ -223,36 +223,36 @@ TEST(ImportFromPack, CancelIsHeardWhileAReadMeIsUnpacked)
         calls.push_back(read);
         return calls.size() < 3;
     };
-    const ImportReport report = ImportMaps({pack}, Name(folder.path()), options);
+    const ImportReport report = ImportMaps({pack}, Utf8String(folder.path()), options);
     EXPECT_TRUE(report.cancelled);
     EXPECT_EQ(calls, (std::vector<std::size_t>{0, 1, 1})) << "stopped within the read-me";
-    EXPECT_TRUE(Contents(folder.path()).empty());
+    EXPECT_TRUE(TreeContents(folder.path()).empty());
 }
 
 TEST(ImportFromPack, SourcesWithoutMapsSaySo)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder downloads;
-    const std::string empty = Name(downloads.path() / "empty.tar");
-    const std::string docs = Name(downloads.path() / "docs.zip");
-    const std::string maps = Name(downloads.path() / "maps.zip");
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder downloads;
+    const std::string empty = Utf8String(downloads.path() / "empty.tar");
+    const std::string docs = Utf8String(downloads.path() / "docs.zip");
+    const std::string maps = Utf8String(downloads.path() / "maps.zip");
     WritePack(empty, PackFormat::Tar, {});
     WritePack(docs, PackFormat::Zip, {{"readme.txt", "read me"}, {"shot.png", "\x89PNG"}});
     WritePack(maps, PackFormat::Zip, {{"a.mpr", kA}});
-    const ImportReport report = ImportMaps({empty, maps, docs}, Name(folder.path()), {});
+    const ImportReport report = ImportMaps({empty, maps, docs}, Utf8String(folder.path()), {});
     EXPECT_EQ(Lines(report), (std::vector<std::string>{"+ a.mpr"}));
     EXPECT_EQ(report.withoutMaps, (std::vector<std::string>{empty, docs}));
 }
 
 TEST(ImportFromPack, DamagedPacksAndOtherFilesImportNothing)
 {
-    const maps::testing::TempFolder folder;
-    const maps::testing::TempFolder downloads;
-    const std::string zip = Name(downloads.path() / "pack.zip");
-    const std::string tar = Name(downloads.path() / "pack.tar.gz");
+    const test_support::ScratchFolder folder;
+    const test_support::ScratchFolder downloads;
+    const std::string zip = Utf8String(downloads.path() / "pack.zip");
+    const std::string tar = Utf8String(downloads.path() / "pack.tar.gz");
     WritePack(zip, PackFormat::Zip, {{"a.mpr", kA}, {"b.mpr", kB}});
     WritePack(tar, PackFormat::TarGz, {{"a.mpr", kA}, {"b.mpr", kB}});
-    Files packs = Contents(downloads.path());
+    Files packs = TreeContents(downloads.path());
     // A zip cut short, a tar.gz whose compressed stream is garbled after its first bytes.
     downloads.Write("cut.zip", packs["pack.zip"].substr(0, packs["pack.zip"].size() / 2));
     std::string garbled = packs["pack.tar.gz"];
@@ -262,8 +262,8 @@ TEST(ImportFromPack, DamagedPacksAndOtherFilesImportNothing)
     downloads.Write("readme.txt", "not a pack\n");
     for (const char* name : {"cut.zip", "garbled.tar.gz", "readme.txt"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(ImportMaps({zip, Name(downloads.path() / name)}, Name(folder.path()), {}), ImportError);
-        EXPECT_TRUE(Contents(folder.path()).empty());
+        EXPECT_THROW(ImportMaps({zip, Utf8String(downloads.path() / name)}, Utf8String(folder.path()), {}), ImportError);
+        EXPECT_TRUE(TreeContents(folder.path()).empty());
     }
 }
 

@@ -4,9 +4,11 @@
 // no file another program wrote is lost.
 #include "maps/maps.h"
 #include "error_of.h"
-#include "in_fuse_mount.h"
-#include "killed_child.h"
-#include "temp_folder.h"
+#include "support/current_directory.h"
+#include "support/in_fuse_mount.h"
+#include "support/killed_child.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +25,13 @@
 namespace maps {
 namespace {
 
-using testing::ChildEnd;
-using testing::ChildSteps;
+using test_support::ChildEnd;
+using test_support::ChildSteps;
 using testing::ErrorOf;
-using testing::Files;
-using testing::RunInChild;
-using testing::SaveOver;
-using testing::TempFolder;
+using test_support::Files;
+using test_support::RunInChild;
+using test_support::SaveOver;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
 const std::string kJournal(kJournalName);
@@ -56,15 +58,11 @@ std::vector<MapRename> Disabling(const Files& files)
 // In a fresh folder made the current directory.
 class JournalTest : public ::testing::Test {
 protected:
-    JournalTest() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
-    ~JournalTest() override { fs::current_path(previous_); }
-
     void Reset(const Files& files) const
     {
         for (const auto& entry : fs::directory_iterator(folder_.path()))
             fs::remove_all(entry.path());
-        for (const auto& [name, content] : files)
-            folder_.Write(name, content);
+        test_support::Put(folder_.path(), files);
     }
     // Folders too, so that a planted one shows.
     Files Contents() const
@@ -82,8 +80,8 @@ protected:
         return files;
     }
 
-    TempFolder folder_;
-    fs::path previous_;
+    ScratchFolder folder_;
+    const test_support::CurrentDirectory inFolder_{folder_.path()};
 };
 
 // Another program saves over a map the run renamed, and then takes the name
@@ -249,7 +247,7 @@ TEST_F(JournalTest, AJournalHeldByALiveWriterRefusesOtherChanges)
 // change goes on.
 TEST_F(JournalTest, AJournalNotToTrustIsLeftAlone)
 {
-    const TempFolder outside;
+    const ScratchFolder outside;
     const std::string victim = outside.Write("x.mps", "outside");
     const std::string header = "quellmir rename journal 1\nhost h\nboot b\nkind whole\n";
     struct Planted {
@@ -282,14 +280,14 @@ TEST_F(JournalTest, AJournalNotToTrustIsLeftAlone)
         EXPECT_EQ(ErrorOf([] { RecoverInterruptedChange(); }), refusal);
         EXPECT_EQ(ErrorOf([] { RenameAsWhole(std::vector<MapRename>{{"a.mps", "a.mpr"}}); }), refusal);
         EXPECT_EQ(Contents(), there);
-        EXPECT_EQ(testing::FolderContents(outside.path()), (Files{{"x.mps", "outside"}}));
+        EXPECT_EQ(test_support::FolderContents(outside.path()), (Files{{"x.mps", "outside"}}));
     }
 }
 
 #ifdef __linux__
 // On the FUSE file systems our users' drives come through, the lock and the
 // take-back hold as on a local disk; on a full drive no run renames anything.
-class FuseJournalTest : public testing::InFuseMount {
+class FuseJournalTest : public test_support::InFuseMount {
 protected:
     void Reset(const Files& files) const
     {
@@ -318,7 +316,7 @@ TEST_P(FuseJournalTest, AKilledRunIsTakenBack)
         const std::optional<InterruptedChange> change = RecoverInterruptedChange();
         ASSERT_TRUE(change);
         EXPECT_EQ(change->undone.size(), static_cast<std::size_t>(step));
-        EXPECT_EQ(testing::FolderContents(mount_.path()), before);
+        EXPECT_EQ(test_support::FolderContents(mount_.path()), before);
     }
 }
 
@@ -353,12 +351,12 @@ TEST_P(FullDriveJournalTest, NothingIsRenamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, FuseJournalTest,
-                         ::testing::Values(testing::FuseKind::Bindfs, testing::FuseKind::Fat, testing::FuseKind::Exfat,
-                                           testing::FuseKind::Ntfs),
-                         [](const auto& info) { return std::string(testing::FuseKindName(info.param)); });
+                         ::testing::Values(test_support::FuseKind::Bindfs, test_support::FuseKind::Fat, test_support::FuseKind::Exfat,
+                                           test_support::FuseKind::Ntfs),
+                         [](const auto& info) { return std::string(test_support::FuseKindName(info.param)); });
 // One small drive that says what a full one says.
-INSTANTIATE_TEST_SUITE_P(Exfat, FullDriveJournalTest, ::testing::Values(testing::FuseKind::Exfat),
-                         [](const auto& info) { return std::string(testing::FuseKindName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Exfat, FullDriveJournalTest, ::testing::Values(test_support::FuseKind::Exfat),
+                         [](const auto& info) { return std::string(test_support::FuseKindName(info.param)); });
 #endif
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
-#include "links.h"
-#include "temp_folder.h"
+#include "support/links.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace maps {
 namespace {
 
-using testing::TempFolder;
+using test_support::ScratchFolder;
 
 std::string Join(std::initializer_list<std::string> lines, const std::string& ending = "\r\n")
 {
@@ -61,7 +61,7 @@ class ReadMapHeaderCases : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(ReadMapHeaderCases, GivesHeaderOrNamesTheReason)
 {
     const HeaderCase& c = GetParam();
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string file = folder.Write("case.mpr", c.content);
     if (c.reason.empty()) {
         const MapHeader header = ReadMapHeader(file);
@@ -159,7 +159,7 @@ TEST(ReadMapHeader, LinesAndEndingsSplitAcrossReadsStillRead)
 {
     // The reader reads in chunks; moving the header over a few thousand
     // bytes puts every header byte and every CR LF pair on a chunk boundary.
-    TempFolder folder;
+    ScratchFolder folder;
     for (std::size_t lead = 4000; lead < 4200; ++lead) {
         const std::string file =
             folder.Write("split.mpr", std::string(lead, 'x') + "\r\n" + UsualMap(lead % 2 ? "\r\n" : "\r"));
@@ -171,7 +171,7 @@ TEST(ReadMapHeader, LinesAndEndingsSplitAcrossReadsStillRead)
 
 TEST(ReadMapHeader, LongSkippedLinesWithoutBreaksStillRead)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string huge(3 * 1024 * 1024, 'x');
     const std::string file = folder.Write(
         "long.mpr", huge + "\n[Basic]\n" + huge + "\nName=Foo\n" + huge + "\n[Map]\nTheater=SNOW\n" + huge +
@@ -185,7 +185,7 @@ TEST(ReadMapHeader, LongSkippedLinesWithoutBreaksStillRead)
 // map has it, is given up on after 16 MiB instead of being read to its end.
 TEST(ReadMapHeader, TheScanForTheHeaderStopsAfterSixteenMebibytes)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string stopped = "its first 16 MiB hold no complete map header, and the reading stopped there";
     const auto reasonFor = [](const std::string& file) {
         try {
@@ -216,7 +216,7 @@ TEST(ReadMapHeader, TheScanForTheHeaderStopsAfterSixteenMebibytes)
 
 TEST(ReadMapHeader, KeptLinesAreCappedAtOneMebibyte)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::size_t cap = 1024 * 1024;
     const std::string atCap = folder.Write(
         "at_cap.mpr", MapWith("Name=" + std::string(cap - 5, 'n'), "Theater=SNOW", "Width=64", "Height=64"));
@@ -235,10 +235,10 @@ TEST(ReadMapHeader, KeptLinesAreCappedAtOneMebibyte)
 
 TEST(ReadMapHeader, SymbolicLinkToAMapReads)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string target = folder.Write("real.mpr", UsualMap("\r\n"));
     const auto link = folder.path() / "link.mpr";
-    if (!testing::MakeSymlink(target, link))
+    if (!test_support::MakeSymlink(target, link))
         GTEST_SKIP() << "this system makes no symbolic links";
     EXPECT_EQ(ReadMapHeader(link.string()).theater, "SNOW");
 }
@@ -246,7 +246,7 @@ TEST(ReadMapHeader, SymbolicLinkToAMapReads)
 // Anything but a regular file is refused at once, before any read can block.
 TEST(ReadMapHeader, RefusesWhatCannotBeReadAsAMap)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string missing = (folder.path() / "missing.mpr").string();
     const std::string directory = (folder.path() / "folder.mpr").string();
     std::filesystem::create_directory(directory);
@@ -267,7 +267,7 @@ TEST(ReadMapHeader, RefusesWhatCannotBeReadAsAMap)
     cases.emplace_back("/dev/null", "it is not a regular file");
 #endif
     const std::string dangling = (folder.path() / "dangling.mpr").string();
-    if (testing::MakeSymlink(folder.path() / "nowhere", dangling))
+    if (test_support::MakeSymlink(folder.path() / "nowhere", dangling))
         cases.emplace_back(dangling, "No such file or directory");
 
     for (const auto& [file, reason] : cases) {
@@ -306,7 +306,7 @@ TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
 #else
 TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string fifo = (folder.path() / "fed.mpr").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Opened for both ends, so neither this open nor the reader's blocks.
@@ -329,7 +329,7 @@ TEST(ReadMapHeader, RefusesAPipeThatHoldsAValidHeader)
 // Windows's usual unreadable map: another program holds it open and shares nothing.
 TEST(ReadMapHeader, UnreadableFileNamesTheReason)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string file = folder.Write("locked.mpr", UsualMap("\r\n"));
     const HANDLE holder = ::CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
@@ -350,7 +350,7 @@ TEST(ReadMapHeader, UnreadableFileNamesTheReason)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string file = folder.Write("locked.mpr", UsualMap("\r\n"));
     std::filesystem::permissions(file, std::filesystem::perms::none);
     EXPECT_THROW(

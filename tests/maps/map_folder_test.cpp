@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
 #include "error_of.h"
-#include "links.h"
-#include "temp_folder.h"
+#include "support/links.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::MakeSymlink;
-using testing::TempFolder;
-using testing::Utf8Path;
+using test_support::MakeSymlink;
+using test_support::ScratchFolder;
+using test_support::Utf8Path;
 namespace fs = std::filesystem;
 
 std::vector<std::string> MapNames(const std::string& folder)
@@ -32,7 +33,7 @@ std::vector<std::string> MapNames(const std::string& folder)
 
 TEST(ListFolder, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
 {
-    TempFolder folder;
+    ScratchFolder folder;
 #ifdef _WIN32
     // Names that differ only in case are one name, and names are UTF-16, given
     // to the core as UTF-8 (a surrogate pair as one character). No FIFO here.
@@ -69,7 +70,7 @@ TEST(ListFolder, ListsEveryNonFolderNamedLikeAMapInCaseInsensitiveOrder)
 
 TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     for (const char* name : {"b.mpr", "a.mps", "notes.txt"})
         folder.Write(name, "");
     fs::create_directory(folder.path() / "Sub");
@@ -92,13 +93,13 @@ TEST(ListFolder, GivesTheMapsAndTheSubfoldersOfOneReading)
 
 TEST(ListFolder, EmptyFolderGivesNoNames)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     EXPECT_TRUE(MapNames(folder.path().string()).empty());
 }
 
 TEST(ListFolder, MissingFolderNamesTheFolder)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string missing = (folder.path() / "gone").string();
     EXPECT_EQ(ErrorOf([&] { ListFolder(missing); }),
               "Cannot list the maps of the folder \"" + missing + "\": No such file or directory.");
@@ -106,7 +107,7 @@ TEST(ListFolder, MissingFolderNamesTheFolder)
 
 TEST(MapFileSize, GivesTheLengthThroughLinks)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string file = folder.Write("alpha.mpr", std::string(1234, 'x'));
     EXPECT_EQ(MapFileSize(file), 1234u);
     if (MakeSymlink(file, folder.path() / "link.mpr")) {
@@ -127,7 +128,7 @@ std::string ReadMapText(const std::string& fileName, std::uintmax_t maxBytes)
 
 TEST(ReadMapText, GivesEveryByteUpToTheLimit)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     std::string content = "[Basic]\r\nName=Caf\xE9\r\n";
     content += '\0';
     content += std::string(100000, 'z');  // more than one read's worth
@@ -138,7 +139,7 @@ TEST(ReadMapText, GivesEveryByteUpToTheLimit)
 
 TEST(ReadMapText, RefusesAFileOverTheLimitWithItsSize)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string file = folder.Write("big.mpr", std::string(101, 'x'));
     EXPECT_EQ(ErrorOf([&] { ReadMapText(file, 100); }),
               "Cannot show map \"" + file + "\": the file is too large to show (101 bytes).");
@@ -150,7 +151,7 @@ TEST(ReadMapText, RefusesAFileOverTheLimitWithItsSize)
 // before anything is written.
 TEST(WriteMapText, WritesTheConvertedTextAsItIsReadAndRefusesBeforeWriting)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     std::string content = std::string(256 * 1024 - 1, 'a') + "\r\nCaf\xE9\rX\n";
     content += std::string(300000, 'z');
     const std::string file = folder.Write("alpha.mpr", content);
@@ -174,7 +175,7 @@ TEST(WriteMapText, WritesTheConvertedTextAsItIsReadAndRefusesBeforeWriting)
 #ifndef _WIN32
 TEST(ReadMapText, RefusesWhatIsNotARegularFile)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string fifo = (folder.path() / "pipe.mpr").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string missing = (folder.path() / "gone.mpr").string();

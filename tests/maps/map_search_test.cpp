@@ -3,8 +3,9 @@
 #include "maps/reader_pool.h"
 #include "maps/wildcard.h"
 #include "error_of.h"
-#include "links.h"
-#include "temp_folder.h"
+#include "support/links.h"
+#include "support/map_text.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,9 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::TempFolder;
+using test_support::MapHeader;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
-
-std::string MapText(const std::string& name, const std::string& theater, const std::string& width,
-                    const std::string& height)
-{
-    return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=" + theater +
-           "\r\nX=1\r\nY=1\r\nWidth=" + width + "\r\nHeight=" + height + "\r\n";
-}
 
 // Five maps in listing order: three that pass the default search, one that
 // cannot be read, and one whose terrain and size are both unknown.
@@ -40,11 +35,11 @@ class Folder {
 public:
     Folder()
     {
-        Add("alpha.mpr", MapText("Alpha Run", "SNOW", "64", "64"));
+        Add("alpha.mpr", MapHeader({"Alpha Run", "SNOW", "64", "64"}));
         entries_.push_back({(folder_.path() / "gone.mpr").string(), EntryType::Unknown});
-        Add("bravo.mps", MapText("Bravo", "temperate", "96", "96"));
-        Add("desert.mpr", MapText("Desert Sun", "DESERT", "80", "80"));
-        Add("charlie.mpr", MapText("Charlie", "SNOW", "126", "126"));
+        Add("bravo.mps", MapHeader({"Bravo", "temperate", "96", "96"}));
+        Add("desert.mpr", MapHeader({"Desert Sun", "DESERT", "80", "80"}));
+        Add("charlie.mpr", MapHeader({"Charlie", "SNOW", "126", "126"}));
     }
 
     const fs::path& path() const { return folder_.path(); }
@@ -56,7 +51,7 @@ private:
         entries_.push_back({folder_.Write(name, text), EntryType::RegularFile});
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::vector<MapEntry> entries_;
 };
 
@@ -196,8 +191,8 @@ TEST(SearchMaps, GivesEachHeaderAndNamesTheUnreadableFile)
 // fails; none where the file could not be opened at all.
 TEST(SearchMaps, GivesEachOpenedFilesLength)
 {
-    TempFolder folder;
-    const std::string readable = MapText("Alpha", "SNOW", "64", "64");
+    ScratchFolder folder;
+    const std::string readable = MapHeader({"Alpha", "SNOW", "64", "64"});
     const std::vector<MapEntry> entries{
         {folder.Write("alpha.mpr", readable), EntryType::RegularFile},
         {folder.Write("headless.mpr", "no header here"), EntryType::RegularFile},
@@ -268,11 +263,11 @@ TEST(SearchMaps, InvalidPatternFailsBeforeAnyMapIsRead)
 
 TEST(ListFolder, GivesEachMapTheTypeOfItsEntry)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     folder.Write("file.mpr", "");
     fs::create_directory(folder.path() / "folder.mpr");
     std::vector<std::pair<std::string, EntryType>> expected{{"file.mpr", EntryType::RegularFile}};
-    if (testing::MakeSymlink(folder.path() / "file.mpr", folder.path() / "link.mpr"))
+    if (test_support::MakeSymlink(folder.path() / "file.mpr", folder.path() / "link.mpr"))
         expected.emplace_back("link.mpr", EntryType::Symlink);
 #ifndef _WIN32
     // A folder on Windows holds no FIFO or device.

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "maps/maps.h"
-#include "temp_folder.h"
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 namespace {
 
@@ -37,18 +40,17 @@ class PlanSet : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(PlanSet, RenamesExactlyWhatMakesTheEnabledMapsTheSet)
 {
     const PlanCase& c = GetParam();
-    const maps::testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     for (const std::string& name : c.files)
         if (name.ends_with('/'))
-            std::filesystem::create_directory(folder.path() / maps::testing::Utf8Path(name));
+            std::filesystem::create_directory(folder.path() / test_support::Utf8Path(name));
         else
             folder.Write(name, "map");
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    std::optional<test_support::CurrentDirectory> inFolder(std::in_place, folder.path());
     const std::vector<maps::MapEntry> listing = maps::ListFolder(".").maps;
     const maps::SetPlan plan = maps::PlanSet(listing, c.set);
     const bool matches = maps::MatchesSet(listing, c.set);
-    std::filesystem::current_path(before);
+    inFolder.reset();
 
     EXPECT_EQ(plan.renames, c.renames);
     EXPECT_EQ(plan.missing, c.missing);

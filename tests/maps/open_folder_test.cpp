@@ -5,12 +5,16 @@
 #include "maps/no_replace_rename.h"
 #include "maps/open_folder.h"
 #include "error_of.h"
-#include "temp_folder.h"
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
+#include "support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #ifdef _WIN32
@@ -21,10 +25,10 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::Files;
-using testing::FolderContents;
-using testing::TempFolder;
-using testing::Utf8String;
+using test_support::Files;
+using test_support::FolderContents;
+using test_support::ScratchFolder;
+using test_support::Utf8String;
 namespace fs = std::filesystem;
 
 const std::string kMap = "[Basic]\nx\nName=Alpha\ny\n[Map]\nTheater=SNOW\na\nb\nWidth=64\nHeight=64\n";
@@ -33,22 +37,22 @@ const std::string kMap = "[Basic]\nx\nName=Alpha\ny\n[Map]\nTheater=SNOW\na\nb\n
 // decoy holding the same names, which no call may touch.
 class OpenFolderTest : public ::testing::Test {
 protected:
-    OpenFolderTest() : previous_(fs::current_path())
+    OpenFolderTest()
     {
-        fs::current_path(maps_.path());
+        current_.emplace(maps_.path());
         folder_.emplace(OpenFolder::Current("maps"));
         maps_.Write("alpha.mps", kMap);
         decoy_.Write("alpha.mps", "decoy");
-        fs::current_path(decoy_.path());
+        current_.reset();
+        current_.emplace(decoy_.path());
     }
-    ~OpenFolderTest() override { fs::current_path(previous_); }
 
     void ExpectDecoyUntouched() const { EXPECT_EQ(FolderContents(decoy_.path()), (Files{{"alpha.mps", "decoy"}})); }
 
-    TempFolder maps_;
-    TempFolder decoy_;
+    ScratchFolder maps_;
+    ScratchFolder decoy_;
     std::optional<OpenFolder> folder_;
-    fs::path previous_;
+    std::optional<test_support::CurrentDirectory> current_;
 };
 
 TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)

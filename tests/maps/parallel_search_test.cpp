@@ -6,7 +6,8 @@
 #include "maps/read_ahead.h"
 #include "maps/reader_pool.h"
 #include "described.h"
-#include "temp_folder.h"
+#include "support/map_text.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,13 @@ namespace {
 
 using testing::Described;
 using testing::Numbered;
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
+// A map that every default search matches.
 std::string MapText(const std::string& name)
 {
-    return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";
+    return test_support::MapHeader({name, "SNOW"});
 }
 
 class ParallelSearchTest : public ::testing::Test {
@@ -76,7 +78,7 @@ protected:
         }
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::vector<MapEntry> entries_;
 };
 

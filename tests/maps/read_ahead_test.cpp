@@ -4,7 +4,8 @@
 #include "maps/read_ahead.h"
 #include "maps/reader_pool.h"
 #include "described.h"
-#include "temp_folder.h"
+#include "support/map_text.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,13 @@
 namespace maps {
 namespace {
 
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
+// A map that every default search matches.
 std::string MapText(const std::string& name)
 {
-    return "[Basic]\r\nFormat=2\r\nName=" + name + "\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";
+    return test_support::MapHeader({name, "SNOW"});
 }
 
 // How often each file of a folder was opened, and which are open still.
@@ -184,7 +186,7 @@ protected:
         return path;
     }
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::vector<MapEntry> entries_;
 };
 

@@ -4,9 +4,10 @@
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
 #include "error_of.h"
-#include "fuse_mount.h"
-#include "in_fuse_mount.h"
-#include "temp_folder.h"
+#include "support/fuse_mount.h"
+#include "support/in_fuse_mount.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::Files;
-using testing::FuseKind;
-using testing::FuseMount;
-using testing::SaveOver;
+using test_support::Files;
+using test_support::FuseKind;
+using test_support::FuseMount;
+using test_support::SaveOver;
 namespace fs = std::filesystem;
 
 bool HasHardLinks(FuseKind kind)
@@ -38,7 +39,7 @@ bool IgnoresCase(FuseKind kind)
 }
 
 // Runs in the mounted folder made the current directory.
-class FuseRenamingTest : public testing::InFuseMount {};
+class FuseRenamingTest : public test_support::InFuseMount {};
 
 TEST_P(FuseRenamingTest, TheFileSystemRefusesTheNoReplaceFlag)
 {
@@ -107,7 +108,7 @@ TEST_P(FuseRenamingTest, AFileThatTakesTheNewNameDuringTheRenameStays)
 
 INSTANTIATE_TEST_SUITE_P(, FuseRenamingTest,
                          ::testing::Values(FuseKind::Bindfs, FuseKind::Fat, FuseKind::Exfat, FuseKind::Ntfs),
-                         [](const auto& info) { return std::string(testing::FuseKindName(info.param)); });
+                         [](const auto& info) { return std::string(test_support::FuseKindName(info.param)); });
 
 }  // namespace
 }  // namespace maps

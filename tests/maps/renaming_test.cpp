@@ -4,7 +4,9 @@
 #include "maps/platform.h"
 #include "maps/scratch_names.h"
 #include "error_of.h"
-#include "temp_folder.h"
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +27,21 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
-using testing::Files;
-using testing::SaveOver;
+using test_support::Files;
+using test_support::SaveOver;
 
 // Runs in a fresh folder made the current directory, as the program works
 // with bare names resolved against it.
 class RenamingTest : public ::testing::Test {
 protected:
-    RenamingTest() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
-    ~RenamingTest() override { fs::current_path(previous_); }
+    void Put(const Files& files) const { test_support::Put(folder_.path(), files); }
 
-    void Put(const Files& files) const
-    {
-        for (const auto& [name, content] : files)
-            folder_.Write(name, content);
-    }
+    Files Contents() const { return test_support::FolderContents(folder_.path()); }
 
-    Files Contents() const { return testing::FolderContents(folder_.path()); }
-
-    TempFolder folder_;
-    fs::path previous_;
+    ScratchFolder folder_;
+    const test_support::CurrentDirectory inFolder_{folder_.path()};
 };
 
 TEST(NameForStatus, SwapsTheLastThreeCharacters)

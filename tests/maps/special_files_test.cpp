@@ -5,7 +5,8 @@
 // type a listing can give.
 #include "maps/maps.h"
 #include "error_of.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace maps {
 namespace {
 
 using testing::ErrorOf;
-using testing::TempFolder;
+using test_support::ScratchFolder;
 namespace fs = std::filesystem;
 
 // The message of the one way of reading `file`.
@@ -135,7 +136,7 @@ private:
 
 TEST(SpecialFiles, AFifoWithAWaitingWriterIsNeverOpened)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string fifo = (folder.path() / "pipe.mpr").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const Way& way : kWays) {
@@ -152,7 +153,7 @@ TEST(SpecialFiles, ASearchRefusesWhatTheListingCallsNoRegularFileWithoutOpeningI
 {
     // The listing's type is taken as it stands: even a regular file listed
     // as something else is not opened.
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string file = folder.Write("odd.mpr", "[Basic]\r\n");
     EXPECT_EQ(SearchError(file, EntryType::Other), Refusal(file, "it is not a regular file"));
 }
@@ -160,7 +161,7 @@ TEST(SpecialFiles, ASearchRefusesWhatTheListingCallsNoRegularFileWithoutOpeningI
 TEST(SpecialFiles, FilesOfKernelFileSystemsAreRefused)
 {
     const std::string kernel = "it lies on a kernel file system such as /proc or /sys, whose files are not maps";
-    TempFolder folder;
+    ScratchFolder folder;
     std::vector<std::string> targets{"/proc/self/pagemap", "/proc/self/status"};
     for (const char* candidate : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state"})
         if (fs::is_regular_file(candidate))

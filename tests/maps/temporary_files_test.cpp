@@ -5,7 +5,9 @@
 #include "maps/maps.h"
 #include "maps/journal_file.h"
 #include "maps/scratch_names.h"
-#include "temp_folder.h"
+#include "support/files.h"
+#include "support/scratch_folder.h"
+#include "support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,9 @@
 #include <string>
 
 #ifndef _WIN32
-#include "in_fuse_mount.h"
-#include "killed_child.h"
-#include "running_child.h"
+#include "support/in_fuse_mount.h"
+#include "support/killed_child.h"
+#include "support/running_child.h"
 
 #include <cerrno>
 #include <cstring>
@@ -28,8 +30,8 @@
 namespace maps {
 namespace {
 
-using testing::Files;
-using testing::FolderContents;
+using test_support::Files;
+using test_support::FolderContents;
 namespace fs = std::filesystem;
 
 const Files kMaps{{"a.mpr", "A"}, {"b.mps", "B"}};
@@ -44,8 +46,8 @@ void PutFiles(const fs::path& folder, const Files& files)
 // file held by its run stays with its temporaries.
 TEST(TemporaryFiles, AHeldRunFileKeepsItsTemporaries)
 {
-    const testing::TempFolder folder;
-    const std::string name = testing::Utf8String(folder.path());
+    const test_support::ScratchFolder folder;
+    const std::string name = test_support::Utf8String(folder.path());
     PutFiles(folder.path(), kMaps);
 
     TemporaryFiles running(name);
@@ -78,7 +80,7 @@ TEST(TemporaryFiles, ARunFileNobodyHoldsGoesWhereItIsThisMachinesAlone)
     const std::string run = ".quellmir-0123456789abcdef";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const testing::TempFolder folder;
+        const test_support::ScratchFolder folder;
         PutFiles(folder.path(), kMaps);
         Files planted{{run + ".run", c.runFile}};
         if (c.withTemporaries)
@@ -88,17 +90,17 @@ TEST(TemporaryFiles, ARunFileNobodyHoldsGoesWhereItIsThisMachinesAlone)
         if (!c.goes)
             expected.insert(planted.begin(), planted.end());
 
-        RemoveLeftovers(testing::Utf8String(folder.path()));
+        RemoveLeftovers(test_support::Utf8String(folder.path()));
 
         EXPECT_EQ(FolderContents(folder.path()), expected);
     }
 }
 
 #ifndef _WIN32
-using testing::ChildEnd;
-using testing::ChildSteps;
-using testing::RunInChild;
-using testing::RunningChild;
+using test_support::ChildEnd;
+using test_support::ChildSteps;
+using test_support::RunInChild;
+using test_support::RunningChild;
 
 // A run's work in `folder`: its temporaries written one by one, a step
 // after each, the last left half written.
@@ -164,14 +166,14 @@ void ExpectRunningRunsTemporariesStay(const fs::path& folder)
 
 TEST(TemporaryFiles, AKilledRunsLeftoversGoWithTheNextRun)
 {
-    const testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     PutFiles(folder.path(), kMaps);
     ExpectKilledRunsLeftoversGo(folder.path());
 }
 
 TEST(TemporaryFiles, ARunningRunsTemporariesStayUntilItEnds)
 {
-    const testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     PutFiles(folder.path(), kMaps);
     ExpectRunningRunsTemporariesStay(folder.path());
 }
@@ -181,7 +183,7 @@ TEST(TemporaryFiles, ARunningRunsTemporariesStayUntilItEnds)
 // leftovers for good; the lock lets them go.
 TEST(TemporaryFiles, AKilledRunsIdThatNamesARunningProcessDoesNotKeepItsLeftovers)
 {
-    const testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     PutFiles(folder.path(), kMaps);
     const std::string name = folder.path().string();
     int ids[2];
@@ -248,7 +250,7 @@ TEST(TemporaryFiles, OnlyWhatIsKnownToBeAKilledRunsGoes)
         {".quellmir-aside-" + dead + "-0", false},
         {".quellmir-rename-" + dead + "-0", false},
     };
-    const testing::TempFolder folder;
+    const test_support::ScratchFolder folder;
     Files expected = kMaps;
     PutFiles(folder.path(), kMaps);
     for (const Case& c : cases) {
@@ -264,7 +266,7 @@ TEST(TemporaryFiles, OnlyWhatIsKnownToBeAKilledRunsGoes)
 
 // On the FUSE file systems drives come through, the lock tells as on a
 // local disk.
-class FuseTemporaryFilesTest : public testing::InFuseMount {};
+class FuseTemporaryFilesTest : public test_support::InFuseMount {};
 
 TEST_P(FuseTemporaryFilesTest, KilledRunsLeftoversGoAndRunningOnesStay)
 {
@@ -274,9 +276,9 @@ TEST_P(FuseTemporaryFilesTest, KilledRunsLeftoversGoAndRunningOnesStay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, FuseTemporaryFilesTest,
-                         ::testing::Values(testing::FuseKind::Bindfs, testing::FuseKind::Fat, testing::FuseKind::Exfat,
-                                           testing::FuseKind::Ntfs),
-                         [](const auto& info) { return std::string(testing::FuseKindName(info.param)); });
+                         ::testing::Values(test_support::FuseKind::Bindfs, test_support::FuseKind::Fat, test_support::FuseKind::Exfat,
+                                           test_support::FuseKind::Ntfs),
+                         [](const auto& info) { return std::string(test_support::FuseKindName(info.param)); });
 #endif
 
 }  // namespace

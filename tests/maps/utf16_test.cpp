@@ -2,7 +2,7 @@
 #include "maps/maps.h"
 #include "maps/maps.h"
 #include "error_of.h"
-#include "temp_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST(Utf16Names, BytesNoWindowsNameGivesAreRefused)
 // The core's names reach Windows as UTF-16 and come back as the same UTF-8.
 TEST(Utf16Names, MapsWithNamesBeyondAsciiListReadAndRename)
 {
-    testing::TempFolder folder;
+    test_support::ScratchFolder folder;
     const std::string name = "Caf\xC3\xA9 \xF0\x9F\x97\xBA.mpr";
     std::ofstream(folder.path() / std::filesystem::path(std::u8string(name.begin(), name.end())), std::ios::binary)
         << "[Basic]\r\nFormat=2\r\nName=Caf\xE9\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=1\r\nY=1\r\nWidth=64\r\nHeight=64\r\n";

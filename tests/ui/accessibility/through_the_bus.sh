@@ -18,31 +18,23 @@ fi
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/own_display.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's python3-pyatspi is for Debian's own Python.
 python=/usr/bin/python3
 
-for tool in Xvfb openbox xdotool dbus-daemon dbus-send "$launcher" "$python"; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
-done
+require_tools Xvfb openbox xprop xdotool dbus-daemon dbus-send "$launcher" "$python"
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (python3-pyatspi)"; exit 1; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/through-the-bus-XXXXXX")
-pids=()
-cleanup() {
-    local i orphan
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    # What the buses started and left, taken in: ended and reaped.
+begin_run through-the-bus
+# What the buses started and left, taken in: ended and reaped.
+after_ending() {
+    local orphan
     for orphan in $(pgrep -P $$ || true); do
         kill "$orphan" 2>/dev/null || true
         attempts=50 eventually test ! -e "/proc/$orphan" || true
     done
-    rm -rf "$work"
 }
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     local log
@@ -55,24 +47,9 @@ skip() {
     echo "SKIP: $*"
     exit 77
 }
-eventually() {
-    local attempt
-    for attempt in $(seq "${attempts:-100}"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$HOME"
-
-# Xvfb picks a free display and names it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-attempts=300 eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
+use_own_home
+start_x_server
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
 pids+=($!)
@@ -90,17 +67,11 @@ a11y_bus_up() {
 attempts=300 eventually a11y_bus_up \
     || skip "the accessibility bus cannot start: $(cat "$work/launcher.log")"
 
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# A machine loaded by a whole test run can take long to start it.
-attempts=600 eventually wm_running || fail "openbox did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo runs || echo ended))"
+start_window_manager openbox
 
 mkdir "$work/maps"
-printf '[Basic]\r\nFormat=2\r\nName=Alpha\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=0\r\nY=0\r\nWidth=64\r\nHeight=64\r\n' \
-    >"$work/maps/alpha.mpr"
-printf '[Basic]\r\nFormat=2\r\nName=Beta\r\n\r\n[Map]\r\nTheater=TEMPERATE\r\nX=0\r\nY=0\r\nWidth=96\r\nHeight=96\r\n' \
-    >"$work/maps/beta.mps"
+write_map "$work/maps/alpha.mpr" Alpha SNOW 64 64
+write_map "$work/maps/beta.mps" Beta TEMPERATE 96 96
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" "$work/maps" >"$work/program.log" 2>&1 &
 pids+=($!)
 

@@ -120,6 +120,9 @@ private:
     bool OptionChecked(const char* name) const;
     void View();
     std::string SelectedMapName() const;
+    // The results view of a search for both alpha files; the search's
+    // messages about the unreadable maps are forgotten.
+    void SearchForBothAlphas();
 
     std::unique_ptr<ScratchFolder> scratch_;
     std::string folder_;
@@ -222,6 +225,15 @@ bool HostileFolderTest::OptionChecked(const char* name) const
 void HostileFolderTest::View()
 {
     form1_->findChild<QPushButton*>("Command1")->click();
+}
+
+void HostileFolderTest::SearchForBothAlphas()
+{
+    driver_->SearchOnNextShowing("alpha *");
+    form1_->findChild<QAction*>("SF_Menu")->trigger();
+    QTRY_VERIFY(InResultsView(*form1_));
+    QCOMPARE(Names(ResultsList(*form1_)), (std::vector<std::string>{"alpha.mpr", "alpha.mps"}));
+    driver_->Forget();
 }
 
 void HostileFolderTest::listing_showsEveryEntryNamedLikeAMapExceptFolders()
@@ -452,7 +464,7 @@ void HostileFolderTest::statusOptions_neverReplaceTheOtherStatusFile()
     QFETCH(QString, option);
 
     if (resultsView) {
-        ShowResults(*form1_, {"alpha.mpr", "alpha.mps"});
+        SearchForBothAlphas();
         QVERIFY(Pick(ResultsList(*form1_), fileName));
     } else {
         QVERIFY(Select(fileName));
@@ -540,9 +552,8 @@ void HostileFolderTest::bulkCommands_renameOnlyWhatTheyMayAndUndoCleanly()
 
 void HostileFolderTest::clearAllReferences_leavesBothStatusFiles()
 {
-    ShowResults(*form1_, {"alpha.mpr", "alpha.mps"});
+    SearchForBothAlphas();
     QVERIFY(Pick(ResultsList(*form1_), "alpha.mps"));
-    driver_->Forget();
 
     form1_->findChild<QAction*>("FA_Menu")->trigger();
 

@@ -2,12 +2,10 @@
 #include "modal_driver.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTextDocument>
 
 #include "search/form3.h"
+#include "search_window.h"
 #include "viewer/form2.h"
 #include "widgets.h"
 
@@ -60,13 +58,8 @@ void ModalDriver::Handle(QWidget& modal)
             search->reject();
             return;
         }
-        search->findChild<QLineEdit*>("Text1")->setText(searchPattern_);
+        StartSearch(*search, searchPattern_, true);
         searchPattern_.clear();
-        search->findChild<QRadioButton*>("Option2")->click();
-        // Queued: the run's own message boxes need this timer, which does not
-        // fire again while its handler is still running.
-        QMetaObject::invokeMethod(search->findChild<QPushButton*>("Command1"), &QPushButton::click,
-                                  Qt::QueuedConnection);
     } else if (sightings_ >= kPatience) {
         unexpected << modal.metaObject()->className();
         modal.close();

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(LabelText(*form1, "Label12").contains(language == "zh_CN" ? QString() : QStringLiteral(" ")));
 
         QStringList faults = CaptionsThatDoNotFit(*form1) + MenusThatDoNotFit(*form1) + LayoutFaults(*form1);
-        ShowResults(*form1, {"a.mpr", "b.mps"});
+        QVERIFY(ShowSearchResults(*form1));
         faults += CaptionsThatDoNotFit(*form1);
         // The dialogs as they come up, with their menu bars laid out; a box
         // would mean a window that failed, and is answered so as not to hang.

@@ -368,7 +368,8 @@ void Form1BrowseTest::viewButton_showsTheSelectedMapOfTheViewInUse()
     WriteMap("c.mpr", {"Gamma"});
     const auto form1 = ShowMainWindow();
     if (resultsView) {
-        ShowResults(*form1, {"b.mps", "c.mpr"});
+        QVERIFY(ShowSearchResults(*form1, "[!a]*"));
+        QCOMPARE(Names(ResultsList(*form1)), (std::vector<std::string>{"b.mps", "c.mpr"}));
         QVERIFY(Pick(ResultsList(*form1), "c.mpr"));
     } else {
         QVERIFY(Pick(FileList(*form1), "c.mpr"));

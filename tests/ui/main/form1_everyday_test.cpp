@@ -171,7 +171,7 @@ void Form1EverydayTest::lists_cutLongNamesInTheMiddleAndTellThemInFull()
     WriteMap(longName);
     const auto form1 = ShowMainWindow();
     if (results)
-        ShowResults(*form1, {"arctic.mpr", longName});
+        QVERIFY(ShowSearchResults(*form1));
     PickList& list = results ? ResultsList(*form1) : FileList(*form1);
     list.scrollToTop();
     QTest::qWait(0);
@@ -260,7 +260,7 @@ void Form1EverydayTest::ctrlOnTheSelectedEntry_keepsItSelected()
     WriteMap("beta.mps", {"Beta"});
     const auto form1 = ShowMainWindow();
     if (results)
-        ShowResults(*form1, {"alpha.mpr", "beta.mps"});
+        QVERIFY(ShowSearchResults(*form1));
     PickList& list = results ? ResultsList(*form1) : FileList(*form1);
     QVERIFY(Pick(list, "beta.mps"));
     list.setFocus();

@@ -159,12 +159,13 @@ void Form1ImportTest::menuEntry_importsTheFilesChosen()
 void Form1ImportTest::resultsView_takesNoImport()
 {
     WriteMap("alpha.mpr");
+    WriteMap("beta.mpr");
     WriteMap("downloads/new.mpr");
     const auto form1 = ShowMainWindow();
-    ShowResults(*form1, {"alpha.mpr"});
+    QVERIFY(ShowSearchResults(*form1));
     QVERIFY(!Child<QAction>(*form1, "FI_Menu")->isEnabled());
     QVERIFY(!Drop(*form1, {"downloads/new.mpr"}));
-    QCOMPARE(FilesOnDisk(), QStringList({"alpha.mpr"}));
+    QCOMPARE(FilesOnDisk(), QStringList({"alpha.mpr", "beta.mpr"}));
     QVERIFY(!Child<QAction>(*form1, "FO_Menu")->isEnabled());
 }
 

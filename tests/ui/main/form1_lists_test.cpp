@@ -165,20 +165,16 @@ void Form1ListsTest::hundredThousandMaps_firstMiddleAndLastAreSelectable()
     const ScratchFolder folder;
     QVERIFY(folder.IsValid());
     std::vector<std::string> names;
-    // Only the entries picked are read: the others need no bytes on disk.
     const std::vector<int> picked{0, kCount / 2, kCount - 1};
     for (int number = 0; number < kCount; ++number) {
         names.push_back(NumberedName(number, kCount));
-        if (std::find(picked.begin(), picked.end(), number) != picked.end())
-            WriteMap(names.back(), {"Map " + std::to_string(number)});
-        else
-            WriteFile(names.back(), {});
+        WriteMap(names.back(), {"Map " + std::to_string(number)});
     }
     const auto form1 = ShowMainWindow();
     ModalAnswerer answerer;
     for (const bool results : {false, true}) {
         if (results)
-            ShowResults(*form1, names);
+            QVERIFY(ShowSearchResults(*form1));
         PickList& list = results ? ResultsList(*form1) : FileList(*form1);
         QCOMPARE(list.model()->rowCount(), kCount);
         for (const int row : picked) {

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "fuse_mount.h"
+#include "support/fuse_mount.h"
 #include "main/folder_watch.h"
 #include "main/pick_list.h"
 #include "shared/folder_call.h"
@@ -215,7 +215,8 @@ void Form1LiveTest::noLiveRefresh_whileTheViewerOrTheResultsViewHoldTheEntries()
     QCOMPARE(whileShown, QStringList{"alpha.mpr"});
     QCOMPARE(Entries(FileList(*form1)), (QStringList{"alpha.mpr", "beta.mpr"}));
 
-    ShowResults(*form1, {"alpha.mpr"});
+    answerer.SetWindowHandler({});
+    QVERIFY(ShowSearchResults(*form1));
     changes.clear();
     WriteMap("gamma.mpr");
     QTRY_VERIFY_WITH_TIMEOUT(changes.count() > 0, kSettles);
@@ -229,7 +230,7 @@ void Form1LiveTest::noLiveRefresh_whileTheViewerOrTheResultsViewHoldTheEntries()
 // mount: only the check sees them.
 void Form1LiveTest::fuseMount_isCheckedForChangesMadeBehindIt()
 {
-    const maps::testing::FuseMount mount(maps::testing::FuseKind::Bindfs);
+    const test_support::FuseMount mount(test_support::FuseKind::Bindfs);
     if (!mount.SkipReason().empty())
         QSKIP(mount.SkipReason().c_str());
     const QString source = QString::fromStdString((mount.path().parent_path() / "source").string());

@@ -87,8 +87,8 @@ void Form1MenusTest::menuAccessKeys_runTheirEntries()
     PickFromMenu(*form1, Qt::Key_S, "S_Menu", Qt::Key_S);
     QTRY_VERIFY(searchShown);
 
-    ShowResults(*form1, {"alpha.mpr", "beta.mpr"});
-    QVERIFY(InResultsView(*form1));
+    answerer.SetWindowHandler({});
+    QVERIFY(ShowSearchResults(*form1));
     PickFromMenu(*form1, Qt::Key_S, "S_Menu", Qt::Key_C);
     QTRY_VERIFY(!InResultsView(*form1));
 }

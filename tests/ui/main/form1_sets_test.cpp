@@ -447,6 +447,8 @@ void Form1SetsTest::apply_whenAnotherProgramRenamesAMapOfThePlan_renamesNothing(
 void Form1SetsTest::setsMenu_followsTheSetsFolder_andRestsInTheResultsView()
 {
     WriteMap("alpha.mpr");
+    // A second map for the search's results view, disabled so that it is in no set below.
+    WriteMap("beta.mps");
     const auto form1 = ShowMainWindow();
     ModalAnswerer answerer;
     QCOMPARE(SetsMenuEntries(*form1), (QStringList{"&Save Set As...", "&Open Sets Folder"}));
@@ -469,7 +471,7 @@ void Form1SetsTest::setsMenu_followsTheSetsFolder_andRestsInTheResultsView()
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(openedUrls_, QList<QUrl>{QUrl::fromLocalFile(SetsPath(*data_))});
 
-    ShowResults(*form1, {"alpha.mpr"});
+    QVERIFY(ShowSearchResults(*form1));
     QVERIFY(!Child<QMenu>(*form1, "T_Menu")->menuAction()->isEnabled());
     QVERIFY(!Child<QAction>(*form1, "TS_Menu")->isEnabled());
     Child<QAction>(*form1, "FA_Menu")->trigger();

@@ -96,7 +96,7 @@ void Form1StatusTest::resultsView_optionsReplaceTheEntryInPlace()
     for (const char* name : {"a.mpr", "b.mps", "c.mpr"})
         WriteMap(name);
     const auto form1 = ShowMainWindow();
-    ShowResults(*form1, {"a.mpr", "b.mps", "c.mpr"});
+    QVERIFY(ShowSearchResults(*form1));
     PickList& list1 = ResultsList(*form1);
     QVERIFY(Pick(list1, "b.mps"));
     ModalAnswerer answerer;
@@ -127,7 +127,7 @@ void Form1StatusTest::resultsView_F5BringsCurrentNamesAndDropsWhatIsGone()
     for (const char* name : {"a.mpr", "b.mps", "c.mpr", "d.mpr"})
         WriteMap(name);
     const auto form1 = ShowMainWindow();
-    ShowResults(*form1, {"a.mpr", "b.mps", "c.mpr", "d.mpr"});
+    QVERIFY(ShowSearchResults(*form1));
     PickList& list1 = ResultsList(*form1);
     QVERIFY(Pick(list1, "c.mpr"));
     ModalAnswerer answerer;
@@ -165,7 +165,7 @@ void Form1StatusTest::alreadySelectedOption_renamesNothing()
     WriteMap("b.mpr");
     const auto form1 = ShowMainWindow();
     if (resultsView)
-        ShowResults(*form1, {"a.mps", "b.mpr"});
+        QVERIFY(ShowSearchResults(*form1));
     ModalAnswerer answerer;
 
     Option(*form1, "Option2").click();
@@ -220,7 +220,7 @@ void Form1StatusTest::failedChange_keepsBothFilesAndShowsTheRealStatus()
     const auto form1 = ShowMainWindow();
     QCOMPARE(SelectedName(FileList(*form1)), std::string("alpha.mpr"));
     if (resultsView)
-        ShowResults(*form1, {"alpha.mpr", "alpha.mps"});
+        QVERIFY(ShowSearchResults(*form1));
     if (fileGone)
         QVERIFY(QFile::remove("alpha.mpr"));
     const QStringList onDisk = FilesOnDisk();
@@ -251,9 +251,10 @@ void Form1StatusTest::noSelection_asksForAMapAndRenamesNothing()
 {
     QFETCH(bool, resultsView);
     WriteMap("a.mpr");
+    WriteMap("b.mpr");
     const auto form1 = ShowMainWindow();
     if (resultsView)
-        ShowResults(*form1, {"a.mpr"});
+        QVERIFY(ShowSearchResults(*form1));
     PickList& list = resultsView ? ResultsList(*form1) : FileList(*form1);
     list.clearSelection();
     QCOMPARE(SelectedName(list), std::string());
@@ -264,22 +265,17 @@ void Form1StatusTest::noSelection_asksForAMapAndRenamesNothing()
     QCOMPARE(answerer.boxes.size(), 1);
     const QString where = resultsView ? "results list" : "file list";
     QCOMPARE(answerer.boxes[0].text, "No map is selected in the " + where + ". Please pick a map first.");
-    QCOMPARE(FilesOnDisk(), QStringList{"a.mpr"});
+    QCOMPARE(FilesOnDisk(), (QStringList{"a.mpr", "b.mpr"}));
     QVERIFY(Option(*form1, "Option1").isChecked());
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
 }
 
 void Form1StatusTest::resultsView_showsThreeColumnsOverTheFolderControls()
 {
-    WriteMap("a.mpr");
-    const auto form1 = ShowMainWindow();
-    std::vector<std::string> names;
     for (int i = 0; i < 40; ++i)
-        names.push_back(QStringLiteral("map%1.mpr").arg(i, 2, 10, QChar('0')).toStdString());
-    // None is on disk: showing the first gives a message.
-    ModalAnswerer answerer;
-    ShowResults(*form1, names);
-    QCOMPARE(answerer.boxes.size(), 1);
+        WriteMap(QStringLiteral("map%1.mpr").arg(i, 2, 10, QChar('0')).toStdString());
+    const auto form1 = ShowMainWindow();
+    QVERIFY(ShowSearchResults(*form1));
     QTest::qWait(0);
 
     QCOMPARE(LabelText(*form1, "Label7"), QString("40 matches found"));
@@ -307,10 +303,13 @@ void Form1StatusTest::resultsView_showsThreeColumnsOverTheFolderControls()
 
 void Form1StatusTest::clearAllReferences_onAnEmptyFolderSelectsNothing()
 {
+    WriteMap("gone.mpr");
+    WriteMap("lost.mps");
     const auto form1 = ShowMainWindow();
+    QVERIFY(ShowSearchResults(*form1));
+    QVERIFY(QFile::remove("gone.mpr"));
+    QVERIFY(QFile::remove("lost.mps"));
     ModalAnswerer answerer;
-    ShowResults(*form1, {"gone.mpr", "lost.mps"});
-    answerer.Clear();
 
     Child<QAction>(*form1, "FA_Menu")->trigger();
 
@@ -339,13 +338,18 @@ void Form1StatusTest::bulkCommands_ignoreABrokenMap()
     QFETCH(QString, command);
     WriteFile("a.mps", "[Basic]\r\nnot a map\r\n");
     WriteMap("b.mpr", {"Beta"});
+    WriteMap("c.mpr", {"Gamma"});
     ModalAnswerer answerer;
     const auto form1 = ShowMainWindow();
     QVERIFY(Pick(FileList(*form1), "b.mpr"));
-    if (command == "FA_Menu")
-        ShowResults(*form1, {"b.mpr"});
-    else
+    if (command == "FA_Menu") {
+        // The search says it left the broken map out; either answerer may
+        // take that box.
+        QVERIFY(SearchFromTheMenu(*form1, "*", true).searched);
+        QTRY_VERIFY(InResultsView(*form1));
+    } else {
         QVERIFY(Pick(FileList(*form1), "a.mps"));
+    }
     answerer.Clear();
 
     Child<QAction>(*form1, command.toLatin1().constData())->trigger();

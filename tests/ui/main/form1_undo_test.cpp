@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "killed_child.h"
+#include "support/killed_child.h"
 #include "main/busy_work.h"
 #include "main/pick_list.h"
 #include "main_window.h"
@@ -144,11 +144,13 @@ void Form1UndoTest::undo_isRefusedWholeWhenANameWasTakenMeanwhile()
 
 void Form1UndoTest::undo_inTheResultsViewRenamesTheResultEntries()
 {
-    for (const char* name : {"alpha.mpr", "beta.mpr", "gamma.mpr"})
-        WriteMap(name);
+    WriteMap("alpha.mpr", {"Alpha"});
+    WriteMap("beta.mpr", {"Beta"});
+    WriteMap("gamma.mpr", {"Gamma"});
     const auto form1 = ShowMainWindow();
+    // Two a's in the name: Alpha and Gamma.
+    QVERIFY(ShowSearchResults(*form1, "*a*a*"));
     ModalAnswerer answerer;
-    ShowResults(*form1, {"alpha.mpr", "gamma.mpr"});
     PickList& list1 = ResultsList(*form1);
     QVERIFY(Pick(list1, "gamma.mpr"));
     Child<QRadioButton>(*form1, "Option2")->click();
@@ -184,8 +186,8 @@ void Form1UndoTest::killedChange_isTakenBackToldAndCanBeUndone()
 {
     for (const char* name : {"alpha.mpr", "beta.mpr", "gamma.mpr"})
         WriteMap(name);
-    const auto killed = maps::testing::RunInChild(
-        [](maps::testing::ChildSteps& steps) {
+    const auto killed = test_support::RunInChild(
+        [](test_support::ChildSteps& steps) {
             maps::SetAllStatusRenames(maps::OpenFolder::Current("."), {"alpha.mpr", "beta.mpr", "gamma.mpr"},
                                       maps::MapStatus::Disabled, [&](std::size_t, std::size_t) {
                                           steps.Step();
@@ -193,7 +195,7 @@ void Form1UndoTest::killedChange_isTakenBackToldAndCanBeUndone()
                                       });
         },
         2);
-    QCOMPARE(killed, maps::testing::ChildEnd::Killed);
+    QCOMPARE(killed, test_support::ChildEnd::Killed);
     QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mps", "beta.mps", "gamma.mpr"}));
     const auto form1 = ShowMainWindow();
     ModalAnswerer answerer;

@@ -9,8 +9,6 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "main/pick_list.h"
 #include "modal_answerer.h"
 #include "search/form3.h"
+#include "search_window.h"
 #include "shared/file_names.h"
 #include "widgets.h"
 
@@ -76,16 +75,6 @@ bool InResultsView(const Form1& form1)
     return Child<QWidget>(form1, "Picture1")->isVisible();
 }
 
-void ShowResults(Form1& form1, const std::vector<std::string>& names)
-{
-    auto* search = form1.findChild<Form3*>();
-    if (!search)
-        qFatal("the main window has no search window");
-    emit search->runStarted();
-    emit search->matchesListed(names);
-    emit search->resultsShown(QStringLiteral("%1 matches found").arg(names.size()));
-}
-
 SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches)
 {
     SearchRun run;
@@ -96,15 +85,22 @@ SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatche
             return;
         run.searched = true;
         run.nameBoxFocused = search->focusWidget() == Child<QLineEdit>(*search, "Text1");
-        Child<QLineEdit>(*search, "Text1")->setText(pattern);
-        Child<QRadioButton>(*search, allMatches ? "Option2" : "Option1")->setChecked(true);
-        // Queued: a box the run shows needs this timer, which does not fire
-        // again while its handler runs.
-        QMetaObject::invokeMethod(Child<QPushButton>(*search, "Command1"), &QPushButton::click, Qt::QueuedConnection);
+        StartSearch(*search, pattern, allMatches);
     });
     Child<QAction>(form1, "SF_Menu")->trigger();
     run.messages = answerer.Texts();
     return run;
+}
+
+bool ShowSearchResults(Form1& form1, const QString& pattern)
+{
+    const SearchRun run = SearchFromTheMenu(form1, pattern, true);
+    if (!run.messages.isEmpty())
+        qWarning("the search showed: %s", qPrintable(run.messages.join('\n')));
+    // The offscreen platform has no window manager to give the focus back.
+    form1.activateWindow();
+    return run.searched && run.messages.isEmpty() && QTest::qWaitFor([&] { return InResultsView(form1); }) &&
+           QTest::qWaitForWindowActive(&form1);
 }
 
 void TypeInMainWindow(Form1& form1, Qt::Key key, Qt::KeyboardModifiers modifiers)

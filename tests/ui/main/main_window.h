@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The main window as its tests drive it: through its controls, as a user
-// does, and through the search window's reports, as a search run makes them.
+// The main window as its tests drive it: through its controls and its
+// dialogs, as a user does.
 #pragma once
 
 #include <QString>
@@ -34,10 +34,6 @@ bool Pick(PickList& list, const std::string& name);
 
 bool InResultsView(const Form1& form1);
 
-// The results view with these entries, as a search run that found them
-// reports it; the first entry is then selected and shown.
-void ShowResults(Form1& form1, const std::vector<std::string>& names);
-
 // Drops the files on the window as a file manager does; whether it took them.
 bool Drop(Form1& form1, const QStringList& files);
 
@@ -50,6 +46,11 @@ struct SearchRun {
 // Runs "&Search for a map" as a user does: the pattern and the display
 // choice in the search window, then "Search".
 SearchRun SearchFromTheMenu(Form1& form1, const QString& pattern, bool allMatches);
+// Searches from the menu for all the maps whose name the pattern matches and
+// waits for them in the results view, its first entry selected and shown;
+// false when the run showed a message or no results view came. One match
+// is picked in the file list instead, so a results view needs two.
+bool ShowSearchResults(Form1& form1, const QString& pattern = QStringLiteral("*"));
 
 // Sends a key to the main window's focused control, as a user types it,
 // once the focus is back in the window.

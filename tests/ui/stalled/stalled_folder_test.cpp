@@ -37,7 +37,7 @@
 #include "shared/application.h"
 #include "shared/folder_call.h"
 #include "shared/start_folder.h"
-#include "stopped_mount.h"
+#include "support/stopped_mount.h"
 #include "viewer/form2.h"
 #include "widgets.h"
 
@@ -55,7 +55,7 @@ constexpr std::chrono::milliseconds kTestDeadline{1500};
 // waits on the stopped mount, the row fails rather than hangs.
 class HangGuard {
 public:
-    explicit HangGuard(StoppedMount& mount)
+    explicit HangGuard(test_support::StoppedMount& mount)
         : thread_([this, &mount] {
               std::unique_lock lock(mutex_);
               if (!ended_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) {
@@ -130,7 +130,7 @@ private:
     std::unique_ptr<ScratchFolder> scratch_;
     std::string source_;
     std::string mountPoint_;
-    std::unique_ptr<StoppedMount> mount_;
+    std::unique_ptr<test_support::StoppedMount> mount_;
 };
 
 void StalledFolderTest::init()
@@ -161,7 +161,7 @@ void StalledFolderTest::cleanup()
 
 bool StalledFolderTest::Mount()
 {
-    mount_ = std::make_unique<StoppedMount>(source_, mountPoint_);
+    mount_ = std::make_unique<test_support::StoppedMount>(source_, mountPoint_);
     if (!mount_->SkipReason().empty()) {
         const std::string reason = mount_->SkipReason();
         mount_.reset();
@@ -240,7 +240,7 @@ void StalledFolderTest::stoppedFolder_eachActionTellsAndRenamesNothingMeanwhile(
     const auto form1 = ShowMainWindow();
     QCOMPARE(LabelText(*form1, "Label11"), QString("a.mpr"));
     if (action == "clear all")
-        ShowResults(*form1, {"b.mpr", "c.mps"});
+        QVERIFY(ShowSearchResults(*form1));
     mount_->Stop();
 
     // A user's clicks while the window waits: each would rename a map or ask
@@ -565,7 +565,7 @@ void StalledFolderTest::linksIntoAStoppedMount_areListedAndNameTheirTarget()
 int main(int argc, char* argv[])
 {
     // Before any thread: a process with threads cannot have mounts of its own.
-    g_noPrivateMounts = EnterPrivateMountNamespace();
+    g_noPrivateMounts = test_support::EnterPrivateMountNamespace();
     QApplication app(argc, argv);
     SetUpApplication(QLocale(QLocale::English, QLocale::UnitedStates));
     SetFolderDeadlineForTests(kTestDeadline);

@@ -20,7 +20,7 @@
 #include "scratch_folder.h"
 #include "shared/application.h"
 #include "shared/folder_call.h"
-#include "stopped_mount.h"
+#include "support/stopped_mount.h"
 #include "widgets.h"
 
 namespace {
@@ -67,7 +67,7 @@ void StalledSetsTest::stoppedBetweenPlanAndRun_tellsAndRenamesOnceWhenBack()
     set.write("c.mpr\n");
     set.close();
 
-    StoppedMount mount(source, mountPoint);
+    test_support::StoppedMount mount(source, mountPoint);
     if (!mount.SkipReason().empty())
         QSKIP(mount.SkipReason().c_str());
     QVERIFY(::chdir(mountPoint.c_str()) == 0);
@@ -108,7 +108,7 @@ void StalledSetsTest::stoppedBetweenPlanAndRun_tellsAndRenamesOnceWhenBack()
 int main(int argc, char* argv[])
 {
     // Before any thread: a process with threads cannot have mounts of its own.
-    g_noPrivateMounts = EnterPrivateMountNamespace();
+    g_noPrivateMounts = test_support::EnterPrivateMountNamespace();
     QApplication app(argc, argv);
     SetUpApplication();
     StalledSetsTest test;

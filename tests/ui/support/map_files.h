@@ -1,33 +1,22 @@
 // SPDX-License-Identifier: MIT
+// Map files in the current directory, for the window tests.
 #pragma once
 
 #include <QMetaType>
 #include <QStringList>
-#include <cstddef>
 #include <string>
+
+#include "support/files.h"
+#include "support/map_text.h"
 
 // Names and bytes as on disk in test tables.
 Q_DECLARE_METATYPE(std::string)
 
-// The header values of a map written for a test.
-struct MapFields {
-    std::string name = "Alpha";
-    std::string theater = "TEMPERATE";
-    std::string width = "64";
-    std::string height = "64";
-};
-
-// A map in the usual layout, every line ended by `ending`, then `body`.
-std::string MapText(const MapFields& fields = {}, const std::string& body = {},
-                    const std::string& ending = "\r\n");
-
-// `text` padded with a last section to exactly `size` bytes.
-std::string OfSize(std::string text, std::size_t size);
-
-// Writes the bytes to the file of that name, relative to the current
-// directory; a fixture that cannot be written ends the run.
-void WriteFile(const std::string& fileName, const std::string& bytes);
-void WriteMap(const std::string& fileName, const MapFields& fields = {}, const std::string& body = {});
+using test_support::MapFields;
+using test_support::MapText;
+using test_support::OfSize;
+using test_support::WriteFile;
+using test_support::WriteMap;
 
 // The map files in the current directory, sorted, as Qt reads their names.
 QStringList FilesOnDisk();

@@ -2,30 +2,30 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
-// Removes the folder and everything below it, however deep: each entry is
-// reached from its own folder, so no path has to fit in PATH_MAX. False when
-// anything is left.
-bool RemoveTree(const std::string& path);
+#include "support/current_directory.h"
+#include "support/scratch_folder.h"
 
-// A fresh folder under the temporary folder, made the process's current
-// directory for one test. When it goes, the previous current directory comes
-// back and the folder is removed with everything in it, names that are not
-// UTF-8 included (Qt cannot name those, so cannot remove them).
+// A scratch folder made the process's current directory for one window
+// test, as the windows work in the current directory. When it goes, the
+// previous current directory comes back and the folder is removed with
+// everything in it. One that cannot be made is not valid, with a warning
+// that says why.
 class ScratchFolder {
 public:
     ScratchFolder();
-    ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    bool IsValid() const { return !path_.empty(); }
+    bool IsValid() const { return current_.has_value(); }
     // Bytes as on disk.
     const std::string& Path() const { return path_; }
     QString QPath() const;
 
 private:
+    std::optional<test_support::ScratchFolder> folder_;
+    std::optional<test_support::CurrentDirectory> current_;
     std::string path_;
-    int previous_ = -1;
 };

@@ -13,21 +13,10 @@
 set -euo pipefail
 
 program=$1 screenshot=$2
-for tool in Xvfb weston weston-debug xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../support/own_display.sh"
+require_tools Xvfb xprop weston weston-debug xdotool xwininfo import
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/under-weston-XXXXXX")
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_run under-weston
 fail() {
     echo "FAIL: $*"
     echo "--- the program's output:"
@@ -36,23 +25,9 @@ fail() {
     scene 2>/dev/null || true
     exit 1
 }
-eventually() {
-    local attempt
-    for attempt in $(seq "${attempts:-300}"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$HOME"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-eventually test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
+use_own_home
+start_x_server
 
 # No on-screen keyboard, no panel, no animations: the program's windows
 # alone, as they are.
@@ -82,8 +57,7 @@ weston_shown() {
 eventually weston_shown || fail "Weston's window did not come"
 
 mkdir "$work/maps"
-printf '[Basic]\r\nFormat=2\r\nName=Alpha\r\n\r\n[Map]\r\nTheater=SNOW\r\nX=0\r\nY=0\r\nWidth=64\r\nHeight=64\r\n' \
-    >"$work/maps/alpha.mpr"
+write_map "$work/maps/alpha.mpr" Alpha SNOW 64 64
 # Without DISPLAY, Qt could reach no X server even if it tried.
 env -u DISPLAY QT_QPA_PLATFORM=wayland "$program" "$work/maps" >"$work/program.log" 2>&1 &
 pids+=($!)
@@ -97,17 +71,30 @@ scene | grep -q "top-level window 'Quellmir - By .* of org.example.Quellmir" \
 # Weston takes the X keyboard's keys for the Wayland seat while its window
 # has the X focus.
 key() { xdotool windowfocus --sync "$weston_window" key --clearmodifiers "$@"; }
-key ctrl+f
-eventually shows "Map Search" || fail "Ctrl+F showed no search window"
+# A click on the main window's title, where Weston gives the keyboard to
+# the window clicked.
+click_main_window() {
+    local place
+    place=$(scene | awk "/top-level window 'Quellmir - By /"' {getline; print; exit}')
+    [[ $place =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+), ]] || fail "no place of the main window in \"$place\""
+    xdotool mousemove --window "$weston_window" 1 1 \
+        mousemove --window "$weston_window" $(((BASH_REMATCH[1] + BASH_REMATCH[3]) / 2)) $((BASH_REMATCH[2] + 12)) click 1
+}
+# On a loaded machine Weston may leave a new window without the keyboard:
+# as a user whose keys go nowhere would, the test clicks it.
+search_opened() {
+    key ctrl+f
+    attempts=20 eventually shows "Map Search" && return 0
+    click_main_window
+    return 1
+}
+attempts=5 eventually search_opened || fail "Ctrl+F showed no search window"
 key Escape
 attempts=100 eventually eval '! shows "Map Search"' || fail "Escape did not close the search window"
 # The map list has the focus; Tab reaches the status option, then the button.
 # Weston gives the keyboard back to no window when a dialog closes, and a
 # Wayland client may not take it: the user clicks the main window's title.
-place=$(scene | awk "/top-level window 'Quellmir - By /"' {getline; print; exit}')
-[[ $place =~ \(([0-9]+),\ ([0-9]+)\)\ -\>\ \(([0-9]+), ]] || fail "no place of the main window in \"$place\""
-xdotool mousemove --window "$weston_window" 1 1 \
-    mousemove --window "$weston_window" $(((BASH_REMATCH[1] + BASH_REMATCH[3]) / 2)) $((BASH_REMATCH[2] + 12)) click 1
+click_main_window
 key Tab Tab Return
 eventually shows 'Quellmir: Source code for map "Alpha."' || fail "Tab, Tab and Return showed no viewer"
 import -window root "$screenshot"

@@ -24,27 +24,18 @@ fi
 program=$1
 wm=$2
 scale=${3:-1}
-for tool in Xvfb "$wm" xdotool xwininfo xprop xev; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../support/own_display.sh"
+require_tools Xvfb "$wm" xdotool xwininfo xprop xev
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/under-$wm-XXXXXX")
-pids=()
+begin_run "under-$wm"
 drive=
-cleanup() {
-    local pid
+# A stopped drive is woken first, or ending the processes on it would hang.
+before_ending() {
     if [ -n "$drive" ]; then
         kill -CONT "$drive" 2>/dev/null || true
         fusermount3 -uz "$work/drive" 2>/dev/null || true
     fi
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
 }
-trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
@@ -52,51 +43,18 @@ fail() {
     exit 1
 }
 
-# Polls a check every tenth of a second, `attempts` times: thirty seconds
-# unless told, a bound for a machine whose every core is busy; a check that
-# holds returns at once.
-eventually() {
-    local attempt
-    for attempt in $(seq "${attempts:-300}"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# The X server picks a free display itself and writes its number: no guess
-# can meet another run's server.
 width=1024 height=768
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-exec 3>&-
-pids+=($!)
-display_written() { [ -s "$work/display" ] && grep -q '^[0-9][0-9]*$' "$work/display"; }
-attempts=300 eventually display_written || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
-display=:$(cat "$work/display")
-export DISPLAY=$display
+start_x_server "${width}x${height}"
 
 # This session has no D-Bus; left to look for one, libdbus tries to start one
 # through the X server (and leaks its buffer, which fails the program's run
 # under the leak checker). A desktop session has its bus.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-case $wm in
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-*) "$wm" >"$work/wm.log" 2>&1 & ;;
-esac
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# A window manager can take many seconds to start while a full test run
-# loads the machine: it is given half a minute.
-attempts=300 eventually wm_running || fail "$wm did not start on $display"
+start_window_manager "$wm"
 
 mkdir "$work/maps"
-write_map() {
-    printf '[Basic]\r\nFormat=2\r\nName=%s\r\n\r\n[Map]\r\nTheater=%s\r\nX=0\r\nY=0\r\nWidth=%s\r\nHeight=%s\r\n' \
-        "$2" "$3" "$4" "$4" >"$work/maps/$1"
-}
-write_map alpha.mpr Alpha TEMPERATE 64
-write_map beta.mps Beta SNOW 96
+write_map "$work/maps/alpha.mpr" Alpha TEMPERATE 64 64
+write_map "$work/maps/beta.mps" Beta SNOW 96 96
 (cd "$work/maps" && QT_SCALE_FACTOR=$scale exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
@@ -129,24 +87,48 @@ active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
 is_active() { [ "$(($(active)))" -eq "$1" ]; }
 eventually is_active "$main" || fail "the main window is not active at load"
 
-# Once centred in its frame and settled (the program follows the window
-# manager's changes for a second more; a busy machine may fire that timer
-# late), a window the user moved stays there when the window manager
-# announces another frame (as at a change of theme).
-sleep 3
+# The program has handled every event sent to it before now once it has
+# stamped the time of an input event that came after them (_NET_WM_USER_TIME
+# of the window $1 that took it, or of the window it names for that where the
+# window manager supports one), here a lone Shift in the active window.
+# Twice, so that what it posted itself on the way has run too.
+user_time() {
+    local stamped
+    stamped=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*# //p')
+    xprop -id "${stamped:-$1}" _NET_WM_USER_TIME | sed -n 's/.* = //p'
+}
+stamped_since() { [ "$(user_time "$1")" != "$2" ]; }
+caught_up() {
+    local round before
+    for round in 1 2; do
+        before=$(user_time "$1")
+        xdotool key --clearmodifiers shift
+        attempts=300 eventually stamped_since "$1" "$before" || return 1
+    done
+}
+
+# A window the user moved stays there when the window manager announces
+# another frame (as at a change of theme). Only once the program has
+# settled the window in its frame: it follows the window manager's changes
+# for a moment after load, and a window moved meanwhile is centred again, so
+# the move is made again until it stays.
 frame_offsets "$main"
 moved_x=$((x / 2)) moved_y=$((y / 2))
-xdotool windowmove "$main" "$moved_x" "$moved_y"
 client_at() { xwininfo -id "$main" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
 moved_away() { frame_offsets "$main" && [ "$x" -lt $((width / 4)) ]; }
-eventually moved_away || fail "the main window did not move to the left for the test"
-before=$(client_at)
-IFS=, read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-xprop -id "$main" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$left,$right,$((top + 6)),$bottom"
-sleep 1
-xprop -id "$main" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$left,$right,$top,$bottom"
-sleep 0.5
-[ "$(client_at)" = "$before" ] || fail "the main window moved from $before to $(client_at) when its frame changed"
+stays_when_its_frame_changes() {
+    xdotool windowmove "$main" "$moved_x" "$moved_y"
+    eventually moved_away || fail "the main window did not move to the left for the test"
+    before=$(client_at)
+    IFS=, read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    xprop -id "$main" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$left,$right,$((top + 6)),$bottom"
+    caught_up "$main" || fail "the main window took no key"
+    xprop -id "$main" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$left,$right,$top,$bottom"
+    caught_up "$main" || fail "the main window took no key"
+    [ "$(client_at)" = "$before" ]
+}
+attempts=50 eventually stays_when_its_frame_changes \
+    || fail "the main window moved from $before to $(client_at) when its frame changed"
 
 # Search for a map that is not there, then Cancel the box that says so.
 xdotool key --clearmodifiers alt+s Return
@@ -195,7 +177,7 @@ fi
 
 # Another program adds a map: it shows without F5. The last entry of the list
 # is picked and its text opened; the viewer's caption names the map.
-(write_map gamma.mpr Gamma SNOW 64)
+(write_map "$work/maps/gamma.mpr" Gamma SNOW 64 64)
 pick_last_and_view() {
     xdotool key --clearmodifiers End Tab Tab Return
     viewer=$(window_named '^Quellmir: Source code for map "Gamma\.\"$')

@@ -5,12 +5,12 @@
 // missing), SkipReason() says why and the test skips.
 #pragma once
 
-#include "temp_folder.h"
+#include "scratch_folder.h"
 
 #include <filesystem>
 #include <string>
 
-namespace maps::testing {
+namespace test_support {
 
 enum class FuseKind {
     Bindfs,  // a bridge over ext4 that refuses RENAME_NOREPLACE but has hard links
@@ -21,9 +21,15 @@ enum class FuseKind {
 
 const char* FuseKindName(FuseKind kind);
 
+// Empty when this process may mount FUSE file systems, else why not.
+std::string FuseUnusableReason();
+// Whether the folder is the root of a mount other than its parent's.
+bool IsMountPoint(const std::filesystem::path& folder);
+
 class FuseMount {
 public:
-    explicit FuseMount(FuseKind kind);
+    // Bindfs shows `bindfsSource` where given, else a new empty folder.
+    explicit FuseMount(FuseKind kind, const std::filesystem::path& bindfsSource = {});
     ~FuseMount();
     FuseMount(const FuseMount&) = delete;
     FuseMount& operator=(const FuseMount&) = delete;
@@ -33,15 +39,19 @@ public:
 
     // The mounted folder.
     const std::filesystem::path& path() const { return mountPoint_; }
+    // Bindfs's: the folder it shows, where changes made pass no notification
+    // up through the mount.
+    const std::filesystem::path& source() const { return source_; }
 
 private:
     void Mount(FuseKind kind);
 
-    TempFolder folder_;
+    ScratchFolder folder_;
     std::filesystem::path mountPoint_;
+    std::filesystem::path source_;
     std::string loopDevice_;
     bool mounted_ = false;
     std::string skipReason_;
 };
 
-}  // namespace maps::testing
+}  // namespace test_support

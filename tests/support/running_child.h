@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace maps::testing {
+namespace test_support {
 
 class RunningChild {
 public:
@@ -80,4 +80,4 @@ private:
     bool exitedWell_ = false;
 };
 
-}  // namespace maps::testing
+}  // namespace test_support

@@ -11,7 +11,7 @@
 #include <windows.h>
 #endif
 
-namespace maps::testing {
+namespace test_support {
 
 // Whether the link now exists.
 inline bool MakeSymlink(const std::filesystem::path& target, const std::filesystem::path& link)
@@ -26,4 +26,4 @@ inline bool MakeSymlink(const std::filesystem::path& target, const std::filesyst
     return std::filesystem::is_symlink(std::filesystem::symlink_status(link, error));
 }
 
-}  // namespace maps::testing
+}  // namespace test_support

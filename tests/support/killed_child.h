@@ -14,7 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace maps::testing {
+namespace test_support {
 
 // What the child's run calls at each of its steps.
 class ChildSteps {
@@ -79,4 +79,4 @@ inline ChildEnd RunInChild(const std::function<void(ChildSteps&)>& run, long kil
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? ChildEnd::Killed : ChildEnd::Exited;
 }
 
-}  // namespace maps::testing
+}  // namespace test_support

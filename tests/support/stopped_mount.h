@@ -10,6 +10,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace test_support {
+
 // Empty when the process now has mounts of its own, else why not.
 std::string EnterPrivateMountNamespace();
 
@@ -35,3 +37,5 @@ private:
     pid_t watchdog_ = -1;
     int watchdogPipe_ = -1;
 };
+
+}  // namespace test_support

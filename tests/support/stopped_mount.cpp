@@ -7,57 +7,24 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
-extern char** environ;
+#include "commands.h"
+#include "fuse_mount.h"
+
+namespace test_support {
 
 namespace {
 
-bool IsMountPoint(const std::string& folder)
-{
-    struct stat inner {};
-    struct stat outer {};
-    return ::stat(folder.c_str(), &inner) == 0 && ::stat((folder + "/..").c_str(), &outer) == 0 &&
-           inner.st_dev != outer.st_dev;
-}
-
-// Runs the program found on PATH with its output thrown away; its pid, or -1.
-pid_t Spawn(const std::vector<std::string>& command)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? child : -1;
-}
-
-void Wait(pid_t child)
-{
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-
 bool Unmount(const std::string& mountPoint)
 {
-    const pid_t child = Spawn({"fusermount3", "-uz", mountPoint});
+    const pid_t child = SpawnQuietly({"fusermount3", "-uz", mountPoint});
     if (child < 0)
         return ::umount2(mountPoint.c_str(), MNT_DETACH) == 0;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = WaitForChild(child);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -74,14 +41,11 @@ std::string EnterPrivateMountNamespace()
 
 StoppedMount::StoppedMount(const std::string& source, const std::string& mountPoint) : mountPoint_(mountPoint)
 {
-    const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-    if (fuse < 0) {
-        skipReason_ = std::string("/dev/fuse is not usable: ") + std::strerror(errno);
+    skipReason_ = FuseUnusableReason();
+    if (!skipReason_.empty())
         return;
-    }
-    ::close(fuse);
     // In the foreground, so that the daemon is the process spawned here.
-    daemon_ = Spawn({"bindfs", "-f", source, mountPoint});
+    daemon_ = SpawnQuietly({"bindfs", "-f", source, mountPoint});
     if (daemon_ < 0) {
         skipReason_ = "bindfs cannot be started";
         return;
@@ -91,7 +55,7 @@ StoppedMount::StoppedMount(const std::string& source, const std::string& mountPo
     if (!IsMountPoint(mountPoint)) {
         skipReason_ = "bindfs started but nothing is mounted";
         ::kill(daemon_, SIGTERM);
-        Wait(daemon_);
+        WaitForChild(daemon_);
         daemon_ = -1;
         return;
     }
@@ -133,12 +97,12 @@ StoppedMount::~StoppedMount()
         if (!Unmount(mountPoint_))
             ::umount2(mountPoint_.c_str(), MNT_DETACH);
         ::kill(daemon_, SIGTERM);
-        Wait(daemon_);
+        WaitForChild(daemon_);
     }
     if (watchdogPipe_ >= 0)
         ::close(watchdogPipe_);
     if (watchdog_ > 0)
-        Wait(watchdog_);
+        WaitForChild(watchdog_);
 }
 
 void StoppedMount::Stop()
@@ -150,3 +114,5 @@ void StoppedMount::Resume()
 {
     ::kill(daemon_, SIGCONT);
 }
+
+}  // namespace test_support
