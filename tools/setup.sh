@@ -35,6 +35,11 @@ QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest 
     bash-completion
     weston qt6-wayland
     fonts-noto-cjk)
+# ./test and ./package need these for the Windows packages: the cross-build
+# (mingw-w64, and GoogleTest's sources, which it is configured with), wixl,
+# which makes the installer, and what reads it and the programs' resource
+# (msitools, icoutils).
+QUELLMIR_WINDOWS_SHIP_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wixl msitools icoutils)
 # Only ./bench needs these: bsdtar, the import's baseline.
 QUELLMIR_BENCH_PACKAGES=(libarchive-tools)
 # Only ./package needs these.

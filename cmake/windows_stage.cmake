@@ -1,0 +1,115 @@
+# SPDX-License-Identifier: MIT
+# Lays out the folder that the portable zip and the installer ship, run at
+# build time by cmake/windows_package.cmake:
+#   cmake -DSTAGE=DIR -DCLI=EXE [-DAPP=EXE] -DSOURCE_DIR=DIR -DVERSION=V
+#         -DSTRIP=STRIP -DFILE_LIST=WXI -P windows_stage.cmake
+# STAGE gets the programs (stripped), LICENSE.txt, README.txt and licences/:
+# the licence of every library built into them, taken from Debian's copyright
+# file of the package it came from, and SOURCES.txt, which names each and
+# where its source is. FILE_LIST gets the installer's list of licences/.
+set(data_dir ${SOURCE_DIR}/data/windows)
+find_program(DPKG_QUERY dpkg-query REQUIRED)
+
+# Windows' own editors read LF alone only since 2018.
+function(write_text path text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${path} "${text}")
+endfunction()
+
+function(copy_text from to)
+  file(READ ${from} text)
+  write_text(${to} "${text}")
+endfunction()
+
+function(debian_source package out_name out_version)
+  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package}\n\${source:Version}" ${package}
+    OUTPUT_VARIABLE fields RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${package} is not installed: its licence and version go into the Windows packages")
+  endif()
+  string(REPLACE "\n" ";" fields "${fields}")
+  list(GET fields 0 name)
+  list(GET fields 1 version)
+  set(${out_name} ${name} PARENT_SCOPE)
+  set(${out_version} ${version} PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${STAGE}/licences)
+
+set(programs quellmir-cli.exe)
+set(executables ${CLI})
+if(APP)
+  list(PREPEND programs quellmir.exe)
+  list(PREPEND executables ${APP})
+endif()
+foreach(exe IN LISTS executables)
+  get_filename_component(name ${exe} NAME)
+  execute_process(COMMAND ${STRIP} -o ${STAGE}/${name} ${exe} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Could not strip ${exe}")
+  endif()
+endforeach()
+copy_text(${SOURCE_DIR}/LICENSE ${STAGE}/LICENSE.txt)
+
+# name | Debian package it comes from | programs it is in | licence | file
+set(libraries
+  "GCC's run-time libraries (libstdc++, libgcc)|gcc-mingw-w64-x86-64-posix|all|GPL-3 with the GCC Runtime Library Exception 3.1 (GPL-3.txt)|gcc.txt"
+  "mingw-w64's run-time and winpthreads|mingw-w64-x86-64-dev|all|ZPL-2.1, MIT and others, as the file lists|mingw-w64.txt"
+  "CLI11|libcli11-dev|quellmir-cli.exe|BSD-3-Clause|cli11.txt"
+  "JSON for Modern C++|nlohmann-json3-dev|quellmir-cli.exe|MIT|nlohmann-json.txt")
+set(licence_texts GPL-3)
+if(APP)
+  list(PREPEND libraries
+    "Qt 6 (Core, Gui, Widgets) with the libraries it bundles: zlib, libpng, libjpeg-turbo, FreeType, HarfBuzz, PCRE2, double-conversion, md4c and smaller ones|libqt6core6|quellmir.exe|LGPL-3 (LGPL-3.txt, which builds on GPL-3.txt); each bundled library's licence is in the same file|qt6-base.txt")
+  list(APPEND licence_texts LGPL-3)
+endif()
+
+list(JOIN programs " and " all_programs)
+set(sources "The libraries built into ${all_programs}\n\n")
+string(APPEND sources
+  "Each comes from a source package of Debian 12; `apt-get source NAME=VERSION` on a Debian machine\n"
+  "fetches that source with Debian's patches, and the Source field of the licence file names where\n"
+  "its authors publish it.\n")
+foreach(entry IN LISTS libraries)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 package)
+  list(GET entry 2 in)
+  list(GET entry 3 licence)
+  list(GET entry 4 file)
+  if(in STREQUAL "all")
+    set(in ${all_programs})
+  endif()
+  debian_source(${package} source_name source_version)
+  copy_text(/usr/share/doc/${package}/copyright ${STAGE}/licences/${file})
+  string(APPEND sources "\n${name}\n"
+    "  in:      ${in}\n"
+    "  licence: ${licence}, in ${file}\n"
+    "  source:  ${source_name} ${source_version}\n")
+endforeach()
+foreach(text IN LISTS licence_texts)
+  copy_text(/usr/share/common-licenses/${text} ${STAGE}/licences/${text}.txt)
+endforeach()
+write_text(${STAGE}/licences/SOURCES.txt "${sources}")
+
+file(READ ${data_dir}/README.txt.in readme)
+set(QUELLMIR_WINDOWS_QT_NOTE "")
+if(APP)
+  file(READ ${data_dir}/README-qt.txt QUELLMIR_WINDOWS_QT_NOTE)
+  string(PREPEND QUELLMIR_WINDOWS_QT_NOTE "\n")
+endif()
+string(CONFIGURE "${readme}" readme @ONLY)
+write_text(${STAGE}/README.txt "${readme}")
+
+# The installer takes every file of licences/, so this list is the only one.
+file(GLOB licence_files RELATIVE ${STAGE}/licences ${STAGE}/licences/*)
+list(SORT licence_files)
+set(wxi "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Include>\n")
+foreach(name IN LISTS licence_files)
+  string(MAKE_C_IDENTIFIER "licence_${name}" id)
+  string(APPEND wxi "  <File Id=\"${id}\" Name=\"${name}\" Source=\"licences/${name}\"/>\n")
+endforeach()
+string(APPEND wxi "</Include>\n")
+file(WRITE ${FILE_LIST} "${wxi}")
