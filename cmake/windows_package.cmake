@@ -11,6 +11,14 @@ set(QUELLMIR_WINDOWS_PACKAGES_DIR ${CMAKE_BINARY_DIR}/windows-packages)
 set(QUELLMIR_WINDOWS_ZIP ${QUELLMIR_WINDOWS_PACKAGES_DIR}/${QUELLMIR_WINDOWS_PACKAGE_NAME}.zip)
 set(QUELLMIR_WINDOWS_MSI ${QUELLMIR_WINDOWS_PACKAGES_DIR}/${QUELLMIR_WINDOWS_PACKAGE_NAME}.msi)
 
+# Every version of Quellmir shares the upgrade code, so a newer one replaces
+# an older one; each version has a product code of its own, the same in every
+# build of it, so installing a rebuilt package of the installed version does
+# not list Quellmir twice.
+set(QUELLMIR_MSI_UPGRADE_CODE 3527E182-7953-42E3-B80D-D1BE6A27EE58)
+string(UUID QUELLMIR_MSI_PRODUCT_CODE NAMESPACE ${QUELLMIR_MSI_UPGRADE_CODE}
+  NAME "quellmir ${PROJECT_VERSION} x64" TYPE SHA1 UPPER)
+
 set(stage_root ${CMAKE_BINARY_DIR}/windows-stage)
 set(stage ${stage_root}/${QUELLMIR_WINDOWS_PACKAGE_NAME})
 set(licence_list ${stage_root}/licence_files.wxi)
@@ -47,6 +55,7 @@ add_custom_command(OUTPUT ${QUELLMIR_WINDOWS_MSI}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELLMIR_WINDOWS_PACKAGES_DIR}
   COMMAND ${QUELLMIR_WIXL} --arch x64 -o ${QUELLMIR_WINDOWS_MSI}
     -D Version=${PROJECT_VERSION} -D LicenceFiles=../licence_files.wxi
+    -D ProductCode=${QUELLMIR_MSI_PRODUCT_CODE} -D UpgradeCode=${QUELLMIR_MSI_UPGRADE_CODE}
     -D WithWindows=${with_windows}
     ${data_dir}/quellmir.wxs
   DEPENDS ${licence_list} ${data_dir}/quellmir.wxs ${data_dir}/quellmir.ico
