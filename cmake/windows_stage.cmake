@@ -7,6 +7,7 @@
 # the licence of every library built into them, taken from Debian's copyright
 # file of the package it came from, and SOURCES.txt, which names each and
 # where its source is. FILE_LIST gets the installer's list of licences/.
+cmake_minimum_required(VERSION 3.25)
 set(data_dir ${SOURCE_DIR}/data/windows)
 find_program(DPKG_QUERY dpkg-query REQUIRED)
 
@@ -22,17 +23,21 @@ function(copy_text from to)
   write_text(${to} "${text}")
 endfunction()
 
-function(debian_source package out_name out_version)
-  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package}\n\${source:Version}" ${package}
+# The source package a binary package came from with its version, and the
+# sources it was built from besides (GCC's, for mingw-w64's compiler).
+function(debian_source package out)
+  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} \${source:Version}\n\${Built-Using}" ${package}
     OUTPUT_VARIABLE fields RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${package} is not installed: its licence and version go into the Windows packages")
   endif()
   string(REPLACE "\n" ";" fields "${fields}")
-  list(GET fields 0 name)
-  list(GET fields 1 version)
-  set(${out_name} ${name} PARENT_SCOPE)
-  set(${out_version} ${version} PARENT_SCOPE)
+  list(GET fields 0 source)
+  list(GET fields 1 built_using)
+  if(built_using MATCHES "^([^ ]+) \\(= ([^)]+)\\)$")
+    string(APPEND source ", built from ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  endif()
+  set(${out} "${source}" PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${STAGE})
@@ -55,7 +60,7 @@ copy_text(${SOURCE_DIR}/LICENSE ${STAGE}/LICENSE.txt)
 
 # name | Debian package it comes from | programs it is in | licence | file
 set(libraries
-  "GCC's run-time libraries (libstdc++, libgcc)|gcc-mingw-w64-x86-64-posix|all|GPL-3 with the GCC Runtime Library Exception 3.1 (GPL-3.txt)|gcc.txt"
+  "GCC's run-time libraries (libstdc++, libgcc)|g++-mingw-w64-x86-64-posix|all|GPL-3 with the GCC Runtime Library Exception 3.1 (GPL-3.txt)|gcc.txt"
   "mingw-w64's run-time and winpthreads|mingw-w64-x86-64-dev|all|ZPL-2.1, MIT and others, as the file lists|mingw-w64.txt"
   "CLI11|libcli11-dev|quellmir-cli.exe|BSD-3-Clause|cli11.txt"
   "JSON for Modern C++|nlohmann-json3-dev|quellmir-cli.exe|MIT|nlohmann-json.txt")
@@ -82,12 +87,12 @@ foreach(entry IN LISTS libraries)
   if(in STREQUAL "all")
     set(in ${all_programs})
   endif()
-  debian_source(${package} source_name source_version)
+  debian_source(${package} source)
   copy_text(/usr/share/doc/${package}/copyright ${STAGE}/licences/${file})
   string(APPEND sources "\n${name}\n"
     "  in:      ${in}\n"
     "  licence: ${licence}, in ${file}\n"
-    "  source:  ${source_name} ${source_version}\n")
+    "  source:  ${source}\n")
 endforeach()
 foreach(text IN LISTS licence_texts)
   copy_text(/usr/share/common-licenses/${text} ${STAGE}/licences/${text}.txt)

@@ -3,6 +3,7 @@
 # licence, the read-me and the licences of what is built in, each text with
 # Windows line ends, the read-me saying what Debian's security updates miss.
 # WITH_WINDOWS is yes when quellmir.exe is built. Unpacked into WORK_DIR.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ZIP} WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE status)
