@@ -27,6 +27,10 @@ set(data_dir ${PROJECT_SOURCE_DIR}/data/windows)
 set(program_targets quellmir-cli)
 set(with_windows no)
 set(app_argument "")
+set(libarchive_argument -DWITH_LIBARCHIVE=OFF)
+if(QUELLMIR_WINDOWS_LIBARCHIVE)
+  set(libarchive_argument -DWITH_LIBARCHIVE=ON)
+endif()
 if(TARGET quellmir)
   set(with_windows yes)
   set(app_argument -DAPP=$<TARGET_FILE:quellmir>)
@@ -34,11 +38,11 @@ if(TARGET quellmir)
 endif()
 
 add_custom_command(OUTPUT ${licence_list}
-  COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DCLI=$<TARGET_FILE:quellmir-cli> ${app_argument}
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DCLI=$<TARGET_FILE:quellmir-cli> ${app_argument} ${libarchive_argument}
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DSTRIP=${CMAKE_STRIP}
     -DFILE_LIST=${licence_list} -P ${PROJECT_SOURCE_DIR}/cmake/windows_stage.cmake
   DEPENDS ${program_targets} ${PROJECT_SOURCE_DIR}/cmake/windows_stage.cmake ${PROJECT_SOURCE_DIR}/LICENSE
-    ${data_dir}/README.txt.in ${data_dir}/README-qt.txt
+    ${data_dir}/README.txt.in ${data_dir}/README-qt.txt ${data_dir}/README-no-packs.txt
   COMMENT "Laying out the Windows packages' files"
   VERBATIM)
 

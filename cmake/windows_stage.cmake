@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Lays out the folder that the portable zip and the installer ship, run at
 # build time by cmake/windows_package.cmake:
-#   cmake -DSTAGE=DIR -DCLI=EXE [-DAPP=EXE] -DSOURCE_DIR=DIR -DVERSION=V
-#         -DSTRIP=STRIP -DFILE_LIST=WXI -P windows_stage.cmake
+#   cmake -DSTAGE=DIR -DCLI=EXE [-DAPP=EXE] [-DWITH_LIBARCHIVE=ON]
+#         -DSOURCE_DIR=DIR -DVERSION=V -DSTRIP=STRIP -DFILE_LIST=WXI
+#         -P windows_stage.cmake
 # STAGE gets the programs (stripped), LICENSE.txt, README.txt and licences/:
 # the licence of every library built into them, taken from Debian's copyright
 # file of the package it came from, and SOURCES.txt, which names each and
@@ -64,6 +65,14 @@ set(libraries
   "mingw-w64's run-time and winpthreads|mingw-w64-x86-64-dev|all|ZPL-2.1, MIT and others, as the file lists|mingw-w64.txt"
   "CLI11|libcli11-dev|quellmir-cli.exe|BSD-3-Clause|cli11.txt"
   "JSON for Modern C++|nlohmann-json3-dev|quellmir-cli.exe|MIT|nlohmann-json.txt")
+if(WITH_LIBARCHIVE)
+  list(APPEND libraries
+    "libarchive|libarchive13|all|BSD-2-Clause|libarchive.txt"
+    "zlib|zlib1g|all|Zlib|zlib.txt"
+    "bzip2|libbz2-1.0|all|bzip2's own, BSD-like|bzip2.txt"
+    "liblzma of XZ Utils|liblzma5|all|public domain|xz.txt"
+    "Zstandard|libzstd1|all|BSD-3-Clause|zstd.txt")
+endif()
 set(licence_texts GPL-3)
 if(APP)
   list(PREPEND libraries
@@ -100,6 +109,11 @@ endforeach()
 write_text(${STAGE}/licences/SOURCES.txt "${sources}")
 
 file(READ ${data_dir}/README.txt.in readme)
+set(QUELLMIR_WINDOWS_PACKS_NOTE "")
+if(NOT WITH_LIBARCHIVE)
+  file(READ ${data_dir}/README-no-packs.txt QUELLMIR_WINDOWS_PACKS_NOTE)
+  string(APPEND QUELLMIR_WINDOWS_PACKS_NOTE "\n")
+endif()
 set(QUELLMIR_WINDOWS_QT_NOTE "")
 if(APP)
   file(READ ${data_dir}/README-qt.txt QUELLMIR_WINDOWS_QT_NOTE)

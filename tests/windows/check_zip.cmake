@@ -2,7 +2,8 @@
 # The portable zip ZIP holds one folder NAME with exactly the programs, the
 # licence, the read-me and the licences of what is built in, each text with
 # Windows line ends, the read-me saying what Debian's security updates miss.
-# WITH_WINDOWS is yes when quellmir.exe is built. Unpacked into WORK_DIR.
+# WITH_WINDOWS is yes when quellmir.exe is built, WITH_LIBARCHIVE when
+# libarchive is built in. Unpacked into WORK_DIR.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -13,6 +14,9 @@ endif()
 
 set(programs quellmir-cli.exe)
 set(licences GPL-3.txt SOURCES.txt cli11.txt gcc.txt mingw-w64.txt nlohmann-json.txt)
+if(WITH_LIBARCHIVE)
+  list(APPEND licences bzip2.txt libarchive.txt xz.txt zlib.txt zstd.txt)
+endif()
 if(WITH_WINDOWS)
   list(APPEND programs quellmir.exe)
   list(APPEND licences LGPL-3.txt qt6-base.txt)
