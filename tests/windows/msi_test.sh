@@ -14,7 +14,12 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
 # No Mono or Gecko dialogs; and no winemenubuilder, which would copy the
 # Start menu entry into this machine's own menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+started=
 cleanup() {
+    if [ -n "$started" ]; then
+        kill "$started" 2>/dev/null || true
+        wait "$started" 2>/dev/null || true
+    fi
     "$wineserver" --wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -72,6 +77,27 @@ grep -q "$packed_code" "$work/registry-installed" || fail "Windows Installer doe
 
 out=$("$wine" "$(windows_path "$install_dir/quellmir-cli.exe")" --version 2>&1) || fail "the installed quellmir-cli exits $?: $out"
 [ "$(tr -d '\r' <<<"$out")" = "quellmir-cli $version" ] || fail "the installed quellmir-cli --version says \"$out\""
+
+if [ "$with_windows" = yes ]; then
+    # Offscreen, as Wine passes Qt's variables on only with WINE before their
+    # names; Qt's painting log tells when the main window has been drawn.
+    mkdir "$work/maps"
+    : >"$work/app.log"
+    WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
+        WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="qt.widgets.painting=true" \
+        "$wine" "$(windows_path "$install_dir/quellmir.exe")" "$(windows_path "$work/maps")" >>"$work/app.log" 2>&1 &
+    started=$!
+    for _ in $(seq 1200); do
+        grep -q '^qt.widgets.painting: Flushing .* of Form1(' "$work/app.log" && break
+        kill -0 "$started" 2>/dev/null || fail "the installed quellmir.exe ended before it showed its window: $(grep -v '^qt.widgets' "$work/app.log")"
+        sleep 0.1
+    done
+    grep -q '^qt.widgets.painting: Flushing .* of Form1(' "$work/app.log" \
+        || fail "the installed quellmir.exe showed no window in 2 minutes: $(grep -v '^qt.widgets' "$work/app.log")"
+    kill "$started"
+    wait "$started" 2>/dev/null || true
+    started=
+fi
 
 "$wine" msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x exits $?"
 snapshot after
