@@ -26,11 +26,17 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Hard links: the prefix's files are only read, and Wine writes its
-# registry anew at each save, so the build's prefix stays as it is.
-cp -al "$base_prefix" "$WINEPREFIX"
-rm "$WINEPREFIX"/*.reg
-cp "$base_prefix"/*.reg "$WINEPREFIX/"
+# Hard links: the prefix's files are only read but the registry and the
+# .ini files, which Wine rewrites in place and so are copied, and the build's
+# prefix stays as it is. The other Wine tests may remove their temporary
+# files in it meanwhile.
+if ! cp -al "$base_prefix" "$WINEPREFIX" 2>"$work/copy.log"; then
+    ! grep -v 'No such file or directory' "$work/copy.log" | grep -q . \
+        || fail "the Wine prefix could not be copied: $(cat "$work/copy.log")"
+fi
+for file in "$base_prefix"/*.reg "$base_prefix"/drive_c/windows/*.ini; do
+    cp --remove-destination "$file" "$WINEPREFIX/${file#"$base_prefix"/}"
+done
 
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null; }
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null; }
