@@ -89,7 +89,7 @@ if [ "$with_windows" = yes ]; then
     # names; Qt's painting log tells when the main window has been drawn.
     mkdir "$work/maps"
     : >"$work/app.log"
-    WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu \
+    WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/dejavu \
         WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="qt.widgets.painting=true" \
         "$wine" "$(windows_path "$install_dir/quellmir.exe")" "$(windows_path "$work/maps")" >>"$work/app.log" 2>&1 &
     started=$!
