@@ -60,6 +60,7 @@ endforeach()
 copy_text(${SOURCE_DIR}/LICENSE ${STAGE}/LICENSE.txt)
 
 # name | Debian package it comes from | programs it is in | licence | file
+# (no semicolons: they would split an entry)
 set(libraries
   "GCC's run-time libraries (libstdc++, libgcc)|g++-mingw-w64-x86-64-posix|all|GPL-3 with the GCC Runtime Library Exception 3.1 (GPL-3.txt)|gcc.txt"
   "mingw-w64's run-time and winpthreads|mingw-w64-x86-64-dev|all|ZPL-2.1, MIT and others, as the file lists|mingw-w64.txt"
@@ -76,7 +77,7 @@ endif()
 set(licence_texts GPL-3)
 if(APP)
   list(PREPEND libraries
-    "Qt 6 (Core, Gui, Widgets) with the libraries it bundles: zlib, libpng, libjpeg-turbo, FreeType, HarfBuzz, PCRE2, double-conversion, md4c and smaller ones|libqt6core6|quellmir.exe|LGPL-3 (LGPL-3.txt, which builds on GPL-3.txt); each bundled library's licence is in the same file|qt6-base.txt")
+    "Qt 6 (Core, Gui, Widgets and their plugins) with the libraries it bundles: zlib, libpng, libjpeg-turbo, FreeType, HarfBuzz, PCRE2, double-conversion, md4c and smaller ones|libqt6core6|quellmir.exe|LGPL-3 (LGPL-3.txt, which builds on GPL-3.txt) and each bundled library's own|qt6-base.txt")
   list(APPEND licence_texts LGPL-3)
 endif()
 
