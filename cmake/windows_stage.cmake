@@ -77,7 +77,9 @@ endif()
 set(licence_texts GPL-3)
 if(APP)
   list(PREPEND libraries
-    "Qt 6 (Core, Gui, Widgets and their plugins) with the libraries it bundles: zlib, libpng, libjpeg-turbo, FreeType, HarfBuzz, PCRE2, double-conversion, md4c and smaller ones|libqt6core6|quellmir.exe|LGPL-3 (LGPL-3.txt, which builds on GPL-3.txt) and each bundled library's own|qt6-base.txt")
+    "Qt 6 (Core, Gui, Widgets and their plugins) with the libraries it bundles: zlib, libpng, libjpeg-turbo, FreeType, HarfBuzz, PCRE2, double-conversion, md4c and smaller ones|libqt6core6|quellmir.exe|LGPL-3 (LGPL-3.txt, which builds on GPL-3.txt) and each bundled library's own|qt6-base.txt"
+    "Qt's own catalogs (qtbase_*.qm)|qt6-translations-l10n|quellmir.exe|GPL-3 with The Qt Company GPL Exception 1.0 (GPL-3.txt)|qt6-translations.txt"
+    "DejaVu Sans Condensed, the face the windows are drawn in|fonts-dejavu-extra|quellmir.exe|the Bitstream Vera Fonts licence, DejaVu's changes in the public domain|dejavu-fonts.txt")
   list(APPEND licence_texts LGPL-3)
 endif()
 
