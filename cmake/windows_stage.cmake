@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Lays out the folder that the portable zip and the installer ship, run at
 # build time by cmake/windows_package.cmake:
-#   cmake -DSTAGE=DIR -DCLI=EXE [-DAPP=EXE] [-DWITH_LIBARCHIVE=ON]
+#   cmake -DSTAGE=DIR -DCLI=EXE [-DAPP=EXE] [-DLIBARCHIVE=PREFIX]
 #         -DSOURCE_DIR=DIR -DVERSION=V -DSTRIP=STRIP -DFILE_LIST=WXI
 #         -P windows_stage.cmake
+# LIBARCHIVE is the libarchive built in, whose SOURCES file names the
+# source packages it was built from.
 # STAGE gets the programs (stripped), LICENSE.txt, README.txt and licences/:
 # the licence of every library built into them, taken from Debian's copyright
 # file of the package it came from, and SOURCES.txt, which names each and
@@ -24,17 +26,34 @@ function(copy_text from to)
   write_text(${to} "${text}")
 endfunction()
 
+# The libraries built from Debian's sources for Windows were built from the
+# newest version of each source package, which may be a security update
+# beyond the version installed here: their own record says which.
+set(built_sources "")
+if(LIBARCHIVE)
+  file(STRINGS ${LIBARCHIVE}/SOURCES built_sources)
+endif()
+
 # The source package a binary package came from with its version, and the
 # sources it was built from besides (GCC's, for mingw-w64's compiler).
 function(debian_source package out)
-  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} \${source:Version}\n\${Built-Using}" ${package}
+  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package}\n\${source:Version}\n\${Built-Using}" ${package}
     OUTPUT_VARIABLE fields RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${package} is not installed: its licence and version go into the Windows packages")
   endif()
   string(REPLACE "\n" ";" fields "${fields}")
-  list(GET fields 0 source)
-  list(GET fields 1 built_using)
+  list(GET fields 0 name)
+  list(GET fields 1 version)
+  list(GET fields 2 built_using)
+  # The record holds the source files' names, which leave out the epoch.
+  string(REGEX MATCH "^[0-9]+:" epoch "${version}")
+  foreach(built IN LISTS built_sources)
+    if(built MATCHES "^${name}_(.+)$")
+      set(version ${epoch}${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(source "${name} ${version}")
   if(built_using MATCHES "^([^ ]+) \\(= ([^)]+)\\)$")
     string(APPEND source ", built from ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
   endif()
@@ -66,7 +85,7 @@ set(libraries
   "mingw-w64's run-time and winpthreads|mingw-w64-x86-64-dev|all|ZPL-2.1, MIT and others, as the file lists|mingw-w64.txt"
   "CLI11|libcli11-dev|quellmir-cli.exe|BSD-3-Clause|cli11.txt"
   "JSON for Modern C++|nlohmann-json3-dev|quellmir-cli.exe|MIT|nlohmann-json.txt")
-if(WITH_LIBARCHIVE)
+if(LIBARCHIVE)
   list(APPEND libraries
     "libarchive|libarchive13|all|BSD-2-Clause|libarchive.txt"
     "zlib|zlib1g|all|Zlib|zlib.txt"
@@ -113,7 +132,7 @@ write_text(${STAGE}/licences/SOURCES.txt "${sources}")
 
 file(READ ${data_dir}/README.txt.in readme)
 set(QUELLMIR_WINDOWS_PACKS_NOTE "")
-if(NOT WITH_LIBARCHIVE)
+if(NOT LIBARCHIVE)
   file(READ ${data_dir}/README-no-packs.txt QUELLMIR_WINDOWS_PACKS_NOTE)
   string(APPEND QUELLMIR_WINDOWS_PACKS_NOTE "\n")
 endif()
