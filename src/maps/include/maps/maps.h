@@ -6,6 +6,8 @@
 // file names are bytes as on disk, resolved against the current directory.
 #pragma once
 
+#include "maps/drives.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
