@@ -59,6 +59,8 @@ windows_download_sources() {
         -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
         -o Dir::State::Lists="$apt_dir/lists"
         -o Dir::Cache="$apt_dir/cache"
+        # Into a folder of root's own, which apt's download user cannot write.
+        -o APT::Sandbox::User=root
     )
     apt-get "${options[@]}" update -qq
     apt-get "${options[@]}" source --download-only -qq "$@"
@@ -90,8 +92,6 @@ windows_build_once() {
     mkdir -p "$QUELLMIR_WINDOWS_CACHE"
     local work
     work=$(mktemp -d "$QUELLMIR_WINDOWS_CACHE/.build.XXXXXX")
-    # apt's download user writes into it.
-    chmod 755 "$work"
     trap "rm -rf '$work'" EXIT
     "$build" "$work" "$work/stage$prefix" >&2
     # Another clone may have finished the same build meanwhile.

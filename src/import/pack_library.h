@@ -21,8 +21,8 @@ namespace importing {
     CALL(archive_read_support_filter_xz) CALL(archive_read_support_filter_zstd) CALL(archive_read_open_fd)       \
     CALL(archive_error_string) CALL(archive_read_next_header) CALL(archive_read_data) CALL(archive_entry_hardlink) \
     CALL(archive_entry_filetype) CALL(archive_entry_is_encrypted) CALL(archive_entry_pathname_utf8)            \
-    CALL(archive_entry_pathname) CALL(archive_entry_size_is_set) CALL(archive_entry_size)                      \
-    CALL(archive_read_has_encrypted_entries)
+    CALL(archive_entry_pathname) CALL(archive_entry_pathname_w) CALL(archive_entry_size_is_set)                \
+    CALL(archive_entry_size) CALL(archive_read_has_encrypted_entries)
 
 struct ArchiveCalls {
 #define QUELLMIR_ARCHIVE_MEMBER(name) decltype(&::name) name = nullptr;

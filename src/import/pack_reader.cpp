@@ -4,7 +4,9 @@
 // name files on the local disk and so pull the user's own files in.
 #include <algorithm>
 #include <cerrno>
+#include <cwchar>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "import/gatherer.h"
@@ -109,6 +111,21 @@ std::string EntryRefusal(const ArchiveCalls& lib, archive_entry* entry)
     return {};
 }
 
+// The entry's name as UTF-8 from the pack's own code; empty when it cannot
+// be. On Windows libarchive keeps names as UTF-16, and its UTF-8 form goes
+// through the ANSI code page, which loses every character beyond it.
+std::optional<std::string> NameAsUtf8(const ArchiveCalls& lib, archive_entry* entry)
+{
+#ifdef _WIN32
+    if (const wchar_t* wide = lib.archive_entry_pathname_w(entry))
+        return maps::Utf8FromUtf16(std::u16string(wide, wide + std::wcslen(wide)));
+    return std::nullopt;
+#else
+    const char* utf8 = lib.archive_entry_pathname_utf8(entry);
+    return utf8 ? std::optional<std::string>(utf8) : std::nullopt;
+#endif
+}
+
 [[noreturn]] void ThrowUnreadable(const ArchiveCalls& lib, archive* a, const std::string& shown)
 {
     // A pack whose very list of files is encrypted (7-Zip's -mhe, RAR's -hp).
@@ -157,7 +174,7 @@ bool OpensArchives()
 void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer, bool callersPipe)
 {
     const ArchiveCalls& lib = Calls(path);
-    const system::Utf8NamesOnThisThread utf8;
+    const system::Utf8NamesOnThisThread utf8Names;
     const PackFile file(path, callersPipe);
     Archive pack = OpenPack(lib, file, path);
     archive* a = pack.get();
@@ -175,9 +192,9 @@ void ReadPack(const std::string& path, const std::string& shown, Gatherer& gathe
         gatherer.CountEntry();
         // The name as UTF-8 from the pack's own code; a name that cannot be
         // is shown as its bytes stand.
-        const char* utf8 = lib.archive_entry_pathname_utf8(entry);
+        const std::optional<std::string> utf8 = NameAsUtf8(lib, entry);
         const char* raw = lib.archive_entry_pathname(entry);
-        const std::string inside = utf8 ? utf8 : raw ? raw : "";
+        const std::string inside = utf8 ? *utf8 : raw ? raw : "";
         const std::string entryShown =
             shown + ": " + (utf8 || raw ? inside : "entry " + std::to_string(number) + ", whose name cannot be read");
         if (lib.archive_entry_size_is_set(entry))
