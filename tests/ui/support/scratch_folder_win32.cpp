@@ -45,7 +45,8 @@ ScratchFolder::ScratchFolder()
     std::random_device random;
     const fs::path temp = PathOf(FileNameBytes(QDir::tempPath()));
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-        const fs::path folder = temp / ("quellmir-test-" + std::to_string(random()));
+        // In Windows' own spelling, as the core gives the current folder.
+        const fs::path folder = (temp / ("quellmir-test-" + std::to_string(random()))).make_preferred();
         std::error_code error;
         if (fs::create_directory(folder, error))
             path_ = NameOf(folder);
