@@ -43,24 +43,17 @@ fail() {
     exit 1
 }
 
-# Polls a check every tenth of a second, thirty seconds at most: a bound for
-# a machine whose every core is busy; a check that holds returns at once.
+# Polls a check every tenth of a second, `attempts` times: thirty seconds
+# unless told, a bound for a machine whose every core is busy; a check that
+# holds returns at once.
 eventually() {
     local attempt
-    for attempt in $(seq 300); do
+    for attempt in $(seq "${attempts:-300}"); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
-
-if [ ! -f "$prefix/system.reg" ]; then
-    "$wine" wineboot --init >/dev/null 2>&1
-    "$wineserver" --wait
-fi
-# Wine's own dialogs ask for this face, which it does not carry.
-"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-    /v 'MS Shell Dlg' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
 
 # The X server picks a free display itself and writes its number.
 exec 3>"$work/display"
@@ -73,6 +66,16 @@ export DISPLAY=:$(cat "$work/display")
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 eventually xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+
+# After the X server: Wine's desktop process, which the first Wine program
+# of the prefix starts, draws on the display it found then.
+if [ ! -f "$prefix/system.reg" ]; then
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wineserver" --wait
+fi
+# Wine's own dialogs ask for this face, which it does not carry.
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
 
 mkdir "$work/maps"
 cp "$sample_maps"/* "$work/maps/"
@@ -99,7 +102,8 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-eventually shown '^Quellmir - By' || fail "the main window did not show"
+# Wine's first start in a new prefix starts its services too.
+attempts=1200 eventually shown '^Quellmir - By' || fail "the main window did not show"
 main=$(window_named '^Quellmir - By')
 eventually settled "$main" || fail "the main window did not settle"
 eval "$(geometry "$main")"
