@@ -88,7 +88,8 @@ configure_windows() {
         && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$QUELLMIR_WINDOWS_BUILD/CMakeCache.txt"; then
         rm -rf "$QUELLMIR_WINDOWS_BUILD"
     fi
-    if [ ! -f "$QUELLMIR_WINDOWS_BUILD/build.ninja" ]; then
+    if [ ! -f "$QUELLMIR_WINDOWS_BUILD/build.ninja" ] \
+        || ! grep -qxF "QUELLMIR_WINDOWS_LIBARCHIVE:PATH=$libarchive" "$QUELLMIR_WINDOWS_BUILD/CMakeCache.txt"; then
         cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_WINDOWS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQUELLMIR_WINDOWS_LIBARCHIVE="$libarchive" \
             -DQUELLMIR_GTEST_SOURCE=/usr/src/googletest
