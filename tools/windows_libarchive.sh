@@ -6,7 +6,7 @@
 # the source packages it was built from).
 #
 # Kept once per machine under $QUELLMIR_WINDOWS_CACHE, named by the versions
-# installed here and a hash of the build's settings; the sources fetched are
+# installed here and a hash of this script; the sources fetched are
 # the newest of each package, since a security update replaces the installed
 # version in the archive; when the prefix is there, this prints
 # it and does nothing else.
@@ -31,7 +31,8 @@ libarchive_options=(
     -DENABLE_ZLIB=ON -DENABLE_BZip2=ON -DENABLE_LZMA=ON -DENABLE_ZSTD=ON
 )
 libarchive_version=${sources[4]#*=}
-prefix="$QUELLMIR_WINDOWS_CACHE/libarchive-${libarchive_version//[^A-Za-z0-9.]/_}-$(windows_hash "${sources[@]}" "${libarchive_options[@]}" "$(cat "$QUELLMIR_MINGW_TOOLCHAIN")")"
+# The build's steps are this script's own, so its text is in the hash.
+prefix="$QUELLMIR_WINDOWS_CACHE/libarchive-${libarchive_version//[^A-Za-z0-9.]/_}-$(windows_hash "${sources[@]}" "$(cat "${BASH_SOURCE[0]}" "$QUELLMIR_MINGW_TOOLCHAIN")")"
 
 build_libarchive() {
     local work=$1 staged=$2
@@ -86,6 +87,11 @@ build_libarchive() {
         || { tail -30 libarchive.log; return 1; }
     # One static library, which the import links with the others.
     rm -rf "$staged/lib/libarchive.dll.a" "$staged/bin" "$staged/share" "$staged/lib/pkgconfig" "$staged/lib/"*.la
+    # libarchive and Qt's core each carry BLAKE2 under the same names, which
+    # a static link of both refuses: libarchive's copy is renamed.
+    local symbols
+    symbols=$($host-nm "$staged/lib/libarchive_static.a" 2>/dev/null | awk '$2 == "T" && $3 ~ /^blake2/ { print $3, "archive_" $3 }')
+    $host-objcopy --redefine-syms=<(echo "$symbols") "$staged/lib/libarchive_static.a"
     # libarchive leaves out a filter whose library it did not find.
     local call needs
     needs=$($host-nm "$staged/lib/libarchive_static.a" 2>/dev/null)
