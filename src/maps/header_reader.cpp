@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/header_reader.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/regular_file.h"
 #include "maps/text_case.h"
 #include "maps/window_thread.h"
@@ -234,13 +235,11 @@ MapHeader ReadMapHeader(const std::string& fileName)
     return ReadMapHeaderAt(platform::kCurrentDir, fileName);
 }
 
-#ifndef _WIN32
 MapHeader ReadMapHeader(const OpenFolder& folder, const std::string& fileName)
 {
     detail::ExpectOffWindowThread();
-    return ReadMapHeaderAt(folder.descriptor(), fileName);
+    return ReadMapHeaderAt(DirOf(folder), fileName);
 }
-#endif
 
 MapHeader ReadListedMapHeader(const MapEntry& entry, const FolderCheck& folder, CacheProbe* probe,
                               std::optional<std::uintmax_t>& bytes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/journal_file.h"
 #include "maps/win32.h"
+#include "maps/win32_dir.h"
 
 #include <cerrno>
 #include <vector>
@@ -33,21 +34,21 @@ bool IsBusy(DWORD error)
     return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING;
 }
 
-LockedFile::Outcome Opened(const std::string& name, bool create, HANDLE& file, int& error)
+LockedFile::Outcome Opened(Dir dir, const std::string& name, bool create, HANDLE& file, int& error)
 {
-    const std::optional<std::wstring> wide = win32::WideName(name);
+    const win32::WidePath wide = win32::WideNameIn(dir, name);
     if (!wide) {
-        error = EILSEQ;
+        error = wide.error;
         return LockedFile::Outcome::Failed;
     }
-    if (win32::NamesDevice(*wide))
+    if (win32::NamesDevice(wide.name))
         return LockedFile::Outcome::NotOurs;
-    const DWORD attributes = ::GetFileAttributesW(wide->c_str());
+    const DWORD attributes = ::GetFileAttributesW(wide.name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
         return LockedFile::Outcome::NotOurs;
     // DELETE: the writer marks its journal for removal through the handle it holds locked.
-    file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+    file = ::CreateFileW(wide.name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING,
                          FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -73,20 +74,20 @@ bool DeletePending(HANDLE file)
     return ::GetFileInformationByHandleEx(file, FileStandardInfo, &info, sizeof info) && info.DeletePending;
 }
 
-std::optional<WIN32_FILE_ATTRIBUTE_DATA> AttributesOf(const std::string& name)
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> AttributesOf(Dir dir, const std::string& name)
 {
-    const std::optional<std::wstring> wide = win32::WideName(name);
+    const win32::WidePath wide = win32::WideNameIn(dir, name);
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!wide || !::GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data))
+    if (!wide || !::GetFileAttributesExW(wide.name.c_str(), GetFileExInfoStandard, &data))
         return std::nullopt;
     return data;
 }
 
 }  // namespace
 
-std::optional<FileMark> MarkOf(Dir, const std::string& name)
+std::optional<FileMark> MarkOf(Dir dir, const std::string& name)
 {
-    const auto data = AttributesOf(name);
+    const auto data = AttributesOf(dir, name);
     if (!data || (data->dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
         return std::nullopt;
     const std::uintmax_t size = (std::uintmax_t{data->nFileSizeHigh} << 32) | data->nFileSizeLow;
@@ -97,12 +98,12 @@ std::optional<FileMark> MarkOf(Dir, const std::string& name)
     return FileMark{size, (ticks - kTicksTo1970) * 100};
 }
 
-std::optional<FileIdentity> IdentityOf(Dir, const std::string& name)
+std::optional<FileIdentity> IdentityOf(Dir dir, const std::string& name)
 {
-    const std::optional<std::wstring> wide = win32::WideName(name);
-    if (!wide || win32::NamesDevice(*wide))
+    const win32::WidePath wide = win32::WideNameIn(dir, name);
+    if (!wide || win32::NamesDevice(wide.name))
         return std::nullopt;
-    const win32::Handle file(::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const win32::Handle file(::CreateFileW(wide.name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                            nullptr, OPEN_EXISTING,
                                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
@@ -118,12 +119,12 @@ int SyncFolder(Dir, const std::string&)
     return 0;
 }
 
-int RemoveEntry(Dir, const std::string& name)
+int RemoveEntry(Dir dir, const std::string& name)
 {
-    const std::optional<std::wstring> wide = win32::WideName(name);
+    const win32::WidePath wide = win32::WideNameIn(dir, name);
     if (!wide)
-        return EILSEQ;
-    return ::DeleteFileW(wide->c_str()) ? 0 : win32::ErrnoFrom(::GetLastError());
+        return wide.error;
+    return ::DeleteFileW(wide.name.c_str()) ? 0 : win32::ErrnoFrom(::GetLastError());
 }
 
 std::string HostName()
@@ -156,11 +157,11 @@ LockedFile::~LockedFile()
     Close();
 }
 
-LockedFile::Outcome LockedFile::Take(Dir, const std::string& name, bool create, int& error)
+LockedFile::Outcome LockedFile::Take(Dir dir, const std::string& name, bool create, int& error)
 {
     Close();
     HANDLE file = INVALID_HANDLE_VALUE;
-    const Outcome opened = Opened(name, create, file, error);
+    const Outcome opened = Opened(dir, name, create, file, error);
     if (opened != Outcome::Taken)
         return opened;
     if (!Lock(file)) {

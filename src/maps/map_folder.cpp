@@ -2,6 +2,7 @@
 #include "maps/case_order.h"
 #include "maps/early_reads.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/platform.h"
 #include "maps/reader_pool.h"
 #include "maps/regular_file.h"
@@ -86,7 +87,6 @@ std::uintmax_t MapFileSizeIn(platform::Dir dir, const std::string& fileName)
                    " bytes).");
 }
 
-#ifndef _WIN32
 
 // Reads of a large text are cut to this, so that a slow share shows progress.
 constexpr std::size_t kTextChunk = 1024 * 1024;
@@ -131,7 +131,6 @@ std::string ReadMapTextIn(platform::Dir dir, const std::string& fileName, std::u
     return text;
 }
 
-#endif
 
 }  // namespace
 
@@ -147,29 +146,27 @@ std::uintmax_t MapFileSize(const std::string& fileName)
     return MapFileSizeIn(platform::kCurrentDir, fileName);
 }
 
-#ifndef _WIN32
 
 FolderListing ListFolder(const OpenFolder& folder, const std::string& shownPath,
                          const std::function<void()>& entryRead)
 {
     detail::ExpectOffWindowThread();
-    return ListFolderIn(folder.descriptor(), ".", shownPath, entryRead);
+    return ListFolderIn(DirOf(folder), ".", shownPath, entryRead);
 }
 
 std::uintmax_t MapFileSize(const OpenFolder& folder, const std::string& fileName)
 {
     detail::ExpectOffWindowThread();
-    return MapFileSizeIn(folder.descriptor(), fileName);
+    return MapFileSizeIn(DirOf(folder), fileName);
 }
 
 std::string ReadMapText(const OpenFolder& folder, const std::string& fileName, std::uintmax_t maxBytes,
                         const std::function<void()>& chunkRead)
 {
     detail::ExpectOffWindowThread();
-    return ReadMapTextIn(folder.descriptor(), fileName, maxBytes, chunkRead);
+    return ReadMapTextIn(DirOf(folder), fileName, maxBytes, chunkRead);
 }
 
-#endif
 
 void WriteMapText(const std::string& fileName, std::uintmax_t maxBytes, const TextPieceWriter& write)
 {

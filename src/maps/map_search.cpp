@@ -2,6 +2,7 @@
 #include "maps/early_reads.h"
 #include "maps/header_reader.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/platform.h"
 #include "maps/read_ahead.h"
 #include "maps/reader_pool.h"
@@ -146,20 +147,18 @@ std::vector<SearchResult> SearchMaps(const std::vector<MapEntry>& maps, const Ma
     return SearchIn(platform::kCurrentDir, maps, search, progress);
 }
 
-#ifndef _WIN32
 std::vector<SearchResult> SearchMaps(const OpenFolder& folder, const std::vector<MapEntry>& maps,
                                      const MapSearch& search, const SearchProgress& progress)
 {
     detail::ExpectOffWindowThread();
-    return SearchIn(folder.descriptor(), maps, search, progress);
+    return SearchIn(DirOf(folder), maps, search, progress);
 }
 
 void VisitSearchResults(const OpenFolder& folder, const std::vector<MapEntry>& maps, const MapSearch& search,
                         const SearchVisitor& visit)
 {
     detail::ExpectOffWindowThread();
-    VisitIn(folder.descriptor(), maps, search, visit);
+    VisitIn(DirOf(folder), maps, search, visit);
 }
-#endif
 
 }  // namespace maps

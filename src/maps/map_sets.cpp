@@ -136,7 +136,6 @@ bool MatchesSet(const std::vector<MapEntry>& listing, const std::vector<std::str
     return PlanSetWith(listing, names, [](const std::string&, const std::string&) { return false; }).Matches();
 }
 
-#ifndef _WIN32
 
 SetPlan PlanSet(const OpenFolder& folder, const std::vector<MapEntry>& listing, const std::vector<std::string>& names)
 {
@@ -145,6 +144,5 @@ SetPlan PlanSet(const OpenFolder& folder, const std::vector<MapEntry>& listing, 
     });
 }
 
-#endif
 
 }  // namespace maps

@@ -1,37 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "maps/no_replace_rename.h"
 #include "maps/win32.h"
+#include "maps/win32_dir.h"
 
 #include <atomic>
 #include <cerrno>
 
 namespace maps {
 
-RenameResult RenameNoReplaceAt(platform::Dir, const std::string& from, const std::string& to, const RenameSeam&)
+RenameResult RenameNoReplaceAt(platform::Dir dir, const std::string& from, const std::string& to, const RenameSeam&)
 {
-    const auto wideFrom = win32::WideName(from);
-    const auto wideTo = win32::WideName(to);
+    const win32::WidePath wideFrom = win32::WideNameIn(dir, from);
+    const win32::WidePath wideTo = win32::WideNameIn(dir, to);
     if (!wideFrom || !wideTo)
-        return RenameFailure(EILSEQ);
+        return RenameFailure(wideFrom ? wideTo.error : wideFrom.error);
     // Without MOVEFILE_REPLACE_EXISTING the move refuses a taken name, but it
     // takes another spelling of the file itself as free and, under Wine,
     // "renames" it by changing nothing. Such a name is reported as taken, as a
     // Linux file system that ignores case does, so that a change of case
     // takes the detour through a temporary name on every Windows.
-    if (::GetFileAttributesW(wideTo->c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (::GetFileAttributesW(wideTo.name.c_str()) != INVALID_FILE_ATTRIBUTES)
         return RenameFailure(EEXIST);
-    if (::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), 0))
+    if (::MoveFileExW(wideFrom.name.c_str(), wideTo.name.c_str(), 0))
         return {};
     return RenameFailure(win32::ErrnoFrom(::GetLastError()));
 }
 
 namespace {
 
-bool Move(const std::string& from, const std::string& to)
+bool Move(platform::Dir dir, const std::string& from, const std::string& to)
 {
-    const auto wideFrom = win32::WideName(from);
-    const auto wideTo = win32::WideName(to);
-    return wideFrom && wideTo && ::MoveFileExW(wideFrom->c_str(), wideTo->c_str(), 0);
+    const win32::WidePath wideFrom = win32::WideNameIn(dir, from);
+    const win32::WidePath wideTo = win32::WideNameIn(dir, to);
+    return wideFrom && wideTo && ::MoveFileExW(wideFrom.name.c_str(), wideTo.name.c_str(), 0);
 }
 
 }  // namespace
@@ -59,8 +60,8 @@ TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, co
     }
     if (stillOurs(dir, aside)) {
         if (back.empty()) {
-            const auto wide = win32::WideName(aside);
-            result.error = wide && ::DeleteFileW(wide->c_str()) ? 0 : win32::ErrnoFrom(::GetLastError());
+            const win32::WidePath wide = win32::WideNameIn(dir, aside);
+            result.error = !wide ? wide.error : ::DeleteFileW(wide.name.c_str()) ? 0 : win32::ErrnoFrom(::GetLastError());
             return result;
         }
         const RenameResult moved = RenameNoReplaceAt(dir, aside, back);
@@ -70,7 +71,7 @@ TakeBackResult TakeBackIfStill(platform::Dir dir, const std::string& current, co
     } else {
         result.changed = true;
     }
-    if (!Move(aside, current))
+    if (!Move(dir, aside, current))
         result.leftAt = aside;
     return result;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/platform.h"
 #include "maps/window_thread.h"
 
@@ -44,7 +45,7 @@ std::optional<std::string> LinkTarget(const OpenFolder& folder, const std::strin
     detail::ExpectOffWindowThread();
     std::string target(256, '\0');
     for (;;) {
-        const ssize_t length = ::readlinkat(folder.descriptor(), name.c_str(), target.data(), target.size());
+        const ssize_t length = ::readlinkat(DirOf(folder), name.c_str(), target.data(), target.size());
         if (length < 0)
             return std::nullopt;
         if (static_cast<std::size_t>(length) < target.size()) {
@@ -67,8 +68,8 @@ OpenFolder OpenFolder::Current(const std::string& shownPath)
 OpenFolder OpenFolder::Open(const std::string& relativePath, const std::string& shownPath) const
 {
     detail::ExpectOffWindowThread();
-    OpenFolder folder(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
-    if (folder.fd_ < 0)
+    OpenFolder folder(::fcntl(DirOf(*this), F_DUPFD_CLOEXEC, 0));
+    if (folder.handle_ < 0)
         ThrowFolderError(shownPath, errno);
     return std::move(folder).Walk(relativePath, shownPath);
 }
@@ -77,21 +78,21 @@ OpenFolder OpenFolder::Absolute(const std::string& path, const std::string& show
 {
     detail::ExpectOffWindowThread();
     OpenFolder root(::open("/", kFolderFlags));
-    if (root.fd_ < 0)
+    if (root.handle_ < 0)
         ThrowFolderError(shownPath, errno);
     return std::move(root).Walk(path, shownPath);
 }
 
 OpenFolder OpenFolder::Walk(const std::string& relativePath, const std::string& shownPath) &&
 {
-    OpenFolder folder(std::exchange(fd_, -1));
+    OpenFolder folder(std::exchange(handle_, kNone));
     std::size_t start = 0;
     while (start <= relativePath.size()) {
         const std::size_t end = std::min(relativePath.find('/', start), relativePath.size());
         if (end > start) {
             const std::string step = relativePath.substr(start, end - start);
-            OpenFolder next(::openat(folder.fd_, step.c_str(), kFolderFlags));
-            if (next.fd_ < 0)
+            OpenFolder next(::openat(DirOf(folder), step.c_str(), kFolderFlags));
+            if (next.handle_ < 0)
                 ThrowFolderError(shownPath, errno);
             folder = std::move(next);
         }
@@ -103,26 +104,26 @@ OpenFolder OpenFolder::Walk(const std::string& relativePath, const std::string& 
 void OpenFolder::MakeCurrent(const std::string& shownPath) const
 {
     detail::ExpectOffWindowThread();
-    if (::fchdir(fd_) != 0)
+    if (::fchdir(DirOf(*this)) != 0)
         ThrowFolderError(shownPath, errno);
 }
 
-OpenFolder::OpenFolder(OpenFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
+void OpenFolder::Close() noexcept
 {
-    if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
+    // kCurrentDir is no descriptor of ours.
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_));
+    handle_ = kNone;
 }
 
-OpenFolder::~OpenFolder()
+platform::Dir detail::FolderHandle::Of(const OpenFolder& folder)
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    return static_cast<platform::Dir>(folder.handle_);
+}
+
+OpenFolder detail::FolderHandle::Owning(platform::Dir dir)
+{
+    return OpenFolder(dir);
 }
 
 }  // namespace maps

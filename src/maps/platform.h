@@ -26,12 +26,17 @@ inline constexpr std::string_view kPathSeparators = "/\\";
 inline constexpr std::string_view kPathSeparators = "/";
 #endif
 
-// The folder a name is resolved against: a directory descriptor on POSIX,
-// so that a call made off the window's thread reaches the folder it was
-// given however the current directory changes meanwhile. On Windows every
-// name resolves against the current directory and this is ignored.
+// The folder a name is resolved against: a directory descriptor on POSIX, a
+// directory handle on Windows, so that a call made off the window's thread
+// reaches the folder it was given however the current directory changes
+// meanwhile. kCurrentDir resolves against the current directory.
+#ifdef _WIN32
+using Dir = void*;
+inline constexpr Dir kCurrentDir = nullptr;
+#else
 using Dir = int;
 inline constexpr Dir kCurrentDir = -100;  // AT_FDCWD
+#endif
 
 // Called for every entry of a folder but "." and "..". isFolder follows
 // links: a link to a folder is a folder, a dangling one is not.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "maps/open_folder.h"
 #include "maps/platform.h"
 #include "maps/window_thread.h"
 
@@ -129,7 +130,7 @@ EntryStamp StampOf(const OpenFolder& folder, const std::string& name)
     detail::ExpectOffWindowThread();
     struct stat status {};
     const int flags = AT_SYMLINK_NOFOLLOW | (name.empty() ? AT_EMPTY_PATH : 0);
-    if (::fstatat(folder.descriptor(), name.c_str(), &status, flags) != 0)
+    if (::fstatat(DirOf(folder), name.c_str(), &status, flags) != 0)
         return {};
     return StampFrom(status);
 }

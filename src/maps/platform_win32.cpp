@@ -2,6 +2,7 @@
 #include "maps/platform.h"
 #include "maps/maps.h"
 #include "maps/win32.h"
+#include "maps/win32_dir.h"
 
 #include <cerrno>
 #include <cstring>
@@ -87,14 +88,14 @@ EntryType TypeOf(const WIN32_FIND_DATAW& entry)
 
 }  // namespace
 
-int ReadFolder(Dir, const std::string& folder, const FolderVisitor& visit)
+int ReadFolder(Dir dir, const std::string& folder, const FolderVisitor& visit)
 {
-    const auto wideFolder = win32::WideName(folder);
+    const win32::WidePath wideFolder = win32::WideNameIn(dir, folder);
     if (!wideFolder)
-        return EILSEQ;
-    if (wideFolder->empty())
+        return wideFolder.error;
+    if (wideFolder.name.empty())
         return ENOENT;
-    std::wstring pattern = *wideFolder;
+    std::wstring pattern = wideFolder.name;
     if (std::wstring_view(L"/\\:").find(pattern.back()) == std::wstring_view::npos)
         pattern += L'\\';
     pattern += L'*';
@@ -105,7 +106,7 @@ int ReadFolder(Dir, const std::string& folder, const FolderVisitor& visit)
     if (found == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // A drive's root has no "." or "..", so an empty one matches nothing.
-        const DWORD attributes = ::GetFileAttributesW(wideFolder->c_str());
+        const DWORD attributes = ::GetFileAttributesW(wideFolder.name.c_str());
         if (error == ERROR_FILE_NOT_FOUND && attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_DIRECTORY))
             return 0;
@@ -122,17 +123,17 @@ int ReadFolder(Dir, const std::string& folder, const FolderVisitor& visit)
     return error == ERROR_NO_MORE_FILES ? 0 : win32::ErrnoFrom(error);
 }
 
-int FileSize(Dir, const std::string& fileName, std::uintmax_t& size)
+int FileSize(Dir dir, const std::string& fileName, std::uintmax_t& size)
 {
-    const auto wide = win32::WideName(fileName);
+    const win32::WidePath wide = win32::WideNameIn(dir, fileName);
     if (!wide)
-        return EILSEQ;
+        return wide.error;
     // A device has no length; asking would open it.
-    if (win32::NamesDevice(*wide)) {
+    if (win32::NamesDevice(wide.name)) {
         size = 0;
         return 0;
     }
-    const win32::Handle file(::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const win32::Handle file(::CreateFileW(wide.name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     LARGE_INTEGER length{};
     if (!file.valid() || !::GetFileSizeEx(file.get(), &length))
@@ -141,12 +142,12 @@ int FileSize(Dir, const std::string& fileName, std::uintmax_t& size)
     return 0;
 }
 
-bool EntryExists(Dir, const std::string& name)
+bool EntryExists(Dir dir, const std::string& name)
 {
-    const std::optional<std::wstring> wide = win32::WideName(name);
+    const win32::WidePath wide = win32::WideNameIn(dir, name);
     if (!wide)
-        return false;
-    if (::GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES)
+        return wide.error != EILSEQ;
+    if (::GetFileAttributesW(wide.name.c_str()) != INVALID_FILE_ATTRIBUTES)
         return true;
     const DWORD error = ::GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
@@ -178,5 +179,27 @@ std::string ErrorText(int error)
 }
 
 }  // namespace platform
+
+std::vector<std::string> ListDrives()
+{
+    // A bit a letter, from the system's table: no drive is asked anything.
+    const DWORD letters = ::GetLogicalDrives();
+    std::vector<std::string> drives;
+    for (int letter = 0; letter < 26; ++letter)
+        if (letters & (DWORD{1} << letter))
+            drives.push_back({static_cast<char>('a' + letter), ':'});
+    return drives;
+}
+
+std::optional<std::size_t> DriveOf(const std::vector<std::string>& drives, std::string_view path)
+{
+    if (path.size() < 2 || path[1] != ':')
+        return std::nullopt;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < drives.size(); ++i)
+        if (drives[i].size() == 2 && drives[i][1] == ':' && lower(drives[i][0]) == lower(path[0]))
+            return i;
+    return std::nullopt;
+}
 
 }  // namespace maps

@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace maps {
@@ -175,16 +176,18 @@ private:
 // Readers started on a thread of their own while the caller lists the
 // folder, each parked until the search hands them its slots. The ones the
 // search does not want, or all of them when no search comes, end unused.
-class ReadersAhead::Parked {
+namespace detail {
+
+class ParkedReaders {
 public:
     // `earlyReads`: the most maps read while the folder is listed, 0 for none.
-    explicit Parked(std::size_t earlyReads)
+    explicit ParkedReaders(std::size_t earlyReads)
         : earlyReads_(earlyReads), starter_([this] { StartAll(); })
     {
     }
-    ~Parked() { Finish(); }
-    Parked(const Parked&) = delete;
-    Parked& operator=(const Parked&) = delete;
+    ~ParkedReaders() { Finish(); }
+    ParkedReaders(const ParkedReaders&) = delete;
+    ParkedReaders& operator=(const ParkedReaders&) = delete;
 
     // The reads while listing, made for the first listing that asks.
     EarlyReads* ForListing(platform::Dir dir)
@@ -315,7 +318,17 @@ private:
     bool stopped_ = false;
     std::vector<std::thread> threads_;  // the starter's until it has ended
     std::thread starter_;               // last: it starts once the rest is made
+
+public:
+    // What a ReadersAhead holds, for the search and the listing of its thread.
+    static ParkedReaders* Of(const ReadersAhead& ahead) { return ahead.parked_.get(); }
+    static void Make(ReadersAhead& ahead, std::size_t earlyReads)
+    {
+        ahead.parked_ = std::make_unique<ParkedReaders>(earlyReads);
+    }
 };
+
+}  // namespace detail
 
 namespace {
 
@@ -325,7 +338,7 @@ thread_local ReadersAhead* t_ahead = nullptr;
 class Readers {
 public:
     // The readers started ahead when there are, else threads of its own.
-    Readers(OrderedSlots& slots, std::size_t count, ReadersAhead::Parked* parked) : slots_(slots), parked_(parked)
+    Readers(OrderedSlots& slots, std::size_t count, detail::ParkedReaders* parked) : slots_(slots), parked_(parked)
     {
         if (parked_) {
             started_ = parked_->Take(slots, count);
@@ -354,7 +367,7 @@ public:
 
 private:
     OrderedSlots& slots_;
-    ReadersAhead::Parked* parked_;
+    detail::ParkedReaders* parked_;
     std::vector<std::thread> threads_;
     bool started_ = false;
 };
@@ -398,7 +411,7 @@ ReadersAhead::ReadersAhead(const MapSearch* listedSearch, std::size_t mostEarlyR
     if (DefaultReaders() <= 1 || t_ahead)
         return;
     try {
-        parked_ = std::make_unique<Parked>(listedSearch ? std::min(mostEarlyReads, kMaxEarlyReads) : 0);
+        detail::ParkedReaders::Make(*this, listedSearch ? std::min(mostEarlyReads, kMaxEarlyReads) : 0);
     } catch (const std::system_error&) {
         return;  // the search starts its own
     }
@@ -407,12 +420,14 @@ ReadersAhead::ReadersAhead(const MapSearch* listedSearch, std::size_t mostEarlyR
 
 EarlyReads* EarlyReadsForListing(platform::Dir dir)
 {
-    return t_ahead && t_ahead->parked() ? t_ahead->parked()->ForListing(dir) : nullptr;
+    detail::ParkedReaders* const parked = t_ahead ? detail::ParkedReaders::Of(*t_ahead) : nullptr;
+    return parked ? parked->ForListing(dir) : nullptr;
 }
 
 EarlyReads* EarlyReadsForSearch(platform::Dir dir)
 {
-    return t_ahead && t_ahead->parked() ? t_ahead->parked()->ForSearch(dir) : nullptr;
+    detail::ParkedReaders* const parked = t_ahead ? detail::ParkedReaders::Of(*t_ahead) : nullptr;
+    return parked ? parked->ForSearch(dir) : nullptr;
 }
 
 ReadersAhead::~ReadersAhead()
@@ -421,12 +436,6 @@ ReadersAhead::~ReadersAhead()
         t_ahead = nullptr;
 }
 
-ReadersAhead::Parked* ReadersAhead::TakeParked()
-{
-    // One search takes them; a later one starts its own.
-    t_ahead = nullptr;
-    return parked_.get();
-}
 
 void SetReaderCount(std::size_t readers)
 {
@@ -448,7 +457,9 @@ void ReadInOrder(std::size_t count, std::size_t readers, const ReadOne& read, co
         return;
     }
     OrderedSlots slots(count, readers, read);
-    const Readers pool(slots, readers, t_ahead ? t_ahead->TakeParked() : nullptr);
+    // One search takes the readers ahead; a later one starts its own.
+    detail::ParkedReaders* const parked = t_ahead ? detail::ParkedReaders::Of(*std::exchange(t_ahead, nullptr)) : nullptr;
+    const Readers pool(slots, readers, parked);
     if (!pool.Started()) {
         ReadOnThisThread(count, read, consume);
         return;

@@ -40,12 +40,22 @@ public:
     const char* NameOf(const std::string& fileName) const;
 #endif
 
+#ifdef _WIN32
+    // The folder's path as its entries' names are put after it, resolved
+    // once; `error` when it could not be.
+    const std::wstring& Prefix() const { return prefix_; }
+    int PrefixError() const { return prefixError_; }
+#endif
+
 private:
     platform::Dir dir_;
     bool known_ = false;
     bool onKernelFileSystem_ = false;
     dev_t device_ = 0;
-#ifndef _WIN32
+#ifdef _WIN32
+    std::wstring prefix_;
+    int prefixError_ = 0;
+#else
     int descriptor_ = -1;
 #endif
 };
@@ -87,6 +97,8 @@ public:
 private:
     std::string fileName_;
 #ifdef _WIN32
+    void Open(const std::wstring& wide);
+
     void* handle_ = nullptr;
 #else
     void Open(platform::Dir dir, const FolderCheck* folder, std::optional<dev_t> checkedDevice);

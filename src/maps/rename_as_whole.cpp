@@ -4,6 +4,7 @@
 // midway; one that skips each failure; and the take-back of a killed run.
 #include "maps/change_journal.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "maps/window_thread.h"
@@ -242,7 +243,6 @@ JournalState FindJournal(const std::string& folder)
     return FindJournalIn(platform::kCurrentDir, folder);
 }
 
-#ifndef _WIN32
 
 bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameProgress& proceed,
                    const RenameDone& done)
@@ -250,15 +250,14 @@ bool RenameAsWhole(const OpenFolder& folder, const RenameRun& run, const RenameP
     detail::ExpectOffWindowThread();
     RenameRun here = run;
     here.folder.clear();
-    return RunAsWhole(folder.descriptor(), here, proceed, done);
+    return RunAsWhole(DirOf(folder), here, proceed, done);
 }
 
 std::optional<InterruptedChange> RecoverInterruptedChange(const OpenFolder& folder)
 {
     detail::ExpectOffWindowThread();
-    return ChangeJournal(folder.descriptor(), {}, ".", false).recovered();
+    return ChangeJournal(DirOf(folder), {}, ".", false).recovered();
 }
 
-#endif
 
 }  // namespace maps

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "maps/change_journal.h"
 #include "maps/maps.h"
+#include "maps/open_folder.h"
 #include "maps/no_replace_rename.h"
 #include "maps/platform.h"
 #include "maps/text_case.h"
@@ -185,27 +186,25 @@ void SetAllStatus(const std::vector<std::string>& fileNames, MapStatus status)
     SetAllStatusIn(platform::kCurrentDir, fileNames, status, {});
 }
 
-#ifndef _WIN32
 
 std::string SetMapStatus(const OpenFolder& folder, const std::string& fileName, MapStatus status)
 {
     detail::ExpectOffWindowThread();
-    return SetStatusIn(folder.descriptor(), fileName, status);
+    return SetStatusIn(DirOf(folder), fileName, status);
 }
 
 bool RenameWouldReplace(const OpenFolder& folder, const std::string& from, const std::string& to)
 {
     detail::ExpectOffWindowThread();
-    return RenameWouldReplaceIn(folder.descriptor(), from, to);
+    return RenameWouldReplaceIn(DirOf(folder), from, to);
 }
 
 std::vector<MapRename> SetAllStatusRenames(const OpenFolder& folder, const std::vector<std::string>& fileNames,
                                            MapStatus status, const RenameProgress& proceed)
 {
     detail::ExpectOffWindowThread();
-    return SetAllStatusIn(folder.descriptor(), fileNames, status, proceed);
+    return SetAllStatusIn(DirOf(folder), fileNames, status, proceed);
 }
 
-#endif
 
 }  // namespace maps

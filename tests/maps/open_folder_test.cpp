@@ -3,15 +3,19 @@
 // directory, which the program may have changed meanwhile.
 #include "maps/maps.h"
 #include "maps/no_replace_rename.h"
+#include "maps/open_folder.h"
 #include "error_of.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
-#include <unistd.h>
+
+#ifdef _WIN32
+#include "maps/win32_dir.h"
+#endif
 
 namespace maps {
 namespace {
@@ -20,6 +24,7 @@ using testing::ErrorOf;
 using testing::Files;
 using testing::FolderContents;
 using testing::TempFolder;
+using testing::Utf8String;
 namespace fs = std::filesystem;
 
 const std::string kMap = "[Basic]\nx\nName=Alpha\ny\n[Map]\nTheater=SNOW\na\nb\nWidth=64\nHeight=64\n";
@@ -86,10 +91,14 @@ TEST_F(OpenFolderTest, ReadsListsAndRenamesInTheHeldFolder)
 TEST_F(OpenFolderTest, EveryRenameFallbackStaysInTheHeldFolder)
 {
     using Fallback = RenameResult (*)(platform::Dir, const std::string&, const std::string&, const RenameSeam&);
+#ifdef _WIN32
+    const Fallback fallbacks[] = {&RenameNoReplaceAt};
+#else
     const Fallback fallbacks[] = {&RenameNoReplaceAt, &RenameByLinkAt, &RenameOntoClaimAt};
+#endif
     for (const Fallback rename : fallbacks) {
-        EXPECT_EQ(rename(folder_->descriptor(), "alpha.mps", "alpha.mpr", {}).error, 0);
-        EXPECT_EQ(RenameThroughTemporaryNameAt(folder_->descriptor(), "alpha.mpr", "alpha.mps").error, 0);
+        EXPECT_EQ(rename(DirOf(*folder_), "alpha.mps", "alpha.mpr", {}).error, 0);
+        EXPECT_EQ(RenameThroughTemporaryNameAt(DirOf(*folder_), "alpha.mpr", "alpha.mps").error, 0);
         EXPECT_EQ(FolderContents(maps_.path()), (Files{{"alpha.mps", kMap}}));
         ExpectDecoyUntouched();
     }
@@ -103,14 +112,99 @@ TEST_F(OpenFolderTest, OpensSubfoldersStepByStepAndMakesThemCurrent)
     EXPECT_EQ(ReadMapHeader(back, "alpha.mps").name, "Alpha");
     deeper.MakeCurrent("deeper");
     EXPECT_EQ(fs::current_path(), fs::canonical(maps_.path() / "sub" / "deeper"));
-    EXPECT_EQ(CurrentFolderPath(), fs::canonical(maps_.path() / "sub" / "deeper").string());
-    // A current directory removed has no path left to give.
+    EXPECT_EQ(CurrentFolderPath(), Utf8String(fs::canonical(maps_.path() / "sub" / "deeper")));
+#ifndef _WIN32
+    // A current directory removed has no path left to give. (Windows
+    // removes no folder that is current.)
     fs::remove(maps_.path() / "sub" / "deeper");
     EXPECT_EQ(CurrentFolderPath(), ".");
+#endif
     EXPECT_EQ(ErrorOf([&] { folder_->Open("missing", "the missing folder"); }),
               "Cannot list the maps of the folder \"the missing folder\": No such file or directory.");
     ExpectDecoyUntouched();
 }
+
+// The root a path starts from ("/", "C:\", "\\server\share\") and the
+// steps below it, as OpenFolder::Absolute and Open take them.
+std::pair<std::string, std::string> RootAndRest(const fs::path& path)
+{
+    return {Utf8String(path.root_path()), Utf8String(path.relative_path())};
+}
+
+TEST_F(OpenFolderTest, AbsolutePathsAndTheirRootReachTheFolder)
+{
+    const std::string absolute = Utf8String(fs::canonical(maps_.path()));
+    EXPECT_EQ(ReadMapHeader(OpenFolder::Absolute(absolute, "maps"), "alpha.mps").name, "Alpha");
+    // From the root down, where the root's path ends in its separator.
+    const auto [root, rest] = RootAndRest(fs::canonical(maps_.path()));
+    const OpenFolder fromRoot = OpenFolder::Absolute(root, "root").Open(rest, "maps");
+    EXPECT_EQ(ListFolder(fromRoot, "maps").maps.size(), 1u);
+    EXPECT_EQ(SetMapStatus(fromRoot, "alpha.mps", MapStatus::Enabled), "alpha.mpr");
+    EXPECT_EQ(FolderContents(maps_.path()), (Files{{"alpha.mpr", kMap}}));
+    EXPECT_EQ(ErrorOf([&] { OpenFolder::Absolute(absolute + "/alpha.mpr", "a map"); }),
+              "Cannot list the maps of the folder \"a map\": Not a directory.");
+
+    ASSERT_TRUE(EnterFolder(absolute));
+    EXPECT_EQ(CurrentFolderPath(), absolute);
+    EXPECT_FALSE(EnterFolder(absolute + "/missing"));
+    EXPECT_EQ(CurrentFolderPath(), absolute);
+    ExpectDecoyUntouched();
+}
+
+// What the folder's handle holds is the folder itself: moved by another
+// program, it is still the one the calls reach.
+TEST_F(OpenFolderTest, AFolderMovedWhileHeldIsStillReached)
+{
+#ifdef _WIN32
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        GTEST_SKIP() << "Wine gives the path a folder's handle was opened with, not where the folder went";
+#endif
+    fs::create_directory(maps_.path() / "held");
+    std::ofstream(maps_.path() / "held" / "beta.mps", std::ios::binary) << kMap;
+    const OpenFolder held = folder_->Open("held", "held");
+    fs::rename(maps_.path() / "held", maps_.path() / "moved");
+    EXPECT_EQ(ReadMapHeader(held, "beta.mps").name, "Alpha");
+    EXPECT_EQ(SetMapStatus(held, "beta.mps", MapStatus::Enabled), "beta.mpr");
+    EXPECT_EQ(FolderContents(maps_.path() / "moved"), (Files{{"beta.mpr", kMap}}));
+}
+
+TEST_F(OpenFolderTest, StampsTellAnEntryThatChangedFromOneThatDidNot)
+{
+    const EntryStamp before = StampOf(*folder_, "alpha.mps");
+    ASSERT_TRUE(before.present);
+    EXPECT_EQ(before.size, kMap.size());
+    EXPECT_EQ(StampOf(*folder_, "alpha.mps"), before);
+    EXPECT_EQ(StampOf(Utf8String(maps_.path() / "alpha.mps")), before);
+    EXPECT_TRUE(StampOf(*folder_, {}).present);
+    EXPECT_FALSE(StampOf(*folder_, "missing.mpr").present);
+    EXPECT_FALSE(StampOf(std::string()).present);
+
+    maps_.Write("alpha.mps", kMap + "more");
+    const EntryStamp after = StampOf(*folder_, "alpha.mps");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.size, kMap.size() + 4);
+    // A rename keeps the file, and with it what identifies it.
+    ASSERT_EQ(SetMapStatus(*folder_, "alpha.mps", MapStatus::Enabled), "alpha.mpr");
+    EXPECT_EQ(StampOf(*folder_, "alpha.mpr").inode, after.inode);
+    EXPECT_EQ(LinkTarget(*folder_, "alpha.mpr"), std::nullopt);
+    EXPECT_EQ(LinkTarget(*folder_, "missing.mpr"), std::nullopt);
+}
+
+#ifdef _WIN32
+TEST(Win32Paths, TheSystemsFinalPathAsWin32CallsTakeIt)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"\\\\?\\C:\\maps", L"C:\\maps"},
+        {L"\\\\?\\C:\\", L"C:\\"},
+        {L"\\\\?\\UNC\\server\\share\\maps", L"\\\\server\\share\\maps"},
+        {L"\\\\?\\Volume{0}\\maps", L"\\\\?\\Volume{0}\\maps"},
+    };
+    for (const auto& [final, win32] : cases)
+        EXPECT_EQ(win32::Win32PathFromFinal(final), win32);
+    EXPECT_EQ(win32::FolderPrefix(L"C:\\"), L"C:\\");
+    EXPECT_EQ(win32::FolderPrefix(L"\\\\server\\share"), L"\\\\server\\share\\");
+}
+#endif
 
 #ifndef NDEBUG
 // A thread a shown window marked asks no folder anything: in debug builds the

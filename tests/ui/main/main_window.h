@@ -34,6 +34,10 @@ bool Pick(PickList& list, const std::string& name);
 
 bool InResultsView(const Form1& form1);
 
+// The root the folder list starts from, as it shows it: "/", or on Windows
+// the current drive's ("C:\\").
+QString CurrentRoot();
+
 // The results view with these entries, as a search run that found them
 // reports it; the first entry is then selected and shown.
 void ShowResults(Form1& form1, const std::vector<std::string>& names);

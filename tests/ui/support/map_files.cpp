@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QtGlobal>
+#include <filesystem>
 #include <fstream>
 
 std::string MapText(const MapFields& fields, const std::string& body, const std::string& ending)
@@ -27,7 +28,13 @@ std::string OfSize(std::string text, std::size_t size)
 
 void WriteFile(const std::string& fileName, const std::string& bytes)
 {
+#ifdef _WIN32
+    // The name is UTF-8, as every name the core gives; Windows takes UTF-16.
+    std::ofstream file(std::filesystem::path(std::u8string(fileName.begin(), fileName.end())),
+                       std::ios::binary | std::ios::trunc);
+#else
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+#endif
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file.flush())
         qFatal("cannot write the fixture %s", fileName.c_str());

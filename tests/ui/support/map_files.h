@@ -31,3 +31,11 @@ void WriteMap(const std::string& fileName, const MapFields& fields = {}, const s
 
 // The map files in the current directory, sorted, as Qt reads their names.
 QStringList FilesOnDisk();
+
+// "café" in a file name: in Latin-1, bytes that are not UTF-8, where names
+// are bytes; on Windows, where every name is UTF-16, as UTF-8.
+#ifdef _WIN32
+inline const std::string kCafeName = "caf\xC3\xA9";
+#else
+inline const std::string kCafeName = "caf\xE9";
+#endif

@@ -27,5 +27,9 @@ public:
 
 private:
     std::string path_;
+#ifdef _WIN32
+    std::string previous_;
+#else
     int previous_ = -1;
+#endif
 };
