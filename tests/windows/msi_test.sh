@@ -5,9 +5,10 @@
 # (argument 3), runs the installed programs once, uninstalls it, and checks
 # that the installation left nothing behind: no file, no Start menu entry,
 # no registry key or value of its own. Argument 4 is the version, argument 5
-# "yes" when the installer holds quellmir.exe.
+# "yes" when the installer holds quellmir.exe, argument 6 then the folder of
+# the fonts Qt's offscreen platform draws with.
 set -euo pipefail
-msi=$1 wine=$2 base_prefix=$3 version=$4 with_windows=$5
+msi=$1 wine=$2 base_prefix=$3 version=$4 with_windows=$5 font_dir=${6:-}
 wineserver=$(dirname "$wine")/wineserver
 work=$(mktemp -d "${TMPDIR:-/tmp}/msi-XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
@@ -89,7 +90,7 @@ if [ "$with_windows" = yes ]; then
     # names; Qt's painting log tells when the main window has been drawn.
     mkdir "$work/maps"
     : >"$work/app.log"
-    WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/dejavu \
+    WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="Z:$font_dir" \
         WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="qt.widgets.painting=true" \
         "$wine" "$(windows_path "$install_dir/quellmir.exe")" "$(windows_path "$work/maps")" >>"$work/app.log" 2>&1 &
     started=$!
