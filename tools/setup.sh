@@ -35,6 +35,11 @@ QUELLMIR_TEST_PACKAGES=(groff-base man-db g++-mingw-w64-x86-64-posix googletest 
     bash-completion
     weston qt6-wayland
     fonts-noto-cjk)
+# ./test and ./package need these for the Windows packages: the cross-build
+# (mingw-w64, and GoogleTest's sources, which it is configured with), wixl,
+# which makes the installer, and what reads it and the programs' resource
+# (msitools, icoutils).
+QUELLMIR_WINDOWS_SHIP_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wixl msitools icoutils)
 # Only ./bench needs these: bsdtar, the import's baseline.
 QUELLMIR_BENCH_PACKAGES=(libarchive-tools)
 # Only ./package needs these.
@@ -75,13 +80,24 @@ configure_asan() {
     fi
 }
 
-# The core, quellmir-cli and their tests for 64-bit Windows, without Qt;
-# CTest runs them under Wine.
+# The whole program, quellmir-cli and their tests for 64-bit Windows, over a
+# Qt and a libarchive for Windows built once per machine from Debian's
+# sources (tools/windows_qt.sh, tools/windows_libarchive.sh); CTest runs them
+# under Wine. A build folder configured over another Qt is made anew.
 configure_windows() {
-    if [ ! -f "$QUELLMIR_WINDOWS_BUILD/build.ninja" ]; then
+    local qt libarchive
+    qt=$("$QUELLMIR_ROOT/tools/windows_qt.sh")
+    libarchive=$("$QUELLMIR_ROOT/tools/windows_libarchive.sh")
+    local toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+    if [ -f "$QUELLMIR_WINDOWS_BUILD/CMakeCache.txt" ] \
+        && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$QUELLMIR_WINDOWS_BUILD/CMakeCache.txt"; then
+        rm -rf "$QUELLMIR_WINDOWS_BUILD"
+    fi
+    if [ ! -f "$QUELLMIR_WINDOWS_BUILD/build.ninja" ] \
+        || ! grep -qxF "QUELLMIR_WINDOWS_LIBARCHIVE:PATH=$libarchive" "$QUELLMIR_WINDOWS_BUILD/CMakeCache.txt"; then
         cmake -S "$QUELLMIR_ROOT" -B "$QUELLMIR_WINDOWS_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_TOOLCHAIN_FILE="$QUELLMIR_ROOT/cmake/mingw-w64-x86_64.cmake" \
-            -DQUELLMIR_BUILD_UI=OFF -DQUELLMIR_GTEST_SOURCE=/usr/src/googletest
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQUELLMIR_WINDOWS_LIBARCHIVE="$libarchive" \
+            -DQUELLMIR_GTEST_SOURCE=/usr/src/googletest
     fi
 }
 

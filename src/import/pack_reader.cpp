@@ -2,79 +2,22 @@
 // Packs through libarchive, with only the formats and filters maps come in:
 // never all formats nor the raw one, since the text formats that adds can
 // name files on the local disk and so pull the user's own files in.
-//
-// libarchive is loaded on the first pack, not linked: it and the compression
-// and XML libraries it needs would weigh on the start-up of every
-// command-line run, of which only an import of a pack uses it.
-#include <archive.h>
-#include <archive_entry.h>
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
-#include <locale.h>
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "import/gatherer.h"
 #include "import/names.h"
+#include "import/pack_library.h"
 #include "import/system.h"
 #include "maps/system.h"
 
 namespace importing {
 
 namespace {
-
-// The calls of libarchive used here, each a member of the same name.
-#define QUELLMIR_ARCHIVE_CALLS(CALL)                                                                          \
-    CALL(archive_read_new) CALL(archive_read_free) CALL(archive_read_support_format_zip)                      \
-    CALL(archive_read_support_format_7zip) CALL(archive_read_support_format_rar)                              \
-    CALL(archive_read_support_format_rar5) CALL(archive_read_support_format_tar)                              \
-    CALL(archive_read_support_filter_gzip) CALL(archive_read_support_filter_bzip2)                            \
-    CALL(archive_read_support_filter_xz) CALL(archive_read_support_filter_zstd) CALL(archive_read_open_fd)       \
-    CALL(archive_error_string) CALL(archive_read_next_header) CALL(archive_read_data) CALL(archive_entry_hardlink) \
-    CALL(archive_entry_filetype) CALL(archive_entry_is_encrypted) CALL(archive_entry_pathname_utf8)            \
-    CALL(archive_entry_pathname) CALL(archive_entry_size_is_set) CALL(archive_entry_size)                      \
-    CALL(archive_read_has_encrypted_entries)
-
-struct ArchiveCalls {
-#define QUELLMIR_ARCHIVE_MEMBER(name) decltype(&::name) name = nullptr;
-    QUELLMIR_ARCHIVE_CALLS(QUELLMIR_ARCHIVE_MEMBER)
-#undef QUELLMIR_ARCHIVE_MEMBER
-};
-
-struct LoadedLibrary {
-    std::optional<ArchiveCalls> calls;
-    std::string error;  // why it could not be loaded
-};
-
-// Loaded once for the process and never let go.
-const LoadedLibrary& Library()
-{
-    static const LoadedLibrary loaded = [] {
-        LoadedLibrary library;
-        void* handle = ::dlopen(QUELLMIR_LIBARCHIVE, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            library.error = ::dlerror();
-            return library;
-        }
-        ArchiveCalls calls;
-        bool complete = true;
-#define QUELLMIR_ARCHIVE_LOOKUP(name)                                                \
-    calls.name = reinterpret_cast<decltype(calls.name)>(::dlsym(handle, #name)); \
-    complete = complete && calls.name != nullptr;
-        QUELLMIR_ARCHIVE_CALLS(QUELLMIR_ARCHIVE_LOOKUP)
-#undef QUELLMIR_ARCHIVE_LOOKUP
-        if (complete)
-            library.calls = calls;
-        else
-            library.error = std::string(QUELLMIR_LIBARCHIVE) + " lacks calls this program needs";
-        return library;
-    }();
-    return loaded;
-}
 
 const ArchiveCalls& Calls(const std::string& path)
 {
@@ -96,34 +39,6 @@ std::string Reason(const ArchiveCalls& lib, archive* a)
         reason.pop_back();
     return reason;
 }
-
-// libarchive converts names between the pack's code and the locale's, and
-// nothing sets the locale (the C one knows no character beyond ASCII): the
-// pack is read under a UTF-8 one, for this thread alone.
-class Utf8Names {
-public:
-    Utf8Names()
-    {
-        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
-            if ((utf8_ = ::newlocale(LC_CTYPE_MASK, name, locale_t{})))
-                break;
-        if (utf8_)
-            previous_ = ::uselocale(utf8_);
-    }
-    ~Utf8Names()
-    {
-        if (!utf8_)
-            return;
-        ::uselocale(previous_);
-        ::freelocale(utf8_);
-    }
-    Utf8Names(const Utf8Names&) = delete;
-    Utf8Names& operator=(const Utf8Names&) = delete;
-
-private:
-    locale_t utf8_ = locale_t{};
-    locale_t previous_ = locale_t{};
-};
 
 // The pack, opened without blocking and only when it is a regular file, or
 // the caller's own pipe.
@@ -197,6 +112,21 @@ std::string EntryRefusal(const ArchiveCalls& lib, archive_entry* entry)
     return {};
 }
 
+// The entry's name as UTF-8 from the pack's own code; empty when it cannot
+// be. On Windows libarchive keeps names as UTF-16, and its UTF-8 form goes
+// through the ANSI code page, which loses every character beyond it.
+std::optional<std::string> NameAsUtf8(const ArchiveCalls& lib, archive_entry* entry)
+{
+#ifdef _WIN32
+    if (const wchar_t* wide = lib.archive_entry_pathname_w(entry))
+        return maps::Utf8FromUtf16(std::u16string(wide, wide + std::wcslen(wide)));
+    return std::nullopt;
+#else
+    const char* utf8 = lib.archive_entry_pathname_utf8(entry);
+    return utf8 ? std::optional<std::string>(utf8) : std::nullopt;
+#endif
+}
+
 [[noreturn]] void ThrowUnreadable(const ArchiveCalls& lib, archive* a, const std::string& shown)
 {
     // A pack whose very list of files is encrypted (7-Zip's -mhe, RAR's -hp).
@@ -245,7 +175,7 @@ bool OpensArchives()
 void ReadPack(const std::string& path, const std::string& shown, Gatherer& gatherer, bool callersPipe)
 {
     const ArchiveCalls& lib = Calls(path);
-    const Utf8Names utf8;
+    const system::Utf8NamesOnThisThread utf8Names;
     const PackFile file(path, callersPipe);
     Archive pack = OpenPack(lib, file, path);
     archive* a = pack.get();
@@ -263,9 +193,9 @@ void ReadPack(const std::string& path, const std::string& shown, Gatherer& gathe
         gatherer.CountEntry();
         // The name as UTF-8 from the pack's own code; a name that cannot be
         // is shown as its bytes stand.
-        const char* utf8 = lib.archive_entry_pathname_utf8(entry);
+        const std::optional<std::string> utf8 = NameAsUtf8(lib, entry);
         const char* raw = lib.archive_entry_pathname(entry);
-        const std::string inside = utf8 ? utf8 : raw ? raw : "";
+        const std::string inside = utf8 ? *utf8 : raw ? raw : "";
         const std::string entryShown =
             shown + ": " + (utf8 || raw ? inside : "entry " + std::to_string(number) + ", whose name cannot be read");
         if (lib.archive_entry_size_is_set(entry))

@@ -18,16 +18,29 @@ namespace importing::system {
 // file gives ENODEV. 0 or the error.
 int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text);
 
-#ifndef _WIN32
 // Opens a regular file to read, never blocking on a FIFO or device: the
-// descriptor, or minus the error (ENODEV for anything but a regular file).
+// descriptor (on Windows the C library's), or minus the error (ENODEV for
+// anything but a regular file).
 int OpenRegularFile(const std::string& name, bool followLinks);
 // Opens a pipe the caller itself writes into (standard input handed on),
 // to be read as it comes: the descriptor, or minus the error (ENODEV for
 // anything but a pipe).
 int OpenCallersPipe(const std::string& name);
 void CloseFile(int descriptor);
-#endif
+
+// While it lives, libarchive reads the names of packs on this thread as
+// UTF-8 where a pack does not say its code.
+class Utf8NamesOnThisThread {
+public:
+    Utf8NamesOnThisThread();
+    ~Utf8NamesOnThisThread();
+    Utf8NamesOnThisThread(const Utf8NamesOnThisThread&) = delete;
+    Utf8NamesOnThisThread& operator=(const Utf8NamesOnThisThread&) = delete;
+
+private:
+    void* utf8_ = nullptr;
+    void* previous_ = nullptr;
+};
 
 // Creates the file (never an existing one: EEXIST) and writes the bytes;
 // on any failure the file is removed again. 0 or the error.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -74,6 +75,29 @@ int OpenCallersPipe(const std::string& name)
 void CloseFile(int descriptor)
 {
     ::close(descriptor);
+}
+
+// libarchive converts names between the pack's code and the locale's, and
+// nothing sets the locale (the C one knows no character beyond ASCII): the
+// pack is read under a UTF-8 one, for this thread alone.
+Utf8NamesOnThisThread::Utf8NamesOnThisThread()
+{
+    locale_t utf8 = locale_t{};
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+        if ((utf8 = ::newlocale(LC_CTYPE_MASK, name, locale_t{})))
+            break;
+    if (!utf8)
+        return;
+    utf8_ = utf8;
+    previous_ = ::uselocale(utf8);
+}
+
+Utf8NamesOnThisThread::~Utf8NamesOnThisThread()
+{
+    if (!utf8_)
+        return;
+    ::uselocale(static_cast<locale_t>(previous_));
+    ::freelocale(static_cast<locale_t>(utf8_));
 }
 
 int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t maxBytes, std::string& text)

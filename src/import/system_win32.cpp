@@ -48,6 +48,52 @@ int ReadRegularFile(const std::string& name, bool followLinks, std::uintmax_t ma
     return result;
 }
 
+int OpenRegularFile(const std::string& name, bool followLinks)
+{
+    const auto wide = maps::Utf16FromUtf8(name);
+    if (!wide)
+        return -EINVAL;
+    const std::wstring path(wide->begin(), wide->end());
+    // A device name ("NUL", "COM1") opens the device, which reading acts on.
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return -ENOENT;
+    if (!followLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return -ELOOP;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return -ENODEV;
+    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_ACCESS_DENIED ? -EACCES : -ENOENT;
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        return -ENODEV;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return -EMFILE;
+    }
+    return fd;
+}
+
+// Standard input handed on as a pipe is Linux's way only.
+int OpenCallersPipe(const std::string&)
+{
+    return -ENODEV;
+}
+
+void CloseFile(int descriptor)
+{
+    ::_close(descriptor);
+}
+
+// On Windows libarchive keeps the names of packs in UTF-16 and converts them
+// to UTF-8 itself, whatever the locale.
+Utf8NamesOnThisThread::Utf8NamesOnThisThread() = default;
+Utf8NamesOnThisThread::~Utf8NamesOnThisThread() = default;
+
 int WriteNewFile(const std::string& name, std::string_view bytes)
 {
     const std::filesystem::path path = maps::PathOf(name);

@@ -134,4 +134,22 @@ std::vector<MountPoint> ListMountPoints()
 #endif
 }
 
+#ifndef _WIN32
+std::vector<std::string> ListDrives()
+{
+    std::vector<std::string> drives;
+    for (MountPoint& mount : DriveMountPoints(ListMountPoints()))
+        drives.push_back(std::move(mount.path));
+    return drives;
+}
+
+std::optional<std::size_t> DriveOf(const std::vector<std::string>& drives, std::string_view path)
+{
+    std::vector<MountPoint> mounts;
+    for (const std::string& drive : drives)
+        mounts.push_back({drive, {}});
+    return MountPointOf(mounts, path);
+}
+#endif
+
 }  // namespace maps

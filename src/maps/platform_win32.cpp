@@ -214,4 +214,26 @@ int SyncFileSystem(const std::string&)
     return 0;
 }
 
+std::vector<std::string> ListDrives()
+{
+    // A bit a letter, from the system's table: no drive is asked anything.
+    const DWORD letters = ::GetLogicalDrives();
+    std::vector<std::string> drives;
+    for (int letter = 0; letter < 26; ++letter)
+        if (letters & (DWORD{1} << letter))
+            drives.push_back({static_cast<char>('a' + letter), ':'});
+    return drives;
+}
+
+std::optional<std::size_t> DriveOf(const std::vector<std::string>& drives, std::string_view path)
+{
+    if (path.size() < 2 || path[1] != ':')
+        return std::nullopt;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < drives.size(); ++i)
+        if (drives[i].size() == 2 && drives[i][1] == ':' && lower(drives[i][0]) == lower(path[0]))
+            return i;
+    return std::nullopt;
+}
+
 }  // namespace maps

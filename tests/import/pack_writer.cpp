@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "pack_writer.h"
 
+#include "maps/maps.h"
+
 #include <archive.h>
 #include <archive_entry.h>
+#ifndef _WIN32
 #include <locale.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace importing::testing {
@@ -31,6 +36,26 @@ la_ssize_t Append(archive*, void* out, const void* bytes, size_t size)
     return static_cast<la_ssize_t>(size);
 }
 
+#ifdef _WIN32
+// On Windows libarchive's writers take names beyond ASCII as UTF-16 whatever
+// the locale (SetName), and zip writes them as UTF-8 when told.
+class Utf8Locale {};
+
+void SetName(archive_entry* entry, const std::string& name, bool utf8)
+{
+    const std::optional<std::u16string> wide = utf8 ? maps::Utf16FromUtf8(name) : std::nullopt;
+    if (wide)
+        archive_entry_copy_pathname_w(entry, std::wstring(wide->begin(), wide->end()).c_str());
+    else
+        archive_entry_set_pathname(entry, name.c_str());
+}
+
+void NamesAsUtf8(archive* a, PackFormat format)
+{
+    if (format == PackFormat::Zip)
+        Check(a, archive_write_set_options(a, "zip:hdrcharset=UTF-8"));
+}
+#else
 // libarchive takes names in the locale's code, and the tests set none.
 class Utf8Locale {
 public:
@@ -52,6 +77,14 @@ private:
     locale_t utf8_;
     locale_t previous_ = locale_t{};
 };
+
+void SetName(archive_entry* entry, const std::string& name, bool)
+{
+    archive_entry_set_pathname(entry, name.c_str());
+}
+
+void NamesAsUtf8(archive*, PackFormat) {}
+#endif
 
 bool IsTar(PackFormat format)
 {
@@ -105,6 +138,7 @@ std::string Written(PackFormat format, const std::vector<PackEntry>& entries, co
     case PackFormat::Zip:
     case PackFormat::ZipOfBytes:
         Check(a, archive_write_set_format_zip(a));
+        NamesAsUtf8(a, format);
         // Declared sizes are patched into the directory's 32-bit fields.
         if (declares)
             Check(a, archive_write_set_options(a, "zip:!zip64"));
@@ -129,7 +163,7 @@ std::string Written(PackFormat format, const std::vector<PackEntry>& entries, co
     OpenInMemory(a, out);
     for (const PackEntry& item : entries) {
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), &archive_entry_free);
-        archive_entry_set_pathname(entry.get(), item.path.c_str());
+        SetName(entry.get(), item.path, format != PackFormat::ZipOfBytes);
         archive_entry_set_perm(entry.get(), 0644);
         switch (item.kind) {
         case PackEntry::File:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,49 @@ TEST(MountPointOf, IsTheLongestMountPointThatIsThePathOrAFolderAboveIt)
     for (const auto& c : cases)
         EXPECT_EQ(MountPointOf(mounts, c.path), c.mount) << c.path;
     EXPECT_EQ(MountPointOf({{"/home", "ext4"}}, "/etc"), std::nullopt);
+}
+
+// One rule for the drive list on each system: the drive holding a folder
+// is the one shown as the current drive.
+TEST(DriveOf, IsTheDriveHoldingThePath)
+{
+#ifdef _WIN32
+    const std::vector<std::string> drives{"c:", "d:", "z:"};
+    const struct {
+        const char* path;
+        std::optional<std::size_t> drive;
+    } cases[] = {
+        {"C:\\", 0},
+        {"c:\\maps", 0},
+        {"D:\\Games\\maps", 1},
+        {"z:/maps", 2},
+        {"E:\\maps", std::nullopt},               // a drive not in the list
+        {"\\\\server\\share\\maps", std::nullopt},  // a share has no letter
+        {"maps", std::nullopt},
+    };
+#else
+    const std::vector<std::string> drives{"/", "/mnt/nas", "/home"};
+    const struct {
+        const char* path;
+        std::optional<std::size_t> drive;
+    } cases[] = {
+        {"/", 0},
+        {"/mnt/nas/maps", 1},
+        {"/mnt/nasty", 0},
+        {"/home/player", 2},
+    };
+#endif
+    for (const auto& c : cases)
+        EXPECT_EQ(DriveOf(drives, c.path), c.drive) << c.path;
+}
+
+// The drive of the current directory is always listed, so the list has one
+// to show as the current drive.
+TEST(ListDrives, HoldsTheCurrentFoldersDrive)
+{
+    const std::vector<std::string> drives = ListDrives();
+    ASSERT_FALSE(drives.empty());
+    EXPECT_NE(DriveOf(drives, std::filesystem::current_path().string()), std::nullopt);
 }
 
 }  // namespace

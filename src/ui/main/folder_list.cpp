@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "main/folder_list.h"
 
+#include <QDir>
+
 #include <QByteArray>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -57,7 +59,7 @@ void FolderList::ShowFolder(const std::string& path, const std::vector<std::stri
         const QString text = DisplayFileName(chain[step].name);
         current = current ? new QTreeWidgetItem(current, {text}) : new QTreeWidgetItem(this, {text});
         current->setData(0, kRelativePathRole, QByteArray::fromStdString(LevelsUp(chain.size() - 1 - step)));
-        current->setToolTip(0, DisplayFileName(chain[step].path));
+        current->setToolTip(0, QDir::toNativeSeparators(DisplayFileName(chain[step].path)));
         current->setIcon(0, openFolder);
     }
 
@@ -73,7 +75,7 @@ void FolderList::ShowFolder(const std::string& path, const std::vector<std::stri
     for (const auto& [text, name] : subfolders) {
         auto* item = new QTreeWidgetItem(current, {text});
         item->setData(0, kRelativePathRole, QByteArray::fromStdString(*name));
-        item->setToolTip(0, DisplayFileName(maps::PathBelow(chain.back().path, *name)));
+        item->setToolTip(0, QDir::toNativeSeparators(DisplayFileName(maps::PathBelow(chain.back().path, *name))));
         item->setIcon(0, closedFolder);
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/folder_watch.h"
+#include "shared/file_names.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <exception>
 #include <memory>
@@ -12,11 +12,6 @@ using namespace std::chrono_literals;
 constexpr auto kQuiet = 300ms;
 constexpr auto kLatest = 2s;
 constexpr auto kPollEvery = 2s;
-
-QString PathText(const std::string& bytes)
-{
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
 
 }  // namespace
 
@@ -74,7 +69,7 @@ void FolderWatch::Watch(const HeldFolder& folder)
         // What the first check sees is what the list shows.
         Check();
     } else
-        watcher_.addPath(PathText(folder.path));
+        watcher_.addPath(DisplayFileName(folder.path));
 }
 
 void FolderWatch::WatchMap(const std::string& fileName, bool announced)
@@ -92,7 +87,7 @@ void FolderWatch::WatchMap(const std::string& fileName, bool announced)
 
 QString FolderWatch::MapPath() const
 {
-    return PathText(folder_.path + "/" + map_);
+    return DisplayFileName(folder_.path + "/" + map_);
 }
 
 void FolderWatch::Poke()

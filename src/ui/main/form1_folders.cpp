@@ -120,13 +120,14 @@ HeldFolder Form1::Folder() const
     return {folderPath_, folder_};
 }
 
-// From the kernel's table alone: asking each volume for its size, as a
-// list of drives with free space would, hangs on one that does not answer.
+// From the system's table alone: asking each drive for its size or label,
+// as a list of drives with free space would, hangs on one that does not
+// answer.
 void Form1::FillDriveList()
 {
-    const std::vector<maps::MountPoint> mounts = maps::DriveMountPoints(maps::ListMountPoints());
-    for (const maps::MountPoint& mount : mounts)
-        driveList_->addItem(DisplayFileName(mount.path));
-    if (const std::optional<std::size_t> current = maps::MountPointOf(mounts, folderPath_))
+    const std::vector<std::string> drives = maps::ListDrives();
+    for (const std::string& drive : drives)
+        driveList_->addItem(DisplayFileName(drive));
+    if (const std::optional<std::size_t> current = maps::DriveOf(drives, folderPath_))
         driveList_->setCurrentIndex(static_cast<int>(*current));
 }

@@ -92,7 +92,7 @@ QString Summary(const importing::ImportReport& report)
 // dialog would watch, and ask, while it is open.
 QString ImportStartFolder(const QString& last, const std::string& mapsFolder)
 {
-    const QString maps = QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(mapsFolder)));
+    const QString maps = QDir::cleanPath(DisplayFileName(mapsFolder));
     for (const QString& folder :
          {last, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), QDir::homePath()})
         if (!folder.isEmpty() && QDir::cleanPath(folder) != maps && QFileInfo(folder).isDir())

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -41,6 +42,15 @@ void SetUpApplication(const QLocale& locale)
     // The windows have fixed layouts; a condensed face at this size is the
     // largest with which every caption fits its control, in every language.
     QFont font("DejaVu Sans Condensed");
+#ifdef Q_OS_WIN
+    // Built in there (no Windows has it), and named apart by Windows and by
+    // FreeType, which takes it for a style of DejaVu Sans.
+    for (const char* face : {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"})
+        QFontDatabase::addApplicationFont(face);
+    font.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans"});
+    font.setStretch(QFont::SemiCondensed);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     font.setPixelSize(10);
     QApplication::setFont(font);
 }
@@ -67,7 +77,9 @@ bool UseLanguage(const QLocale& locale)
         QCoreApplication::installTranslator(own.get());
         ownCatalog = std::move(own);
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(spoken, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // Built in where the system has none (Windows), else the system's.
+        if (qt->load(spoken, "qtbase", "_", ":/i18n") ||
+            qt->load(spoken, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());
             qtCatalog = std::move(qt);
         }

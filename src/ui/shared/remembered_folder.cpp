@@ -3,18 +3,25 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 #include "maps/maps.h"
+#include "shared/file_names.h"
 
 namespace {
 
 const char* const kLastFolderKey = "lastFolder";
 
+// A file of the user's configuration; on Windows an ini file under AppData
+// too, rather than the registry, which the program otherwise never touches.
 QSettings Settings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quellmir", "Quellmir");
+#ifdef Q_OS_WIN
+    constexpr QSettings::Format kFormat = QSettings::IniFormat;
+#else
+    constexpr QSettings::Format kFormat = QSettings::NativeFormat;
+#endif
+    return QSettings(kFormat, QSettings::UserScope, "Quellmir", "Quellmir");
 }
 
 }  // namespace
@@ -27,7 +34,7 @@ std::string RememberedFolder::LastFolder()
 
 std::string RememberedFolder::HomeFolder()
 {
-    return QFile::encodeName(QDir::homePath()).toStdString();
+    return FileNameBytes(QDir::homePath());
 }
 
 void RememberedFolder::KeepCurrentFolder()

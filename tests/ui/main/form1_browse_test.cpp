@@ -273,7 +273,7 @@ void Form1BrowseTest::changingFolder_listsItWithNothingSelectedAndKeepsTheLabels
     // holds its subfolders.
     QTreeWidgetItem* current = dir1->currentItem();
     QCOMPARE(current->text(0), QFileInfo(top).fileName());
-    QCOMPARE(dir1->topLevelItem(0)->text(0), QString("/"));
+    QCOMPARE(dir1->topLevelItem(0)->text(0), CurrentRoot());
     QCOMPARE(current->childCount(), 1);
     QTreeWidgetItem* maps = current->child(0);
     QCOMPARE(maps->text(0), QString("maps"));
@@ -336,6 +336,9 @@ void Form1BrowseTest::choosingADrive_changesNothing()
 
 void Form1BrowseTest::fileNameNotUtf8_opensAndRenamesByItsBytes()
 {
+#ifdef _WIN32
+    QSKIP("a Windows name is UTF-16: no file has a name that is not UTF-8");
+#endif
     const std::string latin1Name = "caf\xE9.mpr";
     WriteMap(latin1Name, {"Latin"});
     const auto form1 = ShowMainWindow();

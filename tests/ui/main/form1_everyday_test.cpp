@@ -124,10 +124,10 @@ void Form1EverydayTest::folderList_keepsADeepCurrentFolderInViewAndTellsFullPath
     QTreeWidgetItem* current = dir1->currentItem();
     QCOMPARE(current->text(0), QString("level11"));
     QVERIFY(RowFullyInView(*dir1, current));
-    QCOMPARE(current->toolTip(0), here);
-    QCOMPARE(dir1->topLevelItem(0)->toolTip(0), QString("/"));
-    QCOMPARE(current->parent()->toolTip(0), QFileInfo(here).path());
-    QCOMPARE(current->child(0)->toolTip(0), here + "/Maps");
+    QCOMPARE(current->toolTip(0), QDir::toNativeSeparators(here));
+    QCOMPARE(dir1->topLevelItem(0)->toolTip(0), CurrentRoot());
+    QCOMPARE(current->parent()->toolTip(0), QDir::toNativeSeparators(QFileInfo(here).path()));
+    QCOMPARE(current->child(0)->toolTip(0), QDir::toNativeSeparators(here + "/Maps"));
 
     // Down one step and up one: each time the new current folder is in view.
     dir1->setCurrentItem(current->child(0));

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#ifndef _WIN32
 #include "support/killed_child.h"
+#endif
 #include "main/busy_work.h"
 #include "main/pick_list.h"
 #include "main_window.h"
@@ -184,6 +186,9 @@ void Form1UndoTest::changingFolder_clearsTheHistory()
 // them back first, says so, and the take-back is a step of its own.
 void Form1UndoTest::killedChange_isTakenBackToldAndCanBeUndone()
 {
+#ifdef _WIN32
+    QSKIP("the run is killed in a forked child, and Windows has no fork");
+#else
     for (const char* name : {"alpha.mpr", "beta.mpr", "gamma.mpr"})
         WriteMap(name);
     const auto killed = test_support::RunInChild(
@@ -212,6 +217,7 @@ void Form1UndoTest::killedChange_isTakenBackToldAndCanBeUndone()
     QCOMPARE(FilesOnDisk(), (QStringList{"alpha.mps", "beta.mps", "gamma.mpr"}));
     QCOMPARE(Entries(FileList(*form1)), FilesOnDisk());
     QCOMPARE(answerer.Texts().size(), 1);
+#endif
 }
 
 // Cancel stops between two renames, and the undo then covers exactly the

@@ -138,3 +138,9 @@ bool Drop(Form1& form1, const QStringList& files)
     QCoreApplication::sendEvent(&form1, &drop);
     return drop.isAccepted();
 }
+
+QString CurrentRoot()
+{
+    const QString here = QDir::currentPath();
+    return QDir::toNativeSeparators(here.left(here.indexOf('/') + 1));
+}

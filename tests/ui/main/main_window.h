@@ -34,6 +34,10 @@ bool Pick(PickList& list, const std::string& name);
 
 bool InResultsView(const Form1& form1);
 
+// The root the folder list starts from, as it shows it: "/", or on Windows
+// the current drive's ("C:\\").
+QString CurrentRoot();
+
 // Drops the files on the window as a file manager does; whether it took them.
 bool Drop(Form1& form1, const QStringList& files);
 

@@ -14,6 +14,16 @@
 
 namespace {
 
+// The program's settings, kept as it keeps them.
+QSettings Settings()
+{
+#ifdef Q_OS_WIN
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Quellmir", "Quellmir");
+#else
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quellmir", "Quellmir");
+#endif
+}
+
 QString Here()
 {
     return QDir::current().canonicalPath();
@@ -48,11 +58,17 @@ void RememberedFolderTest::init()
     const QDir root(scratch_->path());
     for (const char* name : {"home", "config", "maps", "opened", "elsewhere"})
         QVERIFY(root.mkdir(name));
-    home_ = QDir(root.filePath("home")).canonicalPath();
     config_ = root.filePath("config");
+#ifdef Q_OS_WIN
+    // Qt takes it from the user's profile, whatever the environment says.
+    home_ = QDir(QDir::homePath()).canonicalPath();
+#else
+    home_ = QDir(root.filePath("home")).canonicalPath();
     previousHome_ = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home_));
+#endif
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_);
     previous_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root.filePath("elsewhere")));
 }
@@ -60,7 +76,9 @@ void RememberedFolderTest::init()
 void RememberedFolderTest::cleanup()
 {
     QDir::setCurrent(previous_);
+#ifndef Q_OS_WIN
     qputenv("HOME", previousHome_);
+#endif
     scratch_.reset();
 }
 
@@ -92,7 +110,7 @@ void RememberedFolderTest::startFolder()
     QFETCH(bool, told);
     const QDir root(scratch_->path());
     if (!last.isEmpty()) {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Quellmir", "Quellmir");
+        QSettings settings = Settings();
         settings.setValue("lastFolder", QFile::encodeName(root.filePath(last)));
     }
     QFile file(root.filePath("file.mpr"));
@@ -104,7 +122,7 @@ void RememberedFolderTest::startFolder()
         folder = QFile::encodeName(root.filePath(given)).toStdString();
 
     const std::optional<QString> failure = EnterStartFolder(folder, remember);
-    QCOMPARE(Here(), QDir(root.filePath(expected)).canonicalPath());
+    QCOMPARE(Here(), expected == "home" ? home_ : QDir(root.filePath(expected)).canonicalPath());
     QCOMPARE(failure.has_value(), told);
     if (failure)
         QVERIFY2(failure->contains(QFile::decodeName(folder->c_str())), qPrintable(*failure));

@@ -8,6 +8,7 @@
 // this one holds them all.
 #pragma once
 
+#include "maps/drives.h"
 #include "maps/errors.h"
 #include "maps/folder.h"
 #include "maps/headers.h"
