@@ -67,7 +67,11 @@ snapshot() {
 }
 
 snapshot before
-[ ! -s "$work/registry-before" ] || fail "the fresh prefix already names the product: $(cat "$work/registry-before")"
+# The window tests share the prefix this one was copied from, and their
+# settings and file dialogs' history may name the program too: what counts is
+# what the installation adds to that.
+! grep -q -i -e "$product_code" -e "$packed_code" "$work/registry-before" \
+    || fail "the fresh prefix already lists the product: $(cat "$work/registry-before")"
 
 "$wine" msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i exits $?"
 snapshot installed
@@ -111,5 +115,7 @@ snapshot after
 if ! diff -u "$work/files-before" "$work/files-after" >"$work/files-left"; then
     fail "the uninstall leaves files behind: $(grep '^[+-][^+-]' "$work/files-left")"
 fi
-[ ! -s "$work/registry-after" ] || fail "the uninstall leaves registry entries behind: $(cat "$work/registry-after")"
+if ! diff -u "$work/registry-before" "$work/registry-after" >"$work/registry-left"; then
+    fail "the uninstall leaves registry entries behind: $(grep '^[+-][^+-]' "$work/registry-left")"
+fi
 echo "PASS"
