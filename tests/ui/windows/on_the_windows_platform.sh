@@ -16,56 +16,23 @@ wine=$2
 prefix=$3
 sample_maps=$4
 shots=$5
-for tool in Xvfb openbox xdotool import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./test installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../support/own_display.sh"
+require_tools Xvfb openbox xdotool xprop import
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-work=$(mktemp -d "${TMPDIR:-/tmp}/on-windows-XXXXXX")
-pids=()
-cleanup() {
-    # Ends the prefix's own processes (the program, Wine's services).
-    "$wineserver" -k 2>/dev/null || true
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+# Ends the prefix's own processes (the program, Wine's services) before the
+# X server and the window manager.
+before_ending() { "$wineserver" -k 2>/dev/null || true; }
 fail() {
     echo "FAIL: $*"
     cat "$work/program.log" 2>/dev/null || true
     exit 1
 }
-
-# Polls a check every tenth of a second, `attempts` times: thirty seconds
-# unless told, a bound for a machine whose every core is busy; a check that
-# holds returns at once.
-eventually() {
-    local attempt
-    for attempt in $(seq "${attempts:-300}"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# The X server picks a free display itself and writes its number.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-exec 3>&-
-pids+=($!)
-display_written() { [ -s "$work/display" ] && grep -q '^[0-9][0-9]*$' "$work/display"; }
-eventually display_written || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-eventually xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+begin_run on-windows
+start_x_server
+start_window_manager openbox
 
 # After the X server: Wine's desktop process, which the first Wine program
 # of the prefix starts, draws on the display it found then.
