@@ -44,32 +44,34 @@ private:
 
 }  // namespace
 
-int OpenRegularFile(const std::string& name, bool followLinks)
+namespace {
+
+// The descriptor of `name` opened with `flags`, once it is of the file type
+// `type` (S_IFREG, S_IFIFO); -ENODEV for another type.
+int OpenOfType(const std::string& name, int flags, mode_t type)
 {
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW);
     Descriptor file(::open(name.c_str(), flags));
     if (file.get() < 0)
         return -errno;
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         return -errno;
-    if (!S_ISREG(info.st_mode))
+    if ((info.st_mode & S_IFMT) != type)
         return -ENODEV;
     return file.Release();
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::string& name, bool followLinks)
+{
+    return OpenOfType(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW), S_IFREG);
 }
 
 int OpenCallersPipe(const std::string& name)
 {
     // Its writer is the caller's own and already there: the open cannot wait.
-    Descriptor pipe(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (pipe.get() < 0)
-        return -errno;
-    struct stat info {};
-    if (::fstat(pipe.get(), &info) != 0)
-        return -errno;
-    if (!S_ISFIFO(info.st_mode))
-        return -ENODEV;
-    return pipe.Release();
+    return OpenOfType(name, O_RDONLY | O_CLOEXEC | O_NOCTTY, S_IFIFO);
 }
 
 void CloseFile(int descriptor)
